@@ -1,0 +1,54 @@
+"""Hand-written data: checked, then copied or merged."""
+
+import json
+
+from . import BuildError
+
+COPIED_FOLDERS = {"json": "json/", "modules": "", "server": "server/"}
+
+
+def read_json(path):
+    try:
+        return json.loads(path.read_bytes())
+    except ValueError as error:
+        raise BuildError(f"{path}: {error}") from None
+
+
+def _table(records):
+    return json.dumps({"data": records}, ensure_ascii=False, indent=1).encode()
+
+
+def add_copies(folder, content):
+    for name, prefix in COPIED_FOLDERS.items():
+        for path in sorted((content / name).rglob("*")):
+            if path.suffix in (".json", ".module"):
+                read_json(path)
+            if path.is_file():
+                folder.add(f"{prefix}{path.relative_to(content / name)}", path.read_bytes(), path)
+
+
+def add_dictionary(folder, content):
+    entries = {}
+    for path in sorted((content / "dictionary").glob("*.json")):
+        wordings = read_json(path)
+        if not isinstance(wordings, dict) or not all(isinstance(w, str) for w in wordings.values()):
+            raise BuildError(f"{path}: expected an object of texts")
+        for key, wording in wordings.items():
+            first_wording, first_path = entries.setdefault(key, (wording, path))
+            if first_wording != wording:
+                raise BuildError(f'{path}: "{key}" is worded differently in {first_path}')
+    records = [{"id": key, "ja": wording} for key, (wording, _) in entries.items()]
+    folder.add("json/dictionary.json", _table(records), "content/dictionary")
+
+
+def add_tutorials(folder, content):
+    """A source is a list of tutorials, bare or as the member `data`."""
+    tutorials = {}
+    for path in sorted((content / "tutorials").glob("*.json")):
+        document = read_json(path)
+        for tutorial in document.get("data", [document]) if isinstance(document, dict) else document:
+            if not isinstance(tutorial, dict) or not {"tutorialId", "pages"} <= tutorial.keys():
+                raise BuildError(f"{path}: a tutorial needs a tutorialId and pages")
+            if tutorials.setdefault(tutorial["tutorialId"], tutorial) is not tutorial:
+                raise BuildError(f'{path}: "{tutorial["tutorialId"]}" is defined twice')
+    folder.add("json/tutorials.json", _table(list(tutorials.values())), "content/tutorials")
