@@ -9,7 +9,7 @@ c = image("image/ui/tap_effect/tap_effect.png", 128, 128)
 c.neon(circle(64, 64, 48), CYAN, 4, 4).stroke(circle(64, 64, 30), fade(PINK, 0.8), 2)
 c.draw(sparkle(64, 64, 16), WHITE)
 
-c = image("image/ui/mask/chara_icon_frame_mask.png", 80, 80).fill(BLACK)
+c = image("image/ui/mask/chara_icon_frame_mask.png", 80, 80)
 c.draw(circle(40, 40, 35), WHITE)
 
 
