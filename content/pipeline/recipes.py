@@ -10,7 +10,7 @@ from pathlib import Path
 from . import CONTENT, BuildError
 from .cache import fingerprint
 
-RECIPE_FOLDERS = ("art", "skeletons", "sound")
+RECIPE_FOLDERS = ("art", "skeletons", "sound", "story")
 
 
 def find():

@@ -1,0 +1,126 @@
+"""Turns rows of speech and cues into pages, deciding who stands in which slot."""
+
+import re
+
+from .reader import ScriptError
+
+STORY_COLUMNS = 32
+SMALL_COLUMNS = 21
+ROWS = 3
+POSES = {"ノーマル", "笑顔", "怒り", "悲しみ", "驚き", "考え", "焦り", "照れ", "真剣"}
+SPEECH = re.compile(r"(?:\((?P<name>[^)]*)\))?(?P<who>[^ :]*)(?: (?P<pose>[^:]+))?:(?P<text>.*)")
+PHRASE = re.compile(r".+?(?:[、。！？]+[」』）　]*|$)")
+
+
+def _length(text):
+    return len(text.replace("*", ""))
+
+
+def wrap(text, columns):
+    """Breaks rows after punctuation where that fits the window, and otherwise leaves the breaks to the window."""
+    rows = [""]
+    for phrase in PHRASE.findall(text):
+        if rows[-1] and _length(rows[-1] + phrase.rstrip("　")) > columns:
+            rows.append("")
+        rows[-1] += phrase
+    rows = [row.rstrip("　") for row in rows]
+    if len(rows) <= ROWS and max(map(_length, rows)) <= columns:
+        return "\n".join(rows)
+    if _length(text) > columns * ROWS:
+        raise ScriptError(f"too long for the window: {text}")
+    return text
+
+
+def _layers(argument):
+    """`fg=snow:first,loop` plays those animations of spine_data/story/snow on the layer fg."""
+    if argument == "end":
+        return "おわり"
+    keys = {}
+    for layer, skeleton, names in re.findall(r"(\w+)=(\w+):(\S+)", argument):
+        keys |= {f"{layer}Dir": "spine_data/story", f"{layer}Skeleton": skeleton, f"{layer}Animations": names.split(",")}
+    return keys
+
+
+CUES = {
+    "bg": lambda name: {"bg": f"{name}.jpg"},
+    "bgm": lambda name: {"bgm": "なし" if name == "off" else f"{name}.mp3"},
+    "se": lambda name: {"se": f"{name}.mp3"},
+    "show": lambda names: {"popups": [f"{name}.png" for name in names.split()]},
+    "meet": lambda who: {"pci": who},
+    "fade": lambda _: {"isBlackFade": True},
+    "shake": lambda _: {"isShake": True},
+    "blink": lambda _: {"isMabataki": True},
+    "layers": lambda layers: {"animations": _layers(layers)},
+}
+
+# These take a page of their own, without text.
+INTERLUDES = {
+    "view": lambda _: {"isHideTextArea": True},
+    "film": lambda layers: {"fullScreenAnimations": _layers(layers)},
+    "purify": lambda who: {"jokaCharaId": who},
+    "judge": lambda who: {"judgmentCharaId": who},
+    "draw": lambda draw: {"drawCardParam": {"cardNum": int(draw.split()[0]), "result": draw.split()[1]}},
+}
+
+
+def _parse(rows, cast, columns):
+    """The rows as scenes, each a list of (page, speaker, pose); `!clear` and a new background start a scene."""
+    scenes, page = [[]], {}
+    for row in rows:
+        if row.startswith("!"):
+            for cue in row[1:].split(";"):
+                name, _, argument = cue.strip().partition(" ")
+                if name in ("clear", "bg"):
+                    scenes.append([])
+                if name in INTERLUDES:
+                    scenes += [[(page | INTERLUDES[name](argument), None, None)], []]
+                    page = {}
+                elif name != "clear":
+                    page |= CUES[name](argument)
+            continue
+        speech = SPEECH.fullmatch(row)
+        if not speech or speech["who"] not in ("", *cast) or speech["pose"] not in (None, *POSES):
+            raise ScriptError(f"unknown speaker or pose: {row}")
+        page["text"] = wrap(speech["text"], columns)
+        if speech["name"] is not None:
+            page["name"] = speech["name"]
+        if speech["who"]:
+            page["talkCharaId"] = speech["who"]
+        scenes[-1].append((page, speech["who"], speech["pose"] or "ノーマル"))
+        page = {}
+    if page:
+        raise ScriptError(f"cues without a page: {page}")
+    return scenes
+
+
+def _stage(scene, skin):
+    """Fills the slots: a speaker takes a free one, or that of whoever has been silent longest."""
+    speakers = {who for _, who, _ in scene if who}
+    free = ["center"] if len(speakers) == 1 else ["left", "right", "center"]
+    standing = {}
+    for page, speaker, pose in scene:
+        if speaker:
+            if speaker in standing:
+                slot, _ = standing.pop(speaker)
+            elif free:
+                slot = free.pop(0)
+            else:
+                slot, _ = standing.pop(next(iter(standing)))
+            standing[speaker] = slot, pose
+            if "name" in page:
+                page[f"isTalker{slot.title()}"] = True
+        for who, (slot, held_pose) in standing.items():
+            page |= {f"{slot}CharaId": who, f"{slot}Animation": held_pose}
+            if skin:
+                page[f"{slot}Skin"] = skin
+        yield page
+
+
+def staged_pages(rows, cast, skin=None, columns=STORY_COLUMNS):
+    return [page for scene in _parse(rows, cast, columns) for page in _stage(scene, skin)]
+
+
+def club_room_pages(rows, cast):
+    """The player decides who stands on which side of the club room, so both sides share the speaker's mood."""
+    scenes = _parse(rows, cast, SMALL_COLUMNS)
+    return [page | {"leftAnimation": pose, "rightAnimation": pose} for scene in scenes for page, _, pose in scene]

@@ -1,0 +1,273 @@
+"""The master data of one episode, built block by block."""
+
+from collections import Counter, defaultdict
+
+from .dialogue import staged_pages
+from .reader import Interpreter, ScriptError, record
+
+TABLES = """base_rooms blanked_questions card_questions chapters choices evidence_choices fixed_gimmicks image_match
+    items judges lines maps next_date number_inputs objects part_unlock_conditions puzzles question_items
+    question_results question_suspects rooms stories survey_hints surveys""".split()
+
+# grade, turns left in a questioning, mistakes left in a trial, money, lottery tickets, life tickets
+GRADES = [("S", 15, 5, 900, 20, 2), ("A", 10, 4, 600, 12, 2), ("B", 5, 2, 400, 8, 1), ("C", 0, 0, 300, 4, 1)]
+QUESTIONING_TURNS = 30
+TRIAL_MISTAKES = 5
+
+
+def _grades(costume, is_trial):
+    return [
+        record(grade=grade, limitTurns=mistakes if is_trial else turns, money=money, fukubikiken=tickets,
+               lifeTicket=lives, money2=money // 5, lifeTicket2=0, secretCostumeId=costume if grade == "S" else None)
+        for grade, turns, mistakes, money, tickets, lives in GRADES
+    ]
+
+
+class Episode(Interpreter):
+    def __init__(self, cast):
+        self.cast = cast
+        self.tables = {name: [] for name in TABLES}
+        self.fixtures = defaultdict(dict)  # room -> object id -> the gimmick it has unless a step says otherwise
+        self.awake, self.everyone = [], []
+        self.serials = Counter()
+        self.begin("places")
+
+    def documents(self):
+        return {f"{name}.json": {"data": records} for name, records in self.tables.items()}
+
+    def add(self, table, **members):
+        self.tables[table].append(record(**members))
+        return self.tables[table][-1]
+
+    def begin(self, part_id, skin=None):
+        self.part_id, self.skin = part_id, skin
+        self.setting = {}
+        self.story = self.trial = self.step = None
+
+    def next_id(self, kind):
+        self.serials[self.part_id, kind] += 1
+        return f"{self.part_id}_{kind}_{self.serials[self.part_id, kind]}"
+
+    def line(self, block, is_detour=False):
+        """Every line starts on an empty screen, so it restates the background and music that it inherits."""
+        pages = staged_pages(block.rows, self.cast, self.skin)
+        pages[0] = self.setting | pages[0]
+        if not is_detour:
+            self.setting = self.setting | {key: page[key] for page in pages for key in ("bg", "bgm") if key in page}
+        return self.add("lines", lineId=self.next_id("line"), pages=pages)["lineId"]
+
+    def icon(self, name):
+        return self.cast[name]["icon"] if name in self.cast else None
+
+    def item_ids(self, ids):
+        if unknown := set(ids) - {item["itemId"] for item in self.tables["items"]}:
+            raise ScriptError(f"unknown items {unknown}")
+        return ids
+
+    # Chapters and parts
+
+    def on_chapter(self, block):
+        chapter_id, label, title = block.fields
+        self.add("chapters", chapterId=chapter_id, chapterLabel=label, chapterTitle=title,
+                 thumbnail=block.options["thumbnail"], parts=[])
+
+    def add_part(self, block, part_type, lives=0, **members):
+        self.begin(block.fields[0], block.options.get("skin"))
+        self.tables["chapters"][-1]["parts"].append(record(
+            partId=self.part_id, type=part_type, title=block.fields[1], lifeToUse=lives, shareRewardTickets=1,
+            isEnd=block.flag("end"), endType=block.options.get("end"), unlockConditionId=block.options.get("unlock"),
+            appearCharactersAtClubRoom=block.names("joins") or None, **members))
+
+    def on_condition(self, block):
+        def cleared(target):
+            episode_id, part_id = target.split("/")
+            return {"condition": "part_clear", "episodeId": episode_id, "targetId": part_id}
+
+        self.add("part_unlock_conditions", conditionId=block.fields[0], conditionSet=[
+            {"status": status, "conditions": [cleared(target) for target in block.names(status)]}
+            for status in block.options])
+
+    def on_awake(self, block):
+        self.awake = self.everyone = block.fields
+
+    def on_asleep(self, block):
+        self.add("next_date", chapterId=self.tables["chapters"][-1]["chapterId"], message=block.rows[0],
+                 targetCharas=block.fields, suspects=self.awake, shownCharas=self.everyone)
+        self.awake = [who for who in self.awake if who not in block.fields]
+
+    def on_items(self, block):
+        for item_id, name, description in block.table():
+            self.add("items", itemId=item_id, name=name, image=f"{item_id}.png", description=description)
+
+    # Story parts, and the sections that trials share with them
+
+    def on_story(self, block):
+        self.add_part(block, "ストーリー")
+        self.open_story(block)
+
+    def open_story(self, block):
+        self.story = self.add("stories", partId=self.part_id, itemIds=self.item_ids(block.names("items")), sections=[])
+        self.on_section(block)
+
+    def on_section(self, block):
+        if self.trial:
+            self.asker = {"lineId": self.line(block), "targetCharaId": self.trial["charaId"]}
+            self.asker |= record(targetCharaSkin=self.skin)
+            self.trial["sections"].append(self.asker)
+        else:
+            self.asker = {"lineId": self.line(block)}
+            sections = self.story["sections"]
+            sections.append(record(sectionId=len(sections) + 1, watchAdAtFirst=block.flag("ad"), contents=[self.asker]))
+
+    # Questions put to the player, and what follows each answer
+
+    def on_ask(self, block):
+        choice_id = self.asker["choicesId" if self.trial else "choiceId"] = self.next_id("choice")
+        self.question = self.add("choices", choiceId=choice_id, question=block.fields[0],
+                                 limitSeconds=block.number("seconds"), choices=[])
+
+    def add_answer(self, block, **outcome):
+        text, friends = block.fields[0], block.names("friends")
+        self.question["choices"].append(record(
+            text=text, reactionLineId=self.line(block, is_detour=True), charaIcon=self.icon(text),
+            friendPoint=len(friends), targetCharaIds=friends or None, **outcome))
+
+    def on_right(self, block):
+        self.add_answer(block, isCorrect=True)
+
+    def on_wrong(self, block):
+        self.add_answer(block)
+
+    def on_fatal(self, block):
+        self.add_answer(block, isBadEnd=True)
+
+    def on_late(self, block):
+        self.question["timeOverReactionLineId"] = self.line(block, is_detour=True)
+
+    def pose_puzzle(self, table, id_key, **members):
+        self.asker[id_key] = self.next_id(table)
+        self.question = self.add(table, **{id_key: self.asker[id_key]}, **members)
+
+    def on_solved(self, block):
+        self.question["correctReactionLineId" if self.trial else "successLineId"] = self.line(block, is_detour=True)
+
+    def on_failed(self, block):
+        self.question["incorrectReactionLineId" if self.trial else "failureLineId"] = self.line(block, is_detour=True)
+
+    # Investigations
+
+    def on_room(self, block):
+        self.room_id, name = block.fields
+        floor = block.number("floor")
+        self.add("rooms", roomId=self.room_id, name=name, imageDir=self.room_id, bgm="survey.mp3",
+                 pageImage=f"{block.options.get('bg', self.room_id)}.jpg", prevRoomId=block.options.get("inside"),
+                 baseRoomId=floor and self.room_id)
+        if floor:
+            icon = f"map{floor}_{self.room_id}"
+            self.add("base_rooms", baseRoomId=self.room_id, floor=floor, roomIcon=icon, roomTitle=f"{icon}_ja")
+
+    def on_survey(self, block):
+        self.add_part(block, "調査", appearCharactersAtSurvey=[])
+        self.steps = self.add("surveys", partId=self.part_id, progresses=[])["progresses"]
+        self.gimmicks = self.add("fixed_gimmicks", partId=self.part_id, gimmicks=[])["gimmicks"]
+        self.hints = self.add("survey_hints", partId=self.part_id, hints=[])["hints"]
+
+    def on_step(self, block):
+        self.step, rooms = len(self.steps) + 1, block.names("rooms")
+        self.standing = Counter()
+        step_map = self.add("maps", mapId=self.next_id("map"),
+                            roomSet=[{"roomId": room, "isShowOnMap": True} for room in rooms])
+        self.steps.append({"progressId": self.step, "mapId": step_map["mapId"], "bgm": "survey.mp3",
+                           "lastAction": block.fields[0], "firstPosition": rooms[0],
+                           "isUsableMap": not block.flag("nomap")})
+        self.hints += [{"progressId": self.step, "text": hint} for hint in block.rows]
+        self.gimmicks += [fixture | {"progressId": self.step} for room in rooms for fixture in self.fixtures[room].values()]
+
+    def place(self, room, thing, is_asleep):
+        """The id of the object; people who are awake take the room's standing places in turn."""
+        name, people = thing, []
+        if thing in self.cast:
+            self.standing[room] += not is_asleep
+            name, people = f"{self.cast[thing]['skeleton']}_{'asleep' if is_asleep else self.standing[room]}", [thing]
+            present = self.tables["chapters"][-1]["parts"][-1]["appearCharactersAtSurvey"]
+            present += [thing] * (thing not in present)
+        found = record(objectId=f"{room}_{name}", roomId=room, image=f"{room}_{name}.png", charaIds=people,
+                       specialObject=thing == "arrow" and "矢印")
+        if found not in self.tables["objects"]:
+            self.tables["objects"].append(found)
+        return found["objectId"]
+
+    def on_tap(self, block):
+        room, thing = block.fields[0].split(".")
+        object_id = self.place(room, thing, block.flag("asleep"))
+        # Talking to somebody covers the room, lest they be seen twice.
+        scenery = next(found for found in self.tables["rooms"] if found["roomId"] == room)
+        self.setting = {"bg": scenery["pageImage"]} if thing in self.cast and not block.flag("asleep") else {}
+        self.asker = record(
+            objectId=object_id, progressId=self.step, lineId=self.line(block) if block.rows else None,
+            nextRoomId=block.options.get("enter"), collectableItems=self.item_ids(block.names("gives")) or None,
+            friendPoint=block.number("bond"), isUpdate=block.flag("advance"), isBackToMapPage=block.flag("map"))
+        if self.step:
+            self.gimmicks[:] = [g for g in self.gimmicks if (g["objectId"], g["progressId"]) != (object_id, self.step)]
+            self.gimmicks.append(self.asker)
+        else:
+            self.fixtures[room][object_id] = self.asker
+
+    def on_number(self, block):
+        description, answer = block.fields
+        self.pose_puzzle("number_inputs", "numberInputId", description=description, answer=int(answer),
+                         image=block.flag("image") and f"{block.options['image']}.png")
+
+    def on_order(self, block):
+        description, *images = block.fields
+        self.pose_puzzle("image_match", "imageMatchId", description=description, bgImage="dials.png",
+                         images=[f"{image}.png" for image in images])
+
+    # Questionings
+
+    def on_questioning(self, block):
+        question = block.fields[2]
+        self.add_part(block, "尋問", lives=1, shareText=f"{question} #ザルメノア", shareImage="questioning.jpg")
+        self.add("blanked_questions", partId=self.part_id, question=question, charaId=block.options["host"],
+                 skinCombinationId=self.skin or "デフォルト", turnNum=QUESTIONING_TURNS, blankAndChoices=[
+                     {"blank": blank, "choices": [record(text=text, image=self.icon(text)) for text in candidates]}
+                     for blank, *candidates in block.table()])
+        self.add("question_items", partId=self.part_id, itemIds=self.item_ids(block.names("items")))
+        for grade in _grades(block.options.get("prize"), is_trial=False):
+            self.add("question_results", partId=self.part_id, **grade)
+
+    def on_suspects(self, block):
+        self.add("question_suspects", partId=self.part_id, suspects=[
+            {"name": who, "profile": profile, "image": self.icon(who)} for who, profile in block.table()])
+
+    def on_cards(self, block):
+        self.add("card_questions", partId=self.part_id, cards=[
+            {"question": question, "isYes": answer == "yes", "level": int(level[0]), "isCritical": level.endswith("!")}
+            for level, answer, question in (row.split(maxsplit=2) for row in block.rows)])
+
+    # Trials
+
+    def on_trial(self, block):
+        self.add_part(block, "裁判", lives=1)
+        self.trial = self.add(
+            "judges", partId=self.part_id, title=block.fields[1], charaId=block.options["host"],
+            maxMistakeNum=TRIAL_MISTAKES, itemIds=self.item_ids(block.names("items")),
+            rewards=_grades(block.options.get("prize"), is_trial=True), sections=[])
+        self.on_section(block)
+
+    def on_facing(self, block):
+        self.asker["targetCharaId"] = self.cast[block.fields[0]]["charaId"]
+
+    def on_defeat(self, block):
+        self.trial["badEndLineId"] = self.line(block, is_detour=True)
+
+    def on_present(self, block):
+        question, item_id = block.fields
+        if item_id not in self.trial["itemIds"]:
+            raise ScriptError(f"{item_id} is not among the trial's evidence")
+        self.pose_puzzle("evidence_choices", "evidenceChoiceId", question=question, itemId=item_id)
+
+    def on_spot(self, block):
+        question, picture = block.fields
+        self.pose_puzzle("puzzles", "puzzleId", question=question, limitSeconds=block.number("seconds"),
+                         incorrectImage=f"{picture}.png", correctImage=f"{picture}_spot.png")
