@@ -61,6 +61,19 @@ def _pack(sizes):
     return corners, width, height
 
 
+def save_sheet(path, canvases):
+    """Packs named canvases into one image. Returns each one's corner, and the image's size."""
+    sizes = {name: (c.w + 2 * PADDING, c.h + 2 * PADDING) for name, c in canvases.items()}
+    corners, width, height = _pack(sizes)
+    sheet = numpy.zeros((height, width, 4), numpy.uint8)
+    margins = (PADDING, PADDING), (PADDING, PADDING), (0, 0)
+    for name, canvas in canvases.items():
+        (x, y), (w, h) = corners[name], sizes[name]
+        sheet[y : y + h, x : x + w] = numpy.pad(_straight_pixels(canvas), margins, "edge")
+    _save(path, sheet)
+    return {name: (x + PADDING, y + PADDING) for name, (x, y) in corners.items()}, width, height
+
+
 class Atlas:
     """Frames packed into the image `path`, with a descriptor beside it.
 
@@ -91,17 +104,12 @@ class Atlas:
         return canvas
 
     def _write(self):
-        sizes = {name: (c.w + 2 * PADDING, c.h + 2 * PADDING) for name, c in self.frames.items()}
-        corners, width, height = _pack(sizes)
-        sheet = numpy.zeros((height, width, 4), numpy.uint8)
+        corners, width, height = save_sheet(self.path, self.frames)
         frames, index = [], {}
         for name in sorted(self.frames, key=_natural_order):
-            canvas, (x, y), (w, h) = self.frames[name], corners[name], sizes[name]
-            margins = (PADDING, PADDING), (PADDING, PADDING), (0, 0)
-            sheet[y : y + h, x : x + w] = numpy.pad(_straight_pixels(canvas), margins, "edge")
-            frames.append(dict(x=x + PADDING, y=y + PADDING, width=canvas.w, height=canvas.h))
+            canvas, (x, y) = self.frames[name], corners[name]
+            frames.append(dict(x=x, y=y, width=canvas.w, height=canvas.h))
             index[name] = len(frames)
-        _save(self.path, sheet)
         layout = {"frames": frames, "sheetContentWidth": width, "sheetContentHeight": height}
         descriptor = posixpath.splitext(self.path)[0] + ".module"
         output.write_json(descriptor, {"sheet": layout, "frameIndex": index})

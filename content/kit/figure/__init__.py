@@ -1,0 +1,7 @@
+"""The cast's figures: as skeletons for the game, and posed on a canvas for pictures."""
+
+from .accessories import *
+from .clothes import *
+from .figure import Figure
+from .hair import Hair
+from .posing import draw_bust, draw_figure, find_figure

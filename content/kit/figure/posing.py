@@ -1,0 +1,67 @@
+"""Figures drawn straight onto a canvas, for stills, room objects and icons.
+
+`who` is a character's id or skeleton name; `variant` is "basic", "casual" or "festive".
+"""
+
+import dataclasses
+import functools
+import math
+import runpy
+
+import cairo
+
+from ..output import CONTENT, read_json
+from .figure import SLOTS, angles_in, shown_in
+from .poses import POSES
+
+HEAD_HEIGHT = 285
+
+
+@functools.cache
+def find_figure(who):
+    names = {chara["charaId"]: chara["skeleton"] for chara in read_json("json/characters.json")["data"]}
+    return runpy.run_path(str(CONTENT / f"skeletons/characters/{names.get(who, who)}.py"))["FIGURE"]
+
+
+def draw_figure(c, who, x, y, height, pose="ノーマル", variant="basic", flip=False, rotate=0,
+                chibi=False, **face):
+    """Stands on (x, y); `height` is that of an average figure. `face` overrides the pose's fields,
+    as in `eyes="shut", mark=None`.
+    """
+    figure = find_figure(who)
+    head = 2.3 if chibi else 1
+    if chibi:
+        figure = dataclasses.replace(figure, height=0.62, build=1.3)
+    average = (figure.soles if chibi else 800) + HEAD_HEIGHT * head
+    with c.at(x, y, height / average, rotate, flip), c.at(0, -figure.soles):
+        _draw(c, figure, dataclasses.replace(POSES[pose], **face), variant, head)
+
+
+def draw_bust(c, who, x, y, size, pose="ノーマル", variant="basic", flip=False, rotate=0, **face):
+    """The head is `size` high and centred on (x, y); the body runs on below it."""
+    with c.at(x, y, size / HEAD_HEIGHT, rotate, flip), c.at(0, HEAD_HEIGHT / 2):
+        _draw(c, find_figure(who), dataclasses.replace(POSES[pose], **face), variant)
+
+
+def _draw(c, figure, pose, variant, head_scale=1):
+    """With the chin at (0, 0)."""
+    angles, shown, skins = angles_in(pose), shown_in(pose), figure.skins()
+    world = {None: cairo.Matrix(y0=-figure.chin)}
+    for name, (parent, (x, y), scale) in figure.bones().items():
+        if name == "head":
+            y, scale = y + pose.nod, (head_scale, head_scale)
+        if name == "hair" and head_scale > 1 and figure.hair.length > 200:
+            scale = 1, 0.85  # Or it would reach through the floor.
+        local = cairo.Matrix(x0=x, y0=y)
+        local.rotate(math.radians(angles.get(name, 0)))
+        local.scale(*scale)
+        world[name] = local * world[parent]
+
+    worn = skins["default"]
+    for kind in "hair", "body", "accessory":
+        worn |= skins[f"{kind}_{variant}"]
+    for slot, bone in SLOTS:
+        if shown[slot]:
+            with c.at():
+                c.ctx.transform(world[bone])
+                worn[slot][shown[slot]](c)
