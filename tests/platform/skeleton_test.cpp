@@ -1,9 +1,8 @@
-#include "platform/skeleton/animation_state.hpp"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/error.hpp"
+#include "platform/skeleton/animation_state.hpp"
 
 namespace zq {
 namespace {

@@ -4,6 +4,7 @@ import random
 
 import _common_icons
 from kit.art import *
+from kit.figure import draw_figure
 
 atlas = Atlas("image/ui/common/common.png")
 frame = atlas.frame
@@ -88,3 +89,5 @@ frame("title_icon_bonus", 64, 64, at=(560, 104)).emoji("🏆", size=56, glow=(GO
 headline(frame("title_bonus_ja", 116, 64, at=(650, 104)), "報酬")
 headline(frame("title_suspect_ja", 156, 64, at=(630, 104)), "容疑者")
 headline(frame("title_list_ja", 116, 64, at=(745, 104)), "一覧")
+
+draw_figure(frame("guide", 240, 300), "ホロ", 120, 296, 262, "笑顔", chibi=True, eyes="open")

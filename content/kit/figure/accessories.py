@@ -54,7 +54,7 @@ def glasses(c, colour, corner=12, sides=SIDES):
 @piece
 def moustache(c, colour):
     for _ in both_sides(c):
-        cel(c, taper([(0, -49), (18, -44), (34, -41), (46, -49)], 15, 0.6, 0.4), colour, (0, 4), width=2)
+        cel(c, taper([(0, -50), (18, -47), (34, -44), (46, -52)], 15, 0.6, 0.4), colour, (0, 4), width=2)
 
 
 @piece

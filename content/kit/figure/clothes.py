@@ -20,6 +20,8 @@ _HANDS = {
     "point": "M-11 -8 C-13 6 -20 14 -18 29 Q-15 39 4 37 L6 62 Q11 69 15 62 L17 28 C24 18 13 6 11 -8Z",
 }
 HANDS = tuple(_HANDS)
+_OFF_THE_SHOULDER = "M-60 -40 H2 V14 H60 V200 H-60Z"
+_BELOW_THE_ELBOW = rect(-60, 4, 120, 200)
 
 
 class Outfit:
@@ -49,20 +51,20 @@ class Outfit:
         """Limbs hang from (0, 0)."""
         if self.cut == "short":
             bare(c, rect(-16, 0, 32, UPPER_ARM + 16, 16), skin, (-7, 0))
-            cel(c, mirrored("M0 -21 C26 -21 30 30 25 62 L0 64"), self.sleeves, (-9, 0))
+            cel(c, mirrored("M0 -21 C26 -21 30 30 25 62 L0 64"), self.sleeves, (-9, 0), outline_in=_OFF_THE_SHOULDER)
             cel(c, rect(-25, 56, 50, 12, 5), self.cuffs, (0, 3))
         else:
-            cel(c, rect(-21, -21, 42, UPPER_ARM + 42, 21), self.sleeves, (-10, 0))
+            cel(c, rect(-21, -21, 42, UPPER_ARM + 42, 21), self.sleeves, (-10, 0), outline_in=_OFF_THE_SHOULDER)
 
     def draw_forearm(self, c, skin):
         end = FOREARM
         if self.cut == "short":
-            shape, colour = mirrored(f"M0 -15 C22 -15 17 40 11 {end} H0"), skin
-            bare(c, shape, skin, (-7, 0))
+            shape = mirrored(f"M0 -8 Q14 -8 16 4 Q18 40 11 {end} H0")
+            bare(c, shape, skin, (-7, 0), outline_in=_BELOW_THE_ELBOW)
         else:
             half = 34 if self.cut == "wide" else 18
-            shape, colour = mirrored(f"M0 -20 C14 -20 21 -10 21 4 L{half} {end - 6} H0"), self.sleeves
-            cel(c, shape, colour, (-10, 0))
+            shape = mirrored(f"M0 -8 Q18 -8 21 4 L{half} {end - 6} H0")
+            cel(c, shape, self.sleeves, (-10, 0), outline_in=_BELOW_THE_ELBOW)
             cel(c, rect(-half - 1, end - 14, 2 * half + 2, 16, 4), self.cuffs, (-6, 0))
 
 

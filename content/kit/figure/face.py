@@ -51,8 +51,8 @@ def skin_shade(skin):
     return mix(skin, mix(shade(skin), "#d8606c"), 0.36)
 
 
-def bare(c, shape, skin, depth=(7, 3)):
-    cel(c, shape, skin, depth, skin_shade(skin), 2.6)
+def bare(c, shape, skin, depth=(7, 3), **style):
+    cel(c, shape, skin, depth, skin_shade(skin), 2.6, **style)
 
 
 def head(c, figure):
@@ -61,6 +61,8 @@ def head(c, figure):
     bare(c, FACE, figure.skin, (6, 1))
     for _ in both_sides(c):
         c.draw(ellipse(66, -52, 30, 17), radial(fade(BLUSH, 0.4 * figure.charm), fade(BLUSH, 0)))
+        if figure.wrinkled:
+            c.stroke("M34 -60 Q54 -52 76 -62 M88 -88 l11 -5 M88 -80 l11 3 M44 -36 q3 8 -2 14", skin_shade(skin_shade(figure.skin)), 2.4)
     c.stroke("M2 -60 L-1 -54", mix(skin_shade(figure.skin), LIP, 0.35), 3)
 
 

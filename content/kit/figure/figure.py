@@ -9,11 +9,12 @@ from ..rig import EASE_OUT, SMOOTH, Rig, timeline
 from ..shapes import ellipse
 from . import clothes, face
 from .hair import Hair
-from .poses import POSES
+from .poses import POSES, RELAXED
 
 VARIANTS = "basic", "casual", "festive"
 ARMS = "left", "right"
 DENSITY = 0.75
+HEAD_SCALE = 1.14
 # A lap of two breaths. The profile shows the moment at 17 s, which must not fall on the blink.
 LAP = 6.4
 BLINK = 2.6
@@ -48,7 +49,7 @@ class Figure:
     three for the other variants. `features` stay on the head whatever is worn.
 
     `height` and `build` stretch the body. `charm` from 0 to 1 gives rosier cheeks, finer brows
-    and, at 1, long lashes; `lids` towards 0 makes the eyes sleepy.
+    and, at 1, long lashes; `lids` towards 0 makes the eyes sleepy. `stance` is the arms at rest.
     """
 
     name: str
@@ -66,6 +67,13 @@ class Figure:
     eye_height: float = 1
     lids: float = -50
     uncanny: bool = False
+    wrinkled: bool = False
+    stance: tuple = RELAXED, RELAXED
+
+    @property
+    def poses(self):
+        left, right = self.stance
+        return POSES | {"ノーマル": dataclasses.replace(POSES["ノーマル"], left=left, right=right)}
 
     @property
     def chin(self):
@@ -82,7 +90,7 @@ class Figure:
         bones = {
             "root": (None, (0, self.chin + self.soles), (1, 1)),
             "body": ("root", (0, -self.soles), (1, 1)),
-            "head": ("body", (0, 0), (1, 1)),
+            "head": ("body", (0, 7), (HEAD_SCALE, HEAD_SCALE)),
             "hair": ("head", (0, -162), (1, 1)),
         }
         girth, reach = self.build**0.7, self.height**0.7
@@ -140,7 +148,7 @@ class Figure:
                     rig.attach(skin, slot, name, pictures[draw])
         # Each blinks at a moment of their own.
         blink = BLINK - sum(self.name.encode()) % 17 / 10
-        rig.animations = {name: _animation(pose, blink) for name, pose in POSES.items()}
+        rig.animations = {name: _animation(pose, blink) for name, pose in self.poses.items()}
 
     def _body(self, outfit, c):
         with c.at(scale=(self.build, self.height)):

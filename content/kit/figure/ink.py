@@ -26,12 +26,13 @@ def line_colour(colour):
     return darken(mix(shade(shade(colour)), "#40142c", 0.35), 0.4)
 
 
-def cel(c, shape, colour, depth=(9, 5), dark=None, width=LINE):
-    """An outlined shape, lit from the upper left."""
+def cel(c, shape, colour, depth=(9, 5), dark=None, width=LINE, outline_in=None):
+    """An outlined shape, lit from the upper left. `outline_in` leaves a joint without a line."""
     c.draw(shape, dark or shade(colour))
     with c.clip(shape), c.at(-depth[0], -depth[1]):
         c.draw(shape, colour)
-    c.stroke(shape, line_colour(dark or colour), width)
+    with c.clip(outline_in) if outline_in else c.at():
+        c.stroke(shape, line_colour(dark or colour), width)
 
 
 def both_sides(c):

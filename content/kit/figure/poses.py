@@ -3,11 +3,11 @@
 import dataclasses
 
 # An arm: degrees outwards at the shoulder, then at the elbow, then at the wrist, and its hand.
-RELAXED = 9, -7, 0, "open"
+RELAXED = 10, 3, 8, "open"
 ON_HIP = 42, -88, 10, "fist"
 ON_CHEST = 12, -146, 0, "fist"
 AT_CHIN = -5, -160, 0, "point"
-AT_CHEEK = 4, -176, -10, "fist"
+AT_CHEEK = 6, -168, -14, "fist"
 FOLDED = 8, -98, -10, "fist"
 CLASPED = 5, -40, 6, "open"
 WAVING = 24, 134, 8, "open"

@@ -11,10 +11,9 @@ import runpy
 import cairo
 
 from ..output import CONTENT, read_json
-from .figure import SLOTS, angles_in, shown_in
-from .poses import POSES
+from .figure import HEAD_SCALE, SLOTS, angles_in, shown_in
 
-HEAD_HEIGHT = 285
+HEAD_HEIGHT = 285 * HEAD_SCALE
 
 
 @functools.cache
@@ -29,29 +28,29 @@ def draw_figure(c, who, x, y, height, pose="ノーマル", variant="basic", flip
     as in `eyes="shut", mark=None`.
     """
     figure = find_figure(who)
-    head = 2.3 if chibi else 1
+    head = 2 if chibi else 1
     if chibi:
-        figure = dataclasses.replace(figure, height=0.62, build=1.3)
+        off_the_floor = figure.hair.but(length=min(figure.hair.length, 170))
+        figure = dataclasses.replace(figure, height=0.62, build=1.3, hair=off_the_floor)
     average = (figure.soles if chibi else 800) + HEAD_HEIGHT * head
     with c.at(x, y, height / average, rotate, flip), c.at(0, -figure.soles):
-        _draw(c, figure, dataclasses.replace(POSES[pose], **face), variant, head)
+        _draw(c, figure, pose, face, variant, head)
 
 
 def draw_bust(c, who, x, y, size, pose="ノーマル", variant="basic", flip=False, rotate=0, **face):
     """The head is `size` high and centred on (x, y); the body runs on below it."""
     with c.at(x, y, size / HEAD_HEIGHT, rotate, flip), c.at(0, HEAD_HEIGHT / 2):
-        _draw(c, find_figure(who), dataclasses.replace(POSES[pose], **face), variant)
+        _draw(c, find_figure(who), pose, face, variant)
 
 
-def _draw(c, figure, pose, variant, head_scale=1):
+def _draw(c, figure, pose_name, face, variant, head_scale=1):
     """With the chin at (0, 0)."""
+    pose = dataclasses.replace(figure.poses[pose_name], **face)
     angles, shown, skins = angles_in(pose), shown_in(pose), figure.skins()
     world = {None: cairo.Matrix(y0=-figure.chin)}
     for name, (parent, (x, y), scale) in figure.bones().items():
         if name == "head":
-            y, scale = y + pose.nod, (head_scale, head_scale)
-        if name == "hair" and head_scale > 1 and figure.hair.length > 200:
-            scale = 1, 0.85  # Or it would reach through the floor.
+            y, scale = y + pose.nod, (HEAD_SCALE * head_scale,) * 2
         local = cairo.Matrix(x0=x, y0=y)
         local.rotate(math.radians(angles.get(name, 0)))
         local.scale(*scale)

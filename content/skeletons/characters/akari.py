@@ -5,6 +5,7 @@ from kit.figure import *
 HAIR = Hair("#ff7d92", length=10, sides=-14, flare=-22, extras=("ahoge",))
 FIGURE = Figure(
     "akari", eyes="#ffa41e", height=0.97,
+    stance=(RELAXED, ON_CHEST),
     hair=HAIR,
     outfit=Outfit("#323e7c", top(LINEN), skirt("#d8507c"), collar(), jacket("#323e7c", 280, trim=ICE),
                   bow(PINK), socks="#2a2c50"),

@@ -6,6 +6,7 @@ HAIR = Hair("#346c58", "swept", length=-44, sides=-6, flare=-24, extras=("bun",)
 FIGURE = Figure(
     "chizuru", eyes="#a8683c", height=1.06, build=1.03, eye_height=0.8, lids=-31,
     features=[glasses("#b4586c", 36)],
+    stance=(FOLDED, FOLDED),
     hair=HAIR,
     outfit=Outfit(LINEN, skirt("#44485e", 470), top("#96e6c0", 250), roll_neck("#96e6c0"),
                   jacket(LINEN, 520, 28), socks="#6c5460", sock_top=400),

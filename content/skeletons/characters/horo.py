@@ -5,6 +5,7 @@ from kit.figure import *
 HAIR = Hair("#fff0cc", length=-30, sides=-44, flare=-20)
 FIGURE = Figure(
     "horo", eyes="#ffbe1e", height=0.72, build=1.08, eye_height=1.14,
+    stance=(SPREAD, SPREAD),
     hair=HAIR,
     outfit=Outfit("#a8744c", trousers("#6c4a38", 450), top(CREAM, 300),
                   feathers("#a8744c", 30, 96, 162, 228), lantern(), cut="wide", cuffs=CREAM, socks=CREAM,

@@ -5,6 +5,7 @@ from kit.figure import *
 HAIR = Hair("#b0704a", "parted", length=-10, sides=-40, flare=-16, extras=("braid",), ties=ORANGE)
 FIGURE = Figure(
     "koharu", eyes="#b4963c", height=0.95, build=1.05, lids=-33,
+    stance=(CLASPED, CLASPED),
     hair=HAIR,
     outfit=Outfit(CREAM, top(CREAM), skirt("#a8644c", 520), bib("#ffb48c", LINEN, 470),
                   collar(round=True), cut="short", cuffs="#ffb48c", socks=LINEN, sock_top=680),

@@ -5,7 +5,8 @@ from kit.figure import *
 HAIR = Hair("#e4e6f0", "raised", length=-44, sides=-84, flare=-8)
 FIGURE = Figure(
     "kurobe", eyes="#8490a8", skin="#f6dcc8", height=1.05, build=1.1, charm=0, eye_height=0.62,
-    lids=-27, features=[moustache("#e4e6f0"), glasses(GOLD, 36, sides=[1])],
+    lids=-27, wrinkled=True, features=[moustache("#e4e6f0"), glasses(GOLD, 36, sides=[1])],
+    stance=(FOLDED, RELAXED),
     hair=HAIR,
     outfit=Outfit("#2e2e44", trousers("#4a4a60"), top(LINEN), jacket("#8c90a8", 250, lapels=False),
                   collar(), jacket("#2e2e44", 460, 26), bow("#2e2e44", y=56, scale=0.62, tails=False)),

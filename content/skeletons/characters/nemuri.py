@@ -6,6 +6,7 @@ HAIR = Hair("#2c2448", "messy", length=340, sides=70, flare=84, wave=18, tips="#
 FIGURE = Figure(
     "nemuri", eyes="#ff46b4", skin="#c0aadc", height=1.02, build=0.95, eye_height=0.92, uncanny=True,
     features=[horns("#e6d2b4")],
+    stance=(SPREAD, AT_CHEEK),
     hair=HAIR,
     outfit=Outfit("#382858", skirt("#7832b4", 740, ragged=True), skirt("#382858", 620, ragged=True),
                   top("#382858"), sash(PINK), feathers("#241c3c", 24), cut="wide", cuffs="#7832b4",

@@ -5,6 +5,7 @@ from kit.figure import *
 HAIR = Hair("#b02c50", "swept", sides=-20, flare=-10, extras=("low_tail",), ties=GOLD)
 FIGURE = Figure(
     "ritsu", eyes="#f0b428", height=1.07, build=1.1, charm=0.4, eye_height=0.78, lids=-30,
+    stance=(ON_CHEST, SPREAD),
     hair=HAIR,
     outfit=Outfit(LINEN, trousers("#34304a"), top(LINEN), jacket("#34304a", 256, lapels=False),
                   scarf("#e63c50"), cuffs="#34304a"),

@@ -5,6 +5,7 @@ from kit.figure import *
 HAIR = Hair("#453468", "blunt", length=380, sides=40, flare=10)
 FIGURE = Figure(
     "shion", eyes="#f0324c", skin="#fff0ea", build=0.94, lids=-25,
+    stance=(CLASPED, CLASPED),
     hair=HAIR,
     outfit=Outfit("#302a44", top("#302a44"), skirt("#302a44", 540, LINEN), sash("#965adc"),
                   collar(round=True), bow("#965adc", scale=0.8), buttons(MIST, 150, 180), socks="#443c5c"),

@@ -6,6 +6,7 @@ HAIR = Hair("#3c4f9a", "swept", length=-34, sides=-70, flare=-24)
 FIGURE = Figure(
     "souma", eyes="#3c96ff", height=1.04, build=1.1, charm=0.4, eye_height=0.82,
     features=[glasses("#2c3458")],
+    stance=(RELAXED, ON_HIP),
     hair=HAIR,
     outfit=Outfit("#323e7c", trousers("#565c7c"), top(LINEN), tie("#4696ff"), collar(),
                   jacket("#323e7c", trim=ICE)),
