@@ -69,7 +69,9 @@ def _encode(path, channels, quality):
     # Only into a file does lame write the header that lets a decoder loop without a gap.
     with tempfile.NamedTemporaryFile(suffix=".mp3") as encoded:
         command = ["lame", "--quiet", "-r", "-s", "44.1", "--resample", "44.1", "-m", mode, "-V", quality]
-        subprocess.run([*command, "-q", "7", "-", encoded.name], input=samples, check=True)
+        run = subprocess.run([*command, "-q", "7", "-", encoded.name], input=samples, capture_output=True)
+        if run.returncode:
+            raise RuntimeError(f"lame could not encode {path}: {run.stderr.decode()}")
         output.write(path, encoded.read())
 
 
