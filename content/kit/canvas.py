@@ -66,8 +66,20 @@ class Canvas:
         self.stroke(shape, colour, width, glow=(colour, glow))
         return self.stroke(shape, lighten(colour, 0.75), width * 0.4)
 
-    def text(self, text, x=None, y=None, size=32, fill=WHITE, font="bold", align="center",
-             spacing=0, slant=0, fit=None, **style):
+    def text(
+        self,
+        text,
+        x=None,
+        y=None,
+        size=32,
+        fill=WHITE,
+        font="bold",
+        align="center",
+        spacing=0,
+        slant=0,
+        fit=None,
+        **style,
+    ):
         """Centred on y; `align` says which side stands at x. It is narrowed to `fit` if wider."""
         letters = Lettering(text, size, font, spacing, align)
         x, y = self._point(x, y)

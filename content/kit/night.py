@@ -38,7 +38,10 @@ def comet(c, x, y, length=800, angle=-160):
 
 def ridge(c, y, height, paint, seed=1):
     chance = random.Random(seed)
-    peaks = [(x + chance.uniform(-25, 25), y - chance.uniform(0, height)) for x in range(-90, c.w + 180, 90)]
+    peaks = [
+        (x + chance.uniform(-25, 25), y - chance.uniform(0, height))
+        for x in range(-90, c.w + 180, 90)
+    ]
     return c.draw(polygon((-90, c.h), *peaks, (c.w + 180, c.h)), paint)
 
 
@@ -50,10 +53,17 @@ def observatory(c, x, y, scale=1):
         c.draw(rect(-82, -132, 164, 140), horizontal(INDIGO, NAVY, INK))
         dome = "M-88 -132 C-88 -250 88 -250 88 -132Z"
         c.draw(dome, horizontal("#7f93e0", INDIGO, NAVY), glow=(fade(CYAN, 0.6), 8 * scale))
-        c.draw("M-40 -134 C-42 -180 -30 -206 -14 -219 L12 -220 C-6 -200 -12 -170 -10 -134Z", vertical(CYAN, INK))
-        c.stroke(line((-24, -160), (-78, -226)), INK, 17).stroke(line((-30, -160), (-83, -223)), ICE, 2)
+        c.draw(
+            "M-40 -134 C-42 -180 -30 -206 -14 -219 L12 -220 C-6 -200 -12 -170 -10 -134Z",
+            vertical(CYAN, INK),
+        )
+        c.stroke(line((-24, -160), (-78, -226)), INK, 17).stroke(
+            line((-30, -160), (-83, -223)), ICE, 2
+        )
         c.draw(rect(-94, -136, 188, 9, 3), INK, CYAN, 1)
         for left in -168, -138, -108, 96, 126, 156:
-            c.draw(rect(left, -44, 14, 24, 3), PINK if left == 126 else GOLD, glow=(GOLD, 4 * scale))
+            c.draw(
+                rect(left, -44, 14, 24, 3), PINK if left == 126 else GOLD, glow=(GOLD, 4 * scale)
+            )
         c.draw(rect(-15, -46, 30, 52, 12), GOLD, glow=(GOLD, 8 * scale))
     return c

@@ -129,7 +129,9 @@ def path(data):
             elif command == "Q":
                 points = [(here + 2 * points[0]) / 3, (points[1] + 2 * points[0]) / 3, points[1]]
             step = (ctx.close_path, ctx.line_to, None, ctx.curve_to)[len(points)]
-            (ctx.move_to if command == "M" else step)(*(v for p in points for v in (p.real, p.imag)))
+            (ctx.move_to if command == "M" else step)(
+                *(v for p in points for v in (p.real, p.imag))
+            )
             handle = points[1] if len(points) == 3 else None
             here = complex(*ctx.get_current_point())
 

@@ -56,11 +56,13 @@ def _voice(instrument, key, seconds):
 
 def phrase(instrument, notes, step=0.08):
     """A few notes for an effect; `step` is in seconds."""
-    return layered(*(
-        (start * step, _voice(instrument, _key(note), length * step))
-        for start, length, word in _events(notes)
-        for note in word.split("+")
-    ))
+    return layered(
+        *(
+            (start * step, _voice(instrument, _key(note), length * step))
+            for start, length, word in _events(notes)
+            for note in word.split("+")
+        )
+    )
 
 
 def _encode(path, channels, quality):
@@ -68,8 +70,22 @@ def _encode(path, channels, quality):
     mode = "m" if len(channels) == 1 else "j"
     # Only into a file does lame write the header that lets a decoder loop without a gap.
     with tempfile.NamedTemporaryFile(suffix=".mp3") as encoded:
-        command = ["lame", "--quiet", "-r", "-s", "44.1", "--resample", "44.1", "-m", mode, "-V", quality]
-        run = subprocess.run([*command, "-q", "7", "-", encoded.name], input=samples, capture_output=True)
+        command = [
+            "lame",
+            "--quiet",
+            "-r",
+            "-s",
+            "44.1",
+            "--resample",
+            "44.1",
+            "-m",
+            mode,
+            "-V",
+            quality,
+        ]
+        run = subprocess.run(
+            [*command, "-q", "7", "-", encoded.name], input=samples, capture_output=True
+        )
         if run.returncode:
             raise RuntimeError(f"lame could not encode {path}: {run.stderr.decode()}")
         output.write(path, encoded.read())
@@ -115,7 +131,9 @@ class Song:
             tones = [base + lift + tone for lift in (0, 12) for tone in _CHORDS[kind]]
             for step, length, word in _events(pattern):
                 keys = [tones[int(digit) - 1] for digit in word]
-                self._play(instrument, keys, bar * self._steps + step * stride, length * stride, level, pan)
+                self._play(
+                    instrument, keys, bar * self._steps + step * stride, length * stride, level, pan
+                )
 
     def drums(self, pattern, level=0.6):
         """A bar of k(ick), s(nare), h(at), o(pen hat), t(om) and w(ood block)."""
@@ -131,7 +149,11 @@ class Song:
         for bar in range(len(self._chords)):
             for step, _, word in _events(pattern):
                 for drum in word:
-                    _add_looped(self._dry, self._sample(bar * self._steps + step * stride), kit[drum] * level)
+                    _add_looped(
+                        self._dry,
+                        self._sample(bar * self._steps + step * stride),
+                        kit[drum] * level,
+                    )
 
     def _sample(self, step):
         return round((step + (self._swing if step % 2 == 1 else 0)) * self._step * RATE)

@@ -61,7 +61,14 @@ def music_box(hertz, seconds):
 
 
 def bell(hertz, seconds):
-    recipe = (0.5, 0.4, 0.9), (1, 1, 1.3), (1.19, 0.4, 2), (2, 0.5, 2.4), (2.76, 0.3, 3.5), (5.4, 0.12, 6)
+    recipe = (
+        (0.5, 0.4, 0.9),
+        (1, 1, 1.3),
+        (1.19, 0.4, 2),
+        (2, 0.5, 2.4),
+        (2.76, 0.3, 3.5),
+        (5.4, 0.12, 6),
+    )
     return shaped(partials(hertz, seconds + 1.6, recipe), 0.002, 0.8) * 0.7
 
 
@@ -85,7 +92,9 @@ def reed(hertz, seconds):
 
 
 def _chorus(hertz, seconds, recipe):
-    return sum(partials(hertz * detune, seconds, recipe, 0.002) for detune in (0.996, 1, 1.0045)) / 3
+    return (
+        sum(partials(hertz * detune, seconds, recipe, 0.002) for detune in (0.996, 1, 1.0045)) / 3
+    )
 
 
 def lead(hertz, seconds):
@@ -94,7 +103,9 @@ def lead(hertz, seconds):
 
 
 def strings(hertz, seconds):
-    return shaped(_chorus(hertz, seconds + 0.35, [(n, n**-1.4, 0.1) for n in range(1, 7)]), 0.22, 0.45)
+    return shaped(
+        _chorus(hertz, seconds + 0.35, [(n, n**-1.4, 0.1) for n in range(1, 7)]), 0.22, 0.45
+    )
 
 
 def bass(hertz, seconds):

@@ -46,7 +46,9 @@ def add_tutorials(folder, content):
     tutorials = {}
     for path in sorted((content / "tutorials").glob("*.json")):
         document = read_json(path)
-        for tutorial in document.get("data", [document]) if isinstance(document, dict) else document:
+        for tutorial in (
+            document.get("data", [document]) if isinstance(document, dict) else document
+        ):
             if not isinstance(tutorial, dict) or not {"tutorialId", "pages"} <= tutorial.keys():
                 raise BuildError(f"{path}: a tutorial needs a tutorialId and pages")
             if tutorials.setdefault(tutorial["tutorialId"], tutorial) is not tutorial:

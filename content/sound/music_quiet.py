@@ -3,16 +3,23 @@
 from kit.sound import *
 
 song = Song("sad", 72, "Am Em F C Dm Am Dm E7 F G Am Am", room=0.55)
-song.melody(piano, """e5 - - - a5 - b5 c6 | b5 - - - g5 - e5 - | a5 - - - g5 - f5 - | e5 - - - - - . . |
+song.melody(
+    piano,
+    """e5 - - - a5 - b5 c6 | b5 - - - g5 - e5 - | a5 - - - g5 - f5 - | e5 - - - - - . . |
     f5 - - - a5 - d6 - | c6 - - b5 a5 - e5 - | f5 - e5 - d5 - a5 - | g#5 - - - - - . . |
-    a5 - - - c6 - a5 - | b5 - - - g5 - d5 - | e5 - - - c5 - b4 - | a4 - - - - - . .""")
+    a5 - - - c6 - a5 - | b5 - - - g5 - d5 - | e5 - - - c5 - b4 - | a4 - - - - - . .""",
+)
 song.comp(piano, "1 3 5 6 7 6 5 3", 3, 0.3, pan=-0.3)
 song.comp(strings, "13", 3, 0.13, pan=0.3)
 
 song = Song("namida6", 88, "Bb C Am Dm Gm C F F7 Bb C Am Dm Gm C F F", steps=6, room=0.6)
 OPENING = "d6 - - c6 bb5 - | c6 - - - g5 - | a5 - c6 - e6 - | d6 - - - - -"
-song.melody(music_box, f"""{OPENING} | bb5 - - a5 g5 - | e5 - g5 - c6 - | a5 - - - - - | . . f5 - a5 c6 |
-    {OPENING} | d6 - bb5 - g5 - | e5 - - f5 g5 - | f5 - - - - - | . . . . a5 c6""", 0.8)
+song.melody(
+    music_box,
+    f"""{OPENING} | bb5 - - a5 g5 - | e5 - g5 - c6 - | a5 - - - - - | . . f5 - a5 c6 |
+    {OPENING} | d6 - bb5 - g5 - | e5 - - f5 g5 - | f5 - - - - - | . . . . a5 c6""",
+    0.8,
+)
 song.comp(piano, "1 3 5 6 5 3", 3, 0.3, pan=-0.3)
 song.comp(strings, "123", 3, 0.12, pan=0.3)
 

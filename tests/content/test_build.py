@@ -55,7 +55,9 @@ write_json("sum.json", BASE + sum(read_json(path) for path in (CONTENT / "terms"
             ({"terms/b": None}, 22, 4),
         ):
             self.assertIsNone(self.build(change))
-            self.assertEqual((self.read("sum.json"), len(runs.read_text())), (total, run_count), change)
+            self.assertEqual(
+                (self.read("sum.json"), len(runs.read_text())), (total, run_count), change
+            )
         self.assertIsNone(self.build({"art/sum.py": None}))
         self.assertFalse((self.out / "sum.json").exists())
 
@@ -65,20 +67,34 @@ room = Atlas("image/object/{0}/{0}.png")
 room.frame("10_lamp", 8, 6, at=(100, 200)).fill("#ff0000")
 room.frame("2_desk", 5, 9).fill("#0000ff")
 """
-        self.assertIsNone(self.build({f"art/{room}.py": recipe.format(room) for room in ("den", "hall")}))
+        self.assertIsNone(
+            self.build({f"art/{room}.py": recipe.format(room) for room in ("den", "hall")})
+        )
         descriptor = self.read("image/object/den/den.module")
         self.assertEqual(descriptor["frameIndex"], {"2_desk": 1, "10_lamp": 2})
         with Image.open(self.out / "image/object/den/den.png") as sheet:
-            for frame, colour in zip(descriptor["sheet"]["frames"], ((0, 0, 255, 255), (255, 0, 0, 255))):
+            for frame, colour in zip(
+                descriptor["sheet"]["frames"], ((0, 0, 255, 255), (255, 0, 0, 255))
+            ):
                 x, y, w, h = frame.values()
                 surroundings = sheet.crop((x - 1, y - 1, x + w + 1, y + h + 1))
                 self.assertEqual(set(surroundings.getdata()), {colour})
         place = {"x": 100, "y": 200, "w": 16, "h": 12}
-        self.assertEqual(self.read("image/object/positions.json"), {"den/10_lamp.png": place, "hall/10_lamp.png": place})
+        self.assertEqual(
+            self.read("image/object/positions.json"),
+            {"den/10_lamp.png": place, "hall/10_lamp.png": place},
+        )
 
     def test_dictionaries_merge(self):
-        self.assertIsNone(self.build({"dictionary/a.json": '{"x": "1"}', "dictionary/b.json": '{"x": "1", "y": "2"}'}))
-        self.assertEqual(self.read("json/dictionary.json")["data"], [{"id": "x", "ja": "1"}, {"id": "y", "ja": "2"}])
+        self.assertIsNone(
+            self.build(
+                {"dictionary/a.json": '{"x": "1"}', "dictionary/b.json": '{"x": "1", "y": "2"}'}
+            )
+        )
+        self.assertEqual(
+            self.read("json/dictionary.json")["data"],
+            [{"id": "x", "ja": "1"}, {"id": "y", "ja": "2"}],
+        )
 
     def test_a_fault_names_its_source(self):
         writer = "from kit.output import *\nwrite('json/a.json', '1')"

@@ -39,7 +39,9 @@ def draw_rewards(atlas):
     gem_heart(reward("icon_life_sp"), GOLD).draw(sparkle(156, 46, 36), WHITE, glow=(YELLOW, 3))
     ticket(reward("icon_ticket"), ORANGE, star(72, 58, 38))
     ticket(reward("icon_life_ticket"), PINK, heart(72, 58, 33))
-    medal(reward("icon_money"), GOLD, radius=90).text("M", size=104, fill=CREAM, outline=("#a8690a", 5))
+    medal(reward("icon_money"), GOLD, radius=90).text(
+        "M", size=104, fill=CREAM, outline=("#a8690a", 5)
+    )
     c = medal(reward("icon_vantorcoin"), CYAN, radius=90)
     c.draw(star(100, 104, 58), WHITE, outline=(darken(CYAN, 0.45), 5))
     for name, emoji in {
@@ -55,11 +57,27 @@ def draw_rewards(atlas):
     gem_heart(atlas.frame("kizuna_lv_heart", 100, 100), PINK)
 
 
+def draw_products(atlas):
+    """Thumbnails for the shop, heaped from the rewards' own icons."""
+    for name in "life", "life_ticket", "money", "ticket":
+        c, icon = atlas.frame(f"product_{name}", REWARD, REWARD), atlas.frames[f"icon_{name}"]
+        for x, y, tilt in (62, 82, -14), (138, 82, 14), (100, 122, 0):
+            c.paste(icon, x, y, 0.6, tilt, shadow=2)
+    c = atlas.frame("product_ad_removal", REWARD, REWARD)
+    c.draw(rect(42, 58, 116, 84, 14), vertical(YELLOW, ORANGE), WHITE, 4)
+    c.text("AD", size=62, fill=INK)
+    c.stroke(union(circle(100, 100, 82), path("M42 42 L158 158")), RED, 14, shadow=2)
+
+
 def draw_ranks(atlas):
-    for number, (name, colour) in enumerate({"1st": GOLD, "2nd": MIST, "3rd": "#d9854a"}.items(), 1):
+    for number, (name, colour) in enumerate(
+        {"1st": GOLD, "2nd": MIST, "3rd": "#d9854a"}.items(), 1
+    ):
         c = atlas.frame(f"icon_{name}", 96, 96)
         c.draw("M22 2 H42 L56 34 H38Z", BLUE).draw("M74 2 H54 L40 34 H58Z", RED)
-        medal(c, colour, 48, 58, 35).text(str(number), 48, 58, 38, outline=(darken(colour, 0.55), 2.5))
+        medal(c, colour, 48, 58, 35).text(
+            str(number), 48, 58, 38, outline=(darken(colour, 0.55), 2.5)
+        )
     for grade, colour in zip("SABCDE", (GOLD, PINK, CYAN, GREEN, PURPLE, SLATE)):
         c = atlas.frame(f"rank_{grade.lower()}", 120, 120, at=(480, 330))
         badge = polygon(*(polar(60, 60, 53, 60 * corner + 30) for corner in range(6)))
@@ -75,11 +93,15 @@ def draw_marks(atlas):
     frame("correct", 150, 150).neon(circle(75, 75, 54), GREEN, 16, 4)
     frame("incorrect", 150, 150).neon("M28 28 L122 122 M122 28 L28 122", RED, 16, 4)
     c = frame("icon_ad", 56, 56)
-    c.draw(rect(3, 9, 50, 38, 9), vertical(YELLOW, ORANGE), WHITE, 2.5).draw("M22 18 L39 28 L22 38Z", INK)
+    c.draw(rect(3, 9, 50, 38, 9), vertical(YELLOW, ORANGE), WHITE, 2.5).draw(
+        "M22 18 L39 28 L22 38Z", INK
+    )
     frame("icon_check", 56, 56).stroke("M10 30 L23 43 L46 13", GREEN, 8, outline=(WHITE, 6.5))
     c = frame("icon_check_list", 52, 52)
     c.draw(c.box(5, 8), fade(INK, 0.8), MIST, 3)
-    frame("icon_clear", 64, 64).stroke("M11 34 L26 50 L54 13", PINK, 9, outline=(WHITE, 7.5), shadow=1)
+    frame("icon_clear", 64, 64).stroke(
+        "M11 34 L26 50 L54 13", PINK, 9, outline=(WHITE, 7.5), shadow=1
+    )
     c = frame("icon_fire_green", 90, 100)
     flame = "M48 8 C50 28 78 36 78 62 C78 82 63 92 45 92 S12 82 12 62 C12 48 20 40 24 30 L32 40 C32 26 38 16 48 8Z"
     c.draw(flame, vertical(CYAN, GREEN, darken(GREEN)), lighten(GREEN, 0.7), 2, glow=(GREEN, 2.5))
@@ -89,7 +111,9 @@ def draw_marks(atlas):
     round_button(frame("icon_lock_map", 96, 96), "lock", SLATE)
     ribbon(frame("icon_new", 96, 42), RED).text("NEW", size=24, fill=YELLOW, slant=0.18)
     c = frame("icon_next", 84, 58)
-    c.draw("M42 4 L58 24 H26Z", YELLOW, outline=(INK, 2)).text("NEXT", y=40, size=24, fill=YELLOW, outline=(INK, 2.5))
+    c.draw("M42 4 L58 24 H26Z", YELLOW, outline=(INK, 2)).text(
+        "NEXT", y=40, size=24, fill=YELLOW, outline=(INK, 2.5)
+    )
     c = frame("notification_mini", 40, 40)
     c.draw(circle(20, 20, 17), RED, WHITE, 2.5).text("!", size=26)
 
@@ -100,14 +124,25 @@ def draw_arrows(atlas):
     c = frame("arrows_yellow", 70, 70, at=(1290, 170))
     c.stroke("M16 34 L35 15 L54 34 M16 56 L35 37 L54 56", YELLOW, 8, glow=(ORANGE, 3))
     with frame("arrow_finger_green", 130, 130).at(65, 65, rotate=-90) as c:
-        c.icon("pan_tool_alt", 0, 0, 124, vertical(lighten(GREEN, 0.5), GREEN), outline=(WHITE, 4), shadow=2)
+        c.icon(
+            "pan_tool_alt",
+            0,
+            0,
+            124,
+            vertical(lighten(GREEN, 0.5), GREEN),
+            outline=(WHITE, 4),
+            shadow=2,
+        )
     c = frame("btn_pink_big", 130, 130, at=(780, 360))
-    c.draw("M12 45 H62 V16 L118 65 L62 114 V85 H12Z", vertical(ROSE, PINK), WHITE, 4, glow=(PINK, 3))
+    c.draw(
+        "M12 45 H62 V16 L118 65 L62 114 V85 H12Z", vertical(ROSE, PINK), WHITE, 4, glow=(PINK, 3)
+    )
     frame("next", 44, 40, at=(1245, 672)).draw("M9 10 H35 L22 30Z", ICE, CYAN, 3, glow=(CYAN, 2.5))
 
 
 def draw(atlas):
     draw_rewards(atlas)
+    draw_products(atlas)
     draw_ranks(atlas)
     draw_marks(atlas)
     draw_arrows(atlas)

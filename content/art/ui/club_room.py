@@ -33,11 +33,19 @@ for name, label, emoji, colour, size, at in (
     ("main_story", "メインストーリー", "🔭", CYAN, 240, (1280, 596)),
 ):
     orb(f"btn_{name}_icon", emoji, colour, at, size)
-    caption(frame(f"btn_{name}_ja", size, size, at), label, size * 0.82, 25 if size < 200 else 28, colour)
+    caption(
+        frame(f"btn_{name}_ja", size, size, at),
+        label,
+        size * 0.82,
+        25 if size < 200 else 28,
+        colour,
+    )
 orb("btn_job_icon2", "⏳", SLATE, (240, 632))
 orb("btn_job_icon3", "💰", GOLD, (240, 632)).draw(sparkle(120, 28, 20), WHITE, glow=(GOLD, 2))
 orb("btn_club_magazine", "📔", PURPLE, (960, 632))
-button(frame("btn_job_skip", 130, 54, at=(390, 570)), ORANGE).icon("fast_forward", 30, 25, 28).text("短縮", 80, 25, 23)
+button(frame("btn_job_skip", 130, 54, at=(390, 570)), ORANGE).icon("fast_forward", 30, 25, 28).text(
+    "短縮", 80, 25, 23
+)
 for name, icon, label, colour, at in (
     ("btn_profile", "badge", "プロフィール", CYAN, (202, 150)),
     ("btn_receive_present", "redeem", "受け取り", PINK, (202, 250)),
@@ -60,27 +68,56 @@ for name, label, icon, colour, w, at in (
 ):
     button(frame(name, w, 88, at), colour, 22).icon(icon, 44, 42, 40)
     frame(f"{name}_ja", w, 88, at).text(label, w / 2 + 22, 42, 31, shadow=1)
-for name, label, colour, at in ("reward", "報酬", PURPLE, (1320, 250)), ("how_to_play", "遊び方", BLUE, (1320, 325)):
+for name, label, colour, at in ("reward", "報酬", PURPLE, (1320, 250)), (
+    "how_to_play",
+    "遊び方",
+    BLUE,
+    (1320, 325),
+):
     button(frame(f"btn_{name}", 150, 68, at), colour)
     frame(f"btn_{name}_ja", 150, 68, at).text(label, y=32, size=26, shadow=1)
 c = frame("btn_yellow", 340, 96, at=(780, 560))
 panel(c, GOLD, 26)
 frame("btn_connection_ja", 160, 60).text("特能カード", y=28, size=27, shadow=1)
 
-for name, label, tickets, colour, y in ("multiple", "10回ひく", 36, "#f52f8e", 270), ("single", "1回ひく", 4, BLUE, 395):
+for name, label, tickets, colour, y in ("multiple", "10回ひく", 36, "#f52f8e", 270), (
+    "single",
+    "1回ひく",
+    4,
+    BLUE,
+    395,
+):
     c = button(frame(f"btn_gacha_{name}", 440, 112, at=(1070, y)), colour, 26)
-    c.draw(rect(254, 24, 164, 60, 30), fade(INK, 0.5)).emoji("🎟", 294, 54, 52).text(f"×{tickets}", 368, 54, 34, YELLOW)
-    frame(f"btn_gacha_{name}_ja", 440, 112, at=(1070, y)).text(label, 134, 54, 44, slant=0.1, outline=(darken(colour, 0.6), 3))
+    c.draw(rect(254, 24, 164, 60, 30), fade(INK, 0.5)).emoji("🎟", 294, 54, 52).text(
+        f"×{tickets}", 368, 54, 34, YELLOW
+    )
+    frame(f"btn_gacha_{name}_ja", 440, 112, at=(1070, y)).text(
+        label, 134, 54, 44, slant=0.1, outline=(darken(colour, 0.6), 3)
+    )
 
 for hours, emoji, colour in (1, "🥐", GREEN), (2, "📚", BLUE), (4, "🚡", PURPLE):
     c = panel(frame(f"btn_job_{hours}h", 330, 420, at=(780, 400)), colour, 24)
-    c.draw(circle(165, 100, 88), radial(fade(colour, 0.7), fade(colour, 0))).emoji(emoji, y=96, size=124, shadow=3)
+    c.draw(circle(165, 100, 88), radial(fade(colour, 0.7), fade(colour, 0))).emoji(
+        emoji, y=96, size=124, shadow=3
+    )
     headline(frame(f"btn_job_{hours}h_ja", 290, 64, at=(780, 385)), f"{hours}時間コース", colour)
 
 c = frame("bg_how_to_get_present", 380, 210, at=(760, 560))
 c.draw(c.box(4, 18), fade(INK, 0.7), fade(YELLOW, 0.8), 2, dash=(8, 7))
-for name, label, emoji, colour, x in ("gacha", "ふくびき", "🎟", ORANGE, 675), ("exchange", "衣装交換", "👗", "#14a86c", 845):
-    caption(tile(frame(f"btn_{name}_square_ja", 150, 136, at=(x, 585)), emoji, colour), label, 106, 24, colour)
+for name, label, emoji, colour, x in ("gacha", "ふくびき", "🎟", ORANGE, 675), (
+    "exchange",
+    "衣装交換",
+    "👗",
+    "#14a86c",
+    845,
+):
+    caption(
+        tile(frame(f"btn_{name}_square_ja", 150, 136, at=(x, 585)), emoji, colour),
+        label,
+        106,
+        24,
+        colour,
+    )
 
 # Plates.
 c = panel(frame("bg_chara_profile", 1260, 600, at=(780, 340)), PINK, 24)
@@ -88,8 +125,15 @@ c.draw(ellipse(190, 300, 170, 270), radial(fade(PURPLE, 0.6), fade(PURPLE, 0)))
 for y in 94, 164:
     c.draw(rect(376, y, 820, 2), horizontal(CYAN, fade(CYAN, 0.1)))
 c = frame("bg_purple", 1100, 120, at=(780, 540))
-c.fill(horizontal(fade(PURPLE, 0), (0.15, darken(PURPLE, 0.5)), (0.85, darken(PURPLE, 0.5)), fade(PURPLE, 0)))
-c.draw(union(rect(0, 0, 1100, 2), rect(0, 118, 1100, 2)), horizontal(fade(ROSE, 0), ROSE, fade(ROSE, 0)))
+c.fill(
+    horizontal(
+        fade(PURPLE, 0), (0.15, darken(PURPLE, 0.5)), (0.85, darken(PURPLE, 0.5)), fade(PURPLE, 0)
+    )
+)
+c.draw(
+    union(rect(0, 0, 1100, 2), rect(0, 118, 1100, 2)),
+    horizontal(fade(ROSE, 0), ROSE, fade(ROSE, 0)),
+)
 c = frame("thumbnail_cover", 238, 110)
 c.draw(c.box(0, 6), diagonal(INDIGO, NIGHT))
 for x, y in (30, 26), (60, 84), (184, 30), (210, 80):
@@ -99,14 +143,20 @@ c.stroke(c.box(6, 12), diagonal(CREAM, GOLD, ORANGE, GOLD), 6, glow=(GOLD, 1.5))
 c.draw(rect(26, 81, 52, 21, 8), GOLD).text("VIP", y=91, size=17, fill=INK)
 
 c = frame("explanation", 1560, 720, at=(780, 360)).fill(fade(INK, 0.8))
-for window in rect(140, 100, 124, 402, 20), rect(160, 552, 880, 160, 30), rect(1156, 472, 248, 240, 30):
+for window in (
+    rect(140, 100, 124, 402, 20),
+    rect(160, 552, 880, 160, 30),
+    rect(1156, 472, 248, 240, 30),
+):
     c.erase(window).stroke(window, YELLOW, 2.5)
 
 # Icons.
 c = frame("icon_ad", 56, 56)
 c.draw(rect(3, 9, 50, 38, 9), GOLD, WHITE, 2.5).icon("play_arrow", size=38, fill=INK)
 for name, colour in ("icon_kizuna_pt", CYAN), ("icon_kizuna_pt_event", PINK):
-    frame(name, 64, 64).draw(heart(32, 33, 28), vertical(lighten(colour), darken(colour, 0.2)), WHITE, 2).text("Pt", y=31, size=22)
+    frame(name, 64, 64).draw(
+        heart(32, 33, 28), vertical(lighten(colour), darken(colour, 0.2)), WHITE, 2
+    ).text("Pt", y=31, size=22)
 for name, icon in {
     "icon_ranking": "leaderboard",
     "icon_tab_costume": "checkroom",

@@ -54,7 +54,9 @@ c = frame("line_thick", 800, 6)
 c.fill(horizontal(fade(MIST, 0), (0.06, fade(MIST, 0.7)), (0.94, fade(MIST, 0.7)), fade(MIST, 0)))
 
 # Balloons. The pale ones are tinted by their screens.
-SPEECH = "M26 6 H114 Q134 6 134 26 V64 Q134 84 114 84 H104 L110 98 L82 84 H26 Q6 84 6 64 V26 Q6 6 26 6Z"
+SPEECH = (
+    "M26 6 H114 Q134 6 134 26 V64 Q134 84 114 84 H104 L110 98 L82 84 H26 Q6 84 6 64 V26 Q6 6 26 6Z"
+)
 with frame("balloon_mini", 140, 112, at=(1290, 300)).at(0, 11) as c:
     c.draw(SPEECH, vertical("#c22579", "#7c1668"), WHITE, 2.5, shadow=1)
 c = frame("balloon_mini_plain", 220, 64, at=(1240, 300))
@@ -69,6 +71,8 @@ frame("balloon_tail", 40, 30).draw("M2 0 L20 27 L38 0", INK, fade(MIST, 0.8), 2)
 # Decoration.
 c = frame("deco_kira", 64, 64)
 c.draw(union(sparkle(26, 36, 22), sparkle(49, 15, 11)), WHITE, glow=(WHITE, 1.5))
+c = frame("neko", 240, 240, at=(370, 500))
+c.emoji("🐱", y=132, size=190, shadow=3).emoji("🎀", 178, 62, 70, 20, shadow=2)
 rays(frame("effect_light2", 400, 400))
 c = frame("frame_metal", 150, 150)
 c.stroke(c.box(9, 12), diagonal(WHITE, SLATE, MIST, darken(SLATE)), 10, outline=(INK, 6.5))

@@ -28,12 +28,14 @@ for number, (emoji, colour) in enumerate(MOTIFS, 1):
     c.neon(c.box(7, 16), colour, 3, 2.3)
 
 boxes = Atlas("image/ui/fukubiki/fukubiki.png")
-for seed, (name, title, note, prizes, colour) in enumerate((
-    ("normal", "星空ふくびき", "衣装やおみやげが当たる！", "🎀🎁👗", BLUE),
-    ("normal2", "月夜のふくびき", "みんなの私服を集めよう！", "🧢👕👟", PURPLE),
-    ("normal3", "彗星ふくびき", "とっておきの品が勢ぞろい！", "🧸👑🍰", PINK),
-    ("halloween2019", "ハロウィンふくびき", "仮装の衣装が登場！", "🦇🎃👻", ORANGE),
-)):
+for seed, (name, title, note, prizes, colour) in enumerate(
+    (
+        ("normal", "星空ふくびき", "衣装やおみやげが当たる！", "🎀🎁👗", BLUE),
+        ("normal2", "月夜のふくびき", "みんなの私服を集めよう！", "🧢👕👟", PURPLE),
+        ("normal3", "彗星ふくびき", "とっておきの品が勢ぞろい！", "🧸👑🍰", PINK),
+        ("halloween2019", "ハロウィンふくびき", "仮装の衣装が登場！", "🦇🎃👻", ORANGE),
+    )
+):
     c = boxes.frame(f"fukubiki_{name}", 456, 322)
     sky(c, colour, seed)
     c.paste(rays(Canvas(520, 520), lighten(colour, 0.5)), y=175, alpha=0.7)

@@ -12,7 +12,9 @@ for name, label, icon, colour, at in (
     ("btn_evidence_ja", "証拠品", "search", BLUE, (1330, 200)),
     ("btn_judge_bonus_ja", "報酬", "emoji_events", PURPLE, (350, 46)),
 ):
-    button(frame(name, 160, 72, at), colour).icon(icon, 34, 34, 32).text(label, 98, 34, 26, shadow=1)
+    button(frame(name, 160, 72, at), colour).icon(icon, 34, 34, 32).text(
+        label, 98, 34, 26, shadow=1
+    )
 headline(frame("suspicion_ja", 150, 56, at=(560, 46)), "疑惑度", RED)
 frame("icon_owl", 76, 76, at=(1240, 46)).emoji("🦉", size=66, glow=(CYAN, 2))
 round_button(frame("icon_item", 72, 72, at=(300, 470)), "search")
@@ -24,7 +26,11 @@ c = frame("clock", 150, 150, at=(780, 106))
 c.draw(circle(75, 75, 64), radial(NAVY, INK)).neon(circle(75, 75, 64), PINK, 4, 3)
 for hour in range(12):
     inner = 51 if hour % 3 else 45
-    c.stroke(line(polar(75, 75, inner, 30 * hour), polar(75, 75, 56, 30 * hour)), ICE, 2 if hour % 3 else 4)
+    c.stroke(
+        line(polar(75, 75, inner, 30 * hour), polar(75, 75, 56, 30 * hour)),
+        ICE,
+        2 if hour % 3 else 4,
+    )
 c = frame("clock_hand", 20, 62, at=(780, 106))
 c.draw("M9.8 3 L14 55 H5.6Z", YELLOW).draw(circle(9.8, 55, 6), YELLOW, INK, 1.5)
 
@@ -52,10 +58,14 @@ c.draw(c.box(5, 18), diagonal("#5a2396", NAVY, INK), GOLD, 6)
 with c.clip(c.box(18, 8)):
     night.stars(c, 50)
 c.stroke(c.box(18, 8), GOLD, 2).stroke(circle(120, 180, 72), GOLD, 2)
-c.draw(star(120, 180, 92, 0.22, 8), vertical(CREAM, GOLD), glow=(PINK, 8)).draw(circle(120, 180, 30), INK, GOLD, 3)
+c.draw(star(120, 180, 92, 0.22, 8), vertical(CREAM, GOLD), glow=(PINK, 8)).draw(
+    circle(120, 180, 30), INK, GOLD, 3
+)
 c.icon("visibility", size=42, fill=PINK)
 
 draw = Atlas("image/ui/draw_card/draw_card.png")
-headline(draw.frame("cardselection_text_ja", 620, 110, at=(780, 90)), "運命のカード", PURPLE, font="serif")
+headline(
+    draw.frame("cardselection_text_ja", 620, 110, at=(780, 90)), "運命のカード", PURPLE, font="serif"
+)
 c = draw.frame("cardselection_text2_ja", 620, 50, at=(780, 176))
 c.text("カードを1枚えらんでください", size=30, outline=(INK, 3))

@@ -14,7 +14,12 @@ c.draw(circle(40, 40, 35), WHITE)
 
 
 def starry_tile(c, colour):
-    for x, y, icon in (87, 87, "star"), (262, 262, "nightlight"), (262, 87, "search"), (87, 262, "vpn_key"):
+    for x, y, icon in (
+        (87, 87, "star"),
+        (262, 262, "nightlight"),
+        (262, 87, "search"),
+        (87, 262, "vpn_key"),
+    ):
         with c.at(x, y, rotate=-20):
             c.icon(icon, 0, 0, 84, colour)
     for x in 0, 175, 350:

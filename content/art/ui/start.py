@@ -19,7 +19,10 @@ c.stroke("M1080 560 Q600 690 -10 640", fade(INK, 0.9), 2)
 c.stroke("M420 655 V668", INK, 3).draw(rect(400, 667, 40, 28, 7), INK)
 c.draw(union(rect(405, 672, 13, 10, 2), rect(422, 672, 13, 10, 2)), GOLD, glow=(GOLD, 4))
 night.observatory(c, 1250, 566, 0.95)
-c.draw("M700 720 Q900 690 980 612 Q1020 566 1080 566 H1450 Q1520 580 1560 610 V720Z", vertical(NIGHT, INK))
+c.draw(
+    "M700 720 Q900 690 980 612 Q1020 566 1080 566 H1450 Q1520 580 1560 610 V720Z",
+    vertical(NIGHT, INK),
+)
 chance = random.Random(5)
 for x in [*range(0, 300, 26), *range(1470, 1570, 24)]:
     top, foot = (560 + x * 0.36, 730) if x < 780 else (500, 650)
