@@ -71,8 +71,6 @@ frame("balloon_tail", 40, 30).draw("M2 0 L20 27 L38 0", INK, fade(MIST, 0.8), 2)
 # Decoration.
 c = frame("deco_kira", 64, 64)
 c.draw(union(sparkle(26, 36, 22), sparkle(49, 15, 11)), WHITE, glow=(WHITE, 1.5))
-c = frame("neko", 240, 240, at=(370, 500))
-c.emoji("🐱", y=132, size=190, shadow=3).emoji("🎀", 178, 62, 70, 20, shadow=2)
 rays(frame("effect_light2", 400, 400))
 c = frame("frame_metal", 150, 150)
 c.stroke(c.box(9, 12), diagonal(WHITE, SLATE, MIST, darken(SLATE)), 10, outline=(INK, 6.5))
@@ -95,3 +93,4 @@ headline(frame("title_suspect_ja", 156, 64, at=(630, 104)), "容疑者")
 headline(frame("title_list_ja", 116, 64, at=(745, 104)), "一覧")
 
 draw_figure(frame("guide", 240, 300), "ホロ", 120, 296, 262, "笑顔", chibi=True, eyes="open")
+atlas.add("neko", atlas.frames["guide"], at=(370, 480))  # The questionnaire's name for the guide.

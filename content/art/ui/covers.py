@@ -16,7 +16,7 @@ def mountains(c, colour, seed):
 
 # The comet draws nearer with every chapter.
 chapters = Atlas("image/ui/chapter_select/chapter_select.png")
-MOTIFS = zip("🚡🗝🕯🦉🎭⏳🔭🌻", (BLUE, PURPLE, ORANGE, GREEN, RED, CYAN, PINK, GOLD))
+MOTIFS = zip("🚡🛌🗝🎻⏳🌙🔭🕯", (BLUE, PURPLE, GREEN, RED, CYAN, PURPLE, PINK, ORANGE))
 for number, (emoji, colour) in enumerate(MOTIFS, 1):
     c = chapters.frame(f"thumbnail_chapter{number}", 240, 350, at=(780, 340))
     with c.clip(c.box(7, 16)):
