@@ -1,0 +1,69 @@
+#include "support/fixture.hpp"
+
+#include <cstdlib>
+
+#include "core/error.hpp"
+
+namespace zq {
+
+TempDir::TempDir() {
+  // Saves wait for the disk at every commit; in memory they need not.
+  const Path base = std::filesystem::is_directory("/dev/shm")
+                        ? "/dev/shm"
+                        : std::filesystem::temp_directory_path();
+  std::string pattern = base / "zq-test-XXXXXX";
+  require(mkdtemp(pattern.data()) != nullptr, "cannot make a temporary folder");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+Path TempDir::write(const Path& relative, std::string_view contents) const {
+  require(writeFile(path_ / relative, contents), "cannot write a test file");
+  return path_ / relative;
+}
+
+LogWatch::LogWatch()
+    : listener_([this](log::Level level, const std::string& message) {
+        const std::scoped_lock lock(mutex_);
+        lines_.push_back(message);
+        if (level != log::Level::info) {
+          warnings_.push_back(message);
+        }
+      }) {}
+
+LogWatch::~LogWatch() {
+  for (const std::string& warning : std::set(warnings_.begin(), warnings_.end())) {
+    ADD_FAILURE() << "unexpected warning: " << warning;
+  }
+}
+
+bool LogWatch::takeWarning(std::string_view text) {
+  const std::scoped_lock lock(mutex_);
+  return std::erase_if(warnings_, [&](const auto& line) { return line.find(text) != line.npos; });
+}
+
+bool LogWatch::contains(std::string_view text) const {
+  const std::scoped_lock lock(mutex_);
+  return std::ranges::any_of(lines_,
+                             [&](const auto& line) { return line.find(text) != line.npos; });
+}
+
+Duration nextStep(const Scheduler& scheduler, Duration left) {
+  const Duration step = std::min(left, scheduler.wantsFrames() ? 10ms : left);
+  return std::clamp(scheduler.untilNextTimer().value_or(step), std::min(1ms, step), step);
+}
+
+void Fixture::wait(Duration duration) {
+  do {
+    const Duration step = nextStep(scheduler, duration);
+    clock.advance(step);
+    scheduler.advance(step);
+    duration -= step;
+  } while (duration > 0ms);
+}
+
+}  // namespace zq
