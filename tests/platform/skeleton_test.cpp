@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/error.hpp"
+#include "core/files.hpp"
 #include "platform/skeleton/animation_state.hpp"
 
 namespace zq {
@@ -214,6 +215,26 @@ TEST(SkeletonFiles, AFaultIsRefusedWithTheNameOfItsFile) {
     EXPECT_THAT([&] { load(json, atlas); }, testing::ThrowsMessage<Error>(testing::HasSubstr(file)))
         << faulty;
   }
+}
+
+TEST(SkeletonFiles, EveryShippedSkeletonLoadsAndNamesOnlySoundsThatExist) {
+  const Path resources = builtResourceFolder();
+  int count = 0;
+  for (Path file : std::filesystem::recursive_directory_iterator(resources / "spine_data")) {
+    if (file.extension() != ".json") {
+      continue;
+    }
+    ++count;
+    const auto data = SkeletonData::load(file.replace_extension(), readFile);
+    for (const auto& [name, animation] : data->animations) {
+      for (const auto& event : animation.events) {
+        EXPECT_TRUE(!event.name.starts_with("se_") ||
+                    isFile(resources / "audio/se" / event.name.substr(3)))
+            << file << ": " << event.name;
+      }
+    }
+  }
+  EXPECT_GT(count, 17);
 }
 
 }  // namespace
