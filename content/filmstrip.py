@@ -61,7 +61,9 @@ def draw_moment(skeleton, regions, animation, time):
         region = regions[shown["region"]]
         place = matrix(shown["position"], 0, numpy.divide(shown["size"], region.size))
         place = world[slot["bone"]] @ place @ matrix(numpy.divide(region.size, -2))
-        layer = region.transform(CELL, Image.AFFINE, numpy.linalg.inv(place).flat[:6], Image.BILINEAR)
+        layer = region.transform(
+            CELL, Image.AFFINE, numpy.linalg.inv(place).flat[:6], Image.BILINEAR
+        )
         tinted = numpy.asarray(layer) * value_at(keys.get("color"), time, [1, 1, 1, 1])
         layer = Image.fromarray(tinted.clip(0, 255).astype(numpy.uint8))
         colours = layer.convert("RGB")

@@ -84,19 +84,31 @@ class Animation:
         sprite = self.show(picture, **place).scale({time: 2.6, time + 0.3: 1}, OVERSHOOT)
         return sprite.during(time, end) if end else sprite.fade({time: 0, time + 0.12: 1})
 
-    def burst(self, picture, time=0, count=20, reach=400, life=0.9, colours=(WHITE,), size=1,
-              **place):
+    def burst(
+        self, picture, time=0, count=20, reach=400, life=0.9, colours=(WHITE,), size=1, **place
+    ):
         """Particles that fly out from one point and fade."""
         between = self.random.uniform
         for i in range(count):
             angle, end = (i + between(0, 1)) * 360 / count, time + life * between(0.6, 1)
             colour, scale = colours[i % len(colours)], size * between(0.5, 1.1)
             particle = self.show(picture, scale=scale, rotate=angle, colour=colour, **place)
-            particle.move({time: (0, 0), end: polar(0, 0, reach * between(0.4, 1), angle)}, EASE_OUT)
+            particle.move(
+                {time: (0, 0), end: polar(0, 0, reach * between(0.4, 1), angle)}, EASE_OUT
+            )
             particle.fade({time: 0, time + 0.03: 1, (time + end) / 2: 1, end: 0})
 
-    def drift(self, picture, travel=(0, -200), count=20, area=SCREEN, colours=(WHITE,), size=1,
-              spin=0, **place):
+    def drift(
+        self,
+        picture,
+        travel=(0, -200),
+        count=20,
+        area=SCREEN,
+        colours=(WHITE,),
+        size=1,
+        spin=0,
+        **place,
+    ):
         """Particles that appear somewhere in `area`, travel and fade. It loops without a seam."""
         between, lap = self.random.uniform, self.duration
         for i in range(count):

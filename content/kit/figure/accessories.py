@@ -38,7 +38,12 @@ def leaf_clip(c, colour=GREEN):
 @piece
 def crescent(c, colour=YELLOW):
     with c.at(-90, -204, rotate=-20):
-        cel(c, "M10 -32 C-42 -34 -42 34 10 32 Q20 30 26 22 C-16 26 -16 -26 26 -22 Q20 -30 10 -32Z", colour, (3, 4))
+        cel(
+            c,
+            "M10 -32 C-42 -34 -42 34 10 32 Q20 30 26 22 C-16 26 -16 -26 26 -22 Q20 -30 10 -32Z",
+            colour,
+            (3, 4),
+        )
         c.draw(sparkle(20, 0, 13), WHITE, line_colour(colour), 1.5)
 
 
@@ -54,12 +59,23 @@ def glasses(c, colour, corner=12, sides=SIDES):
 @piece
 def moustache(c, colour):
     for _ in both_sides(c):
-        cel(c, taper([(0, -50), (18, -47), (34, -44), (46, -52)], 15, 0.6, 0.4), colour, (0, 4), width=2)
+        cel(
+            c,
+            taper([(0, -50), (18, -47), (34, -44), (46, -52)], 15, 0.6, 0.4),
+            colour,
+            (0, 4),
+            width=2,
+        )
 
 
 @piece
 def tiara(c, colour=GOLD, gem=PURPLE):
-    cel(c, mirrored("M0 -312 L16 -278 L38 -292 L46 -264 L72 -268 L84 -232 Q44 -256 0 -256"), colour, (3, 5))
+    cel(
+        c,
+        mirrored("M0 -312 L16 -278 L38 -292 L46 -264 L72 -268 L84 -232 Q44 -256 0 -256"),
+        colour,
+        (3, 5),
+    )
     cel(c, ellipse(0, -274, 8, 11), gem, (2, 3), width=2)
 
 
@@ -74,7 +90,9 @@ def headband(c, colour=LINEN):
 def ears(c, colour, inside=ROSE, kind="cat"):
     """A "cat"'s or a "rabbit"'s."""
     rabbit = kind == "rabbit"
-    spine = [(52, -264), (70, -320), (104, -372)] if rabbit else [(66, -244), (88, -282), (110, -326)]
+    spine = (
+        [(52, -264), (70, -320), (104, -372)] if rabbit else [(66, -244), (88, -282), (110, -326)]
+    )
     for _ in both_sides(c):
         profile = (0.5, 0.6, 0.15) if rabbit else (1, 0.1)
         cel(c, taper(spine, 50 if rabbit else 74, *profile), colour, (5, 2))
@@ -102,14 +120,23 @@ def goggles(c, strap="#6a4630", glass=CYAN):
 def beret(c, colour):
     with c.at(-22, -258, rotate=-13):
         cel(c, rect(-5, -70, 11, 26, 5), colour, (2, 0))
-        cel(c, mirrored("M0 -54 C90 -54 146 -14 132 14 Q120 32 100 30 Q50 10 0 10"), colour, (10, 12))
+        cel(
+            c,
+            mirrored("M0 -54 C90 -54 146 -14 132 14 Q120 32 100 30 Q50 10 0 10"),
+            colour,
+            (10, 12),
+        )
 
 
 @piece
 def cap(c, colour, band=LINEN, peak=False):
     cel(c, mirrored("M0 -312 C80 -312 126 -270 128 -208 Q60 -232 0 -232"), colour, (14, 4))
     cel(c, circle(0, -314, 11), band, (3, 3))
-    brim = "M0 -238 Q80 -238 130 -212 L146 -184 Q70 -204 0 -196" if peak else "M0 -246 Q70 -246 130 -222 L133 -196 Q70 -218 0 -218"
+    brim = (
+        "M0 -238 Q80 -238 130 -212 L146 -184 Q70 -204 0 -196"
+        if peak
+        else "M0 -246 Q70 -246 130 -222 L133 -196 Q70 -218 0 -218"
+    )
     cel(c, mirrored(brim), band, (4, 7))
 
 
@@ -117,9 +144,18 @@ def cap(c, colour, band=LINEN, peak=False):
 def owl_hood(c, colour):
     for _ in both_sides(c):
         for tip in (158, -292), (140, -334):
-            cel(c, taper([(80, -240), (116, (tip[1] - 250) / 2), tip], 52, 1, 0.2), darken(colour, 0.15))
+            cel(
+                c,
+                taper([(80, -240), (116, (tip[1] - 250) / 2), tip], 52, 1, 0.2),
+                darken(colour, 0.15),
+            )
     outside = "M0 -304 C100 -304 152 -240 152 -150 C152 -80 130 -30 84 -6"
-    cel(c, mirrored(f"{outside} C116 -60 124 -110 116 -160 C100 -214 40 -214 0 -190"), colour, (9, 7))
+    cel(
+        c,
+        mirrored(f"{outside} C116 -60 124 -110 116 -160 C100 -214 40 -214 0 -190"),
+        colour,
+        (9, 7),
+    )
     for side in SIDES:
         cel(c, circle(side * 52, -248, 29), CREAM, (3, 3))
         c.draw(circle(side * 50, -247, 15), "#3a2430").draw(circle(side * 50 - 5, -253, 5), WHITE)
@@ -134,14 +170,23 @@ def horns(c, colour):
         cel(c, shape, colour, (5, 7))
         with c.clip(shape):
             for angle in range(-150, 90, 26):
-                c.stroke(line((128, -208), polar(128, -208, 100, angle)), fade(line_colour(colour), 0.5), 2.2)
+                c.stroke(
+                    line((128, -208), polar(128, -208, 100, angle)),
+                    fade(line_colour(colour), 0.5),
+                    2.2,
+                )
 
 
 @piece
 def witch_hat(c, colour="#3c2c66", band=ORANGE):
     with c.at(8, -246, rotate=7):
         cel(c, ellipse(0, 0, 178, 36), colour, (6, 9))
-        cel(c, "M-88 -6 Q-50 -70 -14 -118 Q50 -146 112 -92 Q70 -104 50 -88 Q70 -50 88 -6 Q0 22 -88 -6Z", colour, (16, 0))
+        cel(
+            c,
+            "M-88 -6 Q-50 -70 -14 -118 Q50 -146 112 -92 Q70 -104 50 -88 Q70 -50 88 -6 Q0 22 -88 -6Z",
+            colour,
+            (16, 0),
+        )
         cel(c, "M-88 -6 L-72 -32 Q0 -8 76 -32 L88 -6 Q0 22 -88 -6Z", band, (8, 3))
         cel(c, star(112, -78, 16), GOLD, (2, 2), width=2)
 

@@ -11,11 +11,13 @@ UPPER_ARM = 122
 FOREARM = 114
 LINEN = "#fbf8ff"
 
-_LEG = ("M4 310 L68 300 C76 380 66 470 57 530 C63 590 52 670 45 750 L19 750 "
-        "C17 680 10 600 16 530 C8 460 3 390 4 310Z")
+_LEG = (
+    "M4 310 L68 300 C76 380 66 470 57 530 C63 590 52 670 45 750 L19 750 "
+    "C17 680 10 600 16 530 C8 460 3 390 4 310Z"
+)
 _HANDS = {
     "open": "M-11 -8 L-15 18 L-15 45 Q-12 52 -8 46 Q-5 57 0 49 Q5 56 8 46 Q13 48 13 40 L13 27 "
-            "Q22 37 26 31 Q22 14 11 2 L11 -8Z",
+    "Q22 37 26 31 Q22 14 11 2 L11 -8Z",
     "fist": "M-11 -8 C-13 6 -21 14 -19 30 Q-17 42 0 41 Q18 41 19 28 C25 18 13 6 11 -8Z",
     "point": "M-11 -8 C-13 6 -20 14 -18 29 Q-15 39 4 37 L6 62 Q11 69 15 62 L17 28 C24 18 13 6 11 -8Z",
 }
@@ -27,8 +29,17 @@ _BELOW_THE_ELBOW = rect(-60, 4, 120, 200)
 class Outfit:
     """Garments go on in the order given. `cut` is the sleeves': "long", "short" or "wide"."""
 
-    def __init__(self, sleeves, *garments, cut="long", cuffs=LINEN, socks=None, sock_top=570,
-                 shoes="#54343c", behind=()):
+    def __init__(
+        self,
+        sleeves,
+        *garments,
+        cut="long",
+        cuffs=LINEN,
+        socks=None,
+        sock_top=570,
+        shoes="#54343c",
+        behind=(),
+    ):
         self.sleeves, self.garments, self.cut, self.cuffs = sleeves, garments, cut, cuffs
         self.socks, self.sock_top, self.shoes, self.behind = socks, sock_top, shoes, behind
 
@@ -40,7 +51,12 @@ class Outfit:
             if self.socks:
                 with c.clip(rect(0, self.sock_top, 90, 300)):
                     cel(c, _LEG, self.socks, (10, 0))
-            cel(c, "M17 742 Q32 754 47 742 C52 764 62 776 60 790 Q36 806 12 792 C10 776 16 764 17 742Z", self.shoes, (4, 8))
+            cel(
+                c,
+                "M17 742 Q32 754 47 742 C52 764 62 776 60 790 Q36 806 12 792 C10 776 16 764 17 742Z",
+                self.shoes,
+                (4, 8),
+            )
             c.draw(ellipse(32, 774, 9, 4), fade(WHITE, 0.35))
         bare(c, mirrored("M0 -30 H18 V16 Q22 34 50 42 L0 110"), skin)
         c.draw("M-17 -20 H17 V20 Q0 20 -17 6Z", skin_shade(skin))
@@ -51,10 +67,22 @@ class Outfit:
         """Limbs hang from (0, 0)."""
         if self.cut == "short":
             bare(c, rect(-16, 0, 32, UPPER_ARM + 16, 16), skin, (-7, 0))
-            cel(c, mirrored("M0 -21 C26 -21 30 30 25 62 L0 64"), self.sleeves, (-9, 0), outline_in=_OFF_THE_SHOULDER)
+            cel(
+                c,
+                mirrored("M0 -21 C26 -21 30 30 25 62 L0 64"),
+                self.sleeves,
+                (-9, 0),
+                outline_in=_OFF_THE_SHOULDER,
+            )
             cel(c, rect(-25, 56, 50, 12, 5), self.cuffs, (0, 3))
         else:
-            cel(c, rect(-21, -21, 42, UPPER_ARM + 42, 21), self.sleeves, (-10, 0), outline_in=_OFF_THE_SHOULDER)
+            cel(
+                c,
+                rect(-21, -21, 42, UPPER_ARM + 42, 21),
+                self.sleeves,
+                (-10, 0),
+                outline_in=_OFF_THE_SHOULDER,
+            )
 
     def draw_forearm(self, c, skin):
         end = FOREARM
@@ -95,9 +123,15 @@ def top(c, colour, hem=235, stripes=None):
 @piece
 def skirt(c, colour, hem=420, trim=None, ragged=False):
     half, count = 70 + (hem - 215) * 0.2, 7
-    edge = [(half * (2 * i / count - 1), hem + 16 * (1 - (2 * i / count - 1) ** 2)) for i in range(count + 1)]
+    edge = [
+        (half * (2 * i / count - 1), hem + 16 * (1 - (2 * i / count - 1) ** 2))
+        for i in range(count + 1)
+    ]
     dip = -70 if ragged else 10
-    scallops = " ".join(f"Q{(x0 + x1) / 2} {(y0 + y1) / 2 + dip} {x1} {y1}" for (x0, y0), (x1, y1) in zip(edge, edge[1:]))
+    scallops = " ".join(
+        f"Q{(x0 + x1) / 2} {(y0 + y1) / 2 + dip} {x1} {y1}"
+        for (x0, y0), (x1, y1) in zip(edge, edge[1:])
+    )
     shape = f"M-52 212 Q{-half * 0.8} {(hem + 150) / 2} {-half} {hem} {scallops} Q{half * 0.8} {(hem + 150) / 2} 52 212Z"
     if trim:
         for i in range(15):
@@ -105,14 +139,18 @@ def skirt(c, colour, hem=420, trim=None, ragged=False):
             cel(c, circle(x, hem + 22 - 16 * (x / half) ** 2, half / 11), trim, (0, 4), width=2)
     cel(c, shape, colour, (16, 0))
     for x, y in edge[1:-1]:
-        c.draw(polygon((x * 0.5, 250), (x, y), (x + 11, y + (0 if not ragged else -24))), shade(colour))
+        c.draw(
+            polygon((x * 0.5, 250), (x, y), (x + 11, y + (0 if not ragged else -24))), shade(colour)
+        )
         _folds(c, line((x * 0.58, 250 + (hem - 250) * 0.16), (x, y)), colour)
 
 
 @piece
 def trousers(c, colour, hem=752):
     outer, inner = (57, 11) if hem > 600 else (78, 5)
-    shape = mirrored(f"M0 214 H54 C76 280 80 360 {outer} {hem} Q{(outer + inner) / 2} {hem + 8} {inner} {hem} L3 362 H0")
+    shape = mirrored(
+        f"M0 214 H54 C76 280 80 360 {outer} {hem} Q{(outer + inner) / 2} {hem + 8} {inner} {hem} L3 362 H0"
+    )
     cel(c, shape, colour, (13, 0))
     for _ in both_sides(c):
         _folds(c, f"M38 370 L{(outer + inner) / 2} {hem - 16} M42 250 q4 28 24 36", colour)
@@ -144,7 +182,13 @@ def buttons(c, colour, *heights):
 @piece
 def collar(c, colour=LINEN, round=False):
     for _ in both_sides(c):
-        cel(c, "M0 48 L21 14 L32 28 " + ("C54 50 24 88 0 48Z" if round else "L24 68Z"), colour, (0, 4), width=2.4)
+        cel(
+            c,
+            "M0 48 L21 14 L32 28 " + ("C54 50 24 88 0 48Z" if round else "L24 68Z"),
+            colour,
+            (0, 4),
+            width=2.4,
+        )
 
 
 @piece
@@ -173,7 +217,13 @@ def bow(c, colour, x=0, y=66, scale=1, rotate=0, tails=True):
         for _ in both_sides(c):
             if tails:
                 cel(c, "M0 0 L28 50 L15 46 L8 58Z", colour, (3, 0), width=2.2)
-            cel(c, "M0 0 C14 -16 34 -26 39 -16 Q44 2 37 17 C28 22 12 12 0 0Z", colour, (0, 6), width=2.2)
+            cel(
+                c,
+                "M0 0 C14 -16 34 -26 39 -16 Q44 2 37 17 C28 22 12 12 0 0Z",
+                colour,
+                (0, 6),
+                width=2.2,
+            )
             _folds(c, "M8 0 L22 -3", colour)
         cel(c, rect(-8, -9, 16, 18, 6), colour, (2, 3), width=2.2)
 
@@ -218,7 +268,14 @@ def zipper(c, colour, hem=300):
 @piece
 def cape(c, lining, hem=560):
     """Goes `behind`."""
-    cel(c, mirrored(f"M0 30 H66 C120 120 140 380 168 {hem} Q130 {hem - 50} 100 {hem + 10} Q50 {hem - 44} 0 {hem + 10}"), lining, (24, 0))
+    cel(
+        c,
+        mirrored(
+            f"M0 30 H66 C120 120 140 380 168 {hem} Q130 {hem - 50} 100 {hem + 10} Q50 {hem - 44} 0 {hem + 10}"
+        ),
+        lining,
+        (24, 0),
+    )
 
 
 @piece
@@ -235,8 +292,18 @@ def feathers(c, colour, *rows):
         spread = 52 + 13 * row
         for share in -1, 1, -0.5, 0.5, 0:
             x = share * spread
-            quill = [(x * 0.6, y - abs(x) * 0.1), (x * 0.92, y + 44), (x * 1.1, y + 96 - abs(x) * 0.2)]
-            cel(c, taper(quill, 44, 0.7, 0.5, 0.1), lighten(colour, 0.14 * (row % 2)), (6, 5), width=2.4)
+            quill = [
+                (x * 0.6, y - abs(x) * 0.1),
+                (x * 0.92, y + 44),
+                (x * 1.1, y + 96 - abs(x) * 0.2),
+            ]
+            cel(
+                c,
+                taper(quill, 44, 0.7, 0.5, 0.1),
+                lighten(colour, 0.14 * (row % 2)),
+                (6, 5),
+                width=2.4,
+            )
 
 
 @piece
@@ -252,7 +319,10 @@ def lantern(c, light=CYAN):
 def stains(c, *colours):
     spots = (-30, 150, 12), (26, 196, 9), (-38, 300, 15), (44, 340, 12), (6, 268, 7), (-8, 372, 9)
     for i, (x, y, radius) in enumerate(spots):
-        c.draw(union(circle(x, y, radius), circle(x + radius + 5, y + 9, 3.5)), colours[i % len(colours)])
+        c.draw(
+            union(circle(x, y, radius), circle(x + radius + 5, y + 9, 3.5)),
+            colours[i % len(colours)],
+        )
 
 
 @piece
@@ -273,23 +343,59 @@ def casual_wear(colour, accent, kind):
     """Days off: a "hoodie", a "cardigan", a striped "tee" or an open "shirt"."""
     denim = "#46629e"
     if kind == "hoodie":
-        return Outfit(colour, trousers(denim), top(colour, 296), hood(colour, accent), cuffs=accent, shoes=LINEN)
+        return Outfit(
+            colour,
+            trousers(denim),
+            top(colour, 296),
+            hood(colour, accent),
+            cuffs=accent,
+            shoes=LINEN,
+        )
     if kind == "cardigan":
-        layers = top(LINEN), skirt(accent, 560), collar(round=True), jacket(colour, 280, 20, lapels=False)
+        layers = (
+            top(LINEN),
+            skirt(accent, 560),
+            collar(round=True),
+            jacket(colour, 280, 20, lapels=False),
+        )
         return Outfit(colour, *layers, cuffs=colour, socks=LINEN, sock_top=690)
     if kind == "tee":
         layers = trousers(denim, 410), top(LINEN, 270, colour), badge(accent)
         return Outfit(colour, *layers, cut="short", socks=accent, sock_top=660, shoes=LINEN)
-    return Outfit(colour, trousers("#3c4058"), top(accent, 270), roll_neck(accent), jacket(colour, 330, 22), cuffs=colour)
+    return Outfit(
+        colour,
+        trousers("#3c4058"),
+        top(accent, 270),
+        roll_neck(accent),
+        jacket(colour, 330, 22),
+        cuffs=colour,
+    )
 
 
 def party_dress(colour, accent=ORANGE):
     layers = top(colour), skirt(accent, 470, LINEN), skirt(colour, 400, ragged=True), sash(accent)
-    return Outfit(colour, *layers, collar(round=True), bow(accent), pumpkin(40, 226), cut="wide",
-                  cuffs=accent, socks="#3a2a58", sock_top=400, behind=[wings("#5a3a8e")])
+    return Outfit(
+        colour,
+        *layers,
+        collar(round=True),
+        bow(accent),
+        pumpkin(40, 226),
+        cut="wide",
+        cuffs=accent,
+        socks="#3a2a58",
+        sock_top=400,
+        behind=[wings("#5a3a8e")],
+    )
 
 
 def party_suit(colour, lining=RED):
     layers = trousers("#2e2a44"), top(LINEN), jacket(lining, 250, lapels=False), collar()
-    return Outfit(colour, *layers, jacket(colour, 380, 30, GOLD), bow(ORANGE, y=58, scale=0.7),
-                  pumpkin(48, 112, 0.7), cuffs=GOLD, behind=[cape(lining)])
+    return Outfit(
+        colour,
+        *layers,
+        jacket(colour, 380, 30, GOLD),
+        bow(ORANGE, y=58, scale=0.7),
+        pumpkin(48, 112, 0.7),
+        cuffs=GOLD,
+        behind=[cape(lining)],
+    )

@@ -62,7 +62,11 @@ def head(c, figure):
     for _ in both_sides(c):
         c.draw(ellipse(66, -52, 30, 17), radial(fade(BLUSH, 0.4 * figure.charm), fade(BLUSH, 0)))
         if figure.wrinkled:
-            c.stroke("M34 -60 Q54 -52 76 -62 M88 -88 l11 -5 M88 -80 l11 3 M44 -36 q3 8 -2 14", skin_shade(skin_shade(figure.skin)), 2.4)
+            c.stroke(
+                "M34 -60 Q54 -52 76 -62 M88 -88 l11 -5 M88 -80 l11 3 M44 -36 q3 8 -2 14",
+                skin_shade(skin_shade(figure.skin)),
+                2.4,
+            )
     c.stroke("M2 -60 L-1 -54", mix(skin_shade(figure.skin), LIP, 0.35), 3)
 
 
@@ -88,9 +92,17 @@ def _open_eye(c, figure, side, inner, outer, size, gaze):
     lash = f"M-28 2 C-23 {inner - 9} 22 {outer - 11} 36 -5 L31 9 L28 -2 C18 {outer + 3} -20 {inner + 1} -28 2Z"
     c.draw(lash, LASH, LASH, 1.5)
     if figure.charm >= 1:
-        c.draw(taper([(20, outer * 0.5), (31, outer * 0.5 - 1), (41, outer * 0.5 - 7)], 7, 1, 0.1), LASH)
+        c.draw(
+            taper([(20, outer * 0.5), (31, outer * 0.5 - 1), (41, outer * 0.5 - 7)], 7, 1, 0.1),
+            LASH,
+        )
     c.draw(taper([(-8, 28), (6, 29), (21, 23)], 3), fade(LASH, 0.7))
-    c.draw(taper([(-16, inner * 0.6 - 11), (0, (inner + outer) * 0.375 - 13), (18, outer * 0.6 - 14)], 2), fade(LIP, 0.5))
+    c.draw(
+        taper(
+            [(-16, inner * 0.6 - 11), (0, (inner + outer) * 0.375 - 13), (18, outer * 0.6 - 14)], 2
+        ),
+        fade(LIP, 0.5),
+    )
 
 
 def eyes(c, figure, kind):

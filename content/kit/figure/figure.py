@@ -24,7 +24,10 @@ SLOTS = [
     ("hair_back", "hair"),
     ("body", "body"),
     *((f"{arm}_upper", f"{arm}_upper") for arm in ARMS),
-    *((slot, "head") for slot in ("head", "mouth", "eyes", "hair_front", "brows", "accessory", "mark")),
+    *(
+        (slot, "head")
+        for slot in ("head", "mouth", "eyes", "hair_front", "brows", "accessory", "mark")
+    ),
     *((f"{arm}_{part}", f"{arm}_{part}") for arm in ARMS for part in ("hand", "fore")),
     ("bonds", "body"),
 ]
@@ -35,7 +38,12 @@ def _bonds(c):
         with c.at(0, y, rotate=lean), c.layer(glow=(CYAN, 6)):
             for link in range(-4, 5):
                 with c.at(link * 27, 20 - link * link * 1.3, rotate=-link * 5.5):
-                    c.stroke(ellipse(0, 0, 17, 3 if link % 2 else 10), ICE, 5, outline=(fade(CYAN, 0.9), 4))
+                    c.stroke(
+                        ellipse(0, 0, 17, 3 if link % 2 else 10),
+                        ICE,
+                        5,
+                        outline=(fade(CYAN, 0.9), 4),
+                    )
 
 
 def _draw_all(pieces, c):
@@ -106,23 +114,32 @@ class Figure:
     def skins(self):
         """skin: {slot: {attachment: draw(c)}}"""
         hands = {kind: partial(clothes.hand, skin=self.skin, kind=kind) for kind in clothes.HANDS}
-        skins = {"default": {
-            "head": {"worn": partial(face.head, figure=self)},
-            "eyes": {kind: partial(face.eyes, figure=self, kind=kind) for kind in face.EYES},
-            "brows": {kind: partial(face.brows, figure=self, kind=kind) for kind in face.BROWS},
-            "mouth": {kind: partial(face.mouth, kind=kind) for kind in face.MOUTHS},
-            "mark": face.MARKS,
-            "bonds": {"worn": _bonds},
-            **{f"{arm}_hand": hands for arm in ARMS},
-        }}
+        skins = {
+            "default": {
+                "head": {"worn": partial(face.head, figure=self)},
+                "eyes": {kind: partial(face.eyes, figure=self, kind=kind) for kind in face.EYES},
+                "brows": {kind: partial(face.brows, figure=self, kind=kind) for kind in face.BROWS},
+                "mouth": {kind: partial(face.mouth, kind=kind) for kind in face.MOUTHS},
+                "mark": face.MARKS,
+                "bonds": {"worn": _bonds},
+                **{f"{arm}_hand": hands for arm in ARMS},
+            }
+        }
         basic = self.hair, self.outfit, self.accessory
         for variant, (hair, outfit, accessory) in zip(VARIANTS, (basic, self.casual, self.festive)):
-            limbs = {"upper": partial(outfit.draw_upper_arm, skin=self.skin),
-                     "fore": partial(outfit.draw_forearm, skin=self.skin)}
+            limbs = {
+                "upper": partial(outfit.draw_upper_arm, skin=self.skin),
+                "fore": partial(outfit.draw_forearm, skin=self.skin),
+            }
             worn = {
-                "hair": {"hair_back": partial(self._back_hair, hair), "hair_front": hair.draw_front},
-                "body": {"body": partial(self._body, outfit),
-                         **{f"{arm}_{part}": draw for arm in ARMS for part, draw in limbs.items()}},
+                "hair": {
+                    "hair_back": partial(self._back_hair, hair),
+                    "hair_front": hair.draw_front,
+                },
+                "body": {
+                    "body": partial(self._body, outfit),
+                    **{f"{arm}_{part}": draw for arm in ARMS for part, draw in limbs.items()},
+                },
                 "accessory": {"accessory": partial(_draw_all, [*self.features, *accessory])},
             }
             for kind, slots in worn.items():
@@ -138,7 +155,9 @@ class Figure:
         for name, (parent, position, scale) in self.bones().items():
             rig.bones.append({"name": name, "parent": parent, "position": position, "scale": scale})
         at_rest = shown_in(POSES["ノーマル"])
-        rig.slots = [{"name": slot, "bone": bone, "attachment": at_rest[slot]} for slot, bone in SLOTS]
+        rig.slots = [
+            {"name": slot, "bone": bone, "attachment": at_rest[slot]} for slot, bone in SLOTS
+        ]
         pictures = {}
         for skin, slots in self.skins().items():
             for slot, attachments in slots.items():
@@ -163,8 +182,12 @@ class Figure:
 def shown_in(pose):
     """slot: attachment"""
     return {slot: "worn" for slot, _ in SLOTS} | {
-        "eyes": pose.eyes, "brows": pose.brows, "mouth": pose.mouth, "mark": pose.mark,
-        "left_hand": pose.left[3], "right_hand": pose.right[3],
+        "eyes": pose.eyes,
+        "brows": pose.brows,
+        "mouth": pose.mouth,
+        "mark": pose.mark,
+        "left_hand": pose.left[3],
+        "right_hand": pose.right[3],
         "bonds": "worn" if pose.bound else None,
     }
 
@@ -198,7 +221,14 @@ def _animation(pose, blink):
 
     keys = {slot: {0: name} for slot, name in shown_in(pose).items()}
     if pose.eyes in face.OPEN_EYES:
-        keys["eyes"] |= {blink: "half", blink + 0.04: "shut", blink + 0.12: "half", blink + 0.17: pose.eyes}
+        keys["eyes"] |= {
+            blink: "half",
+            blink + 0.04: "shut",
+            blink + 0.12: "half",
+            blink + 0.17: pose.eyes,
+        }
     at_rest = shown_in(POSES["ノーマル"])
-    slots = {slot: {"attachment": timeline(k)} for slot, k in keys.items() if k != {0: at_rest[slot]}}
+    slots = {
+        slot: {"attachment": timeline(k)} for slot, k in keys.items() if k != {0: at_rest[slot]}
+    }
     return {"duration": LAP, "bones": bones, "slots": slots}

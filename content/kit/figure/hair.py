@@ -11,17 +11,64 @@ from .ink import *
 
 # Where the hair parts, then each lock, back to front: its x on the brow, its tip and its width.
 FRINGES = {
-    "soft": (0, [(-88, -92, -104, 46), (88, 92, -104, 46), (-54, -52, -120, 50),
-                 (56, 50, -122, 50), (24, 20, -116, 34), (-12, -2, -100, 46)]),
-    "swept": (44, [(92, 96, -100, 44), (68, 72, -126, 38), (-84, -98, -100, 48),
-                   (-48, -70, -120, 52), (-10, -30, -112, 52), (24, 4, -104, 40)]),
-    "parted": (0, [(-90, -100, -88, 46), (90, 100, -88, 46), (-58, -84, -116, 52),
-                   (58, 84, -116, 52), (-26, -50, -134, 38), (26, 50, -134, 38), (4, -8, -108, 18)]),
+    "soft": (
+        0,
+        [
+            (-88, -92, -104, 46),
+            (88, 92, -104, 46),
+            (-54, -52, -120, 50),
+            (56, 50, -122, 50),
+            (24, 20, -116, 34),
+            (-12, -2, -100, 46),
+        ],
+    ),
+    "swept": (
+        44,
+        [
+            (92, 96, -100, 44),
+            (68, 72, -126, 38),
+            (-84, -98, -100, 48),
+            (-48, -70, -120, 52),
+            (-10, -30, -112, 52),
+            (24, 4, -104, 40),
+        ],
+    ),
+    "parted": (
+        0,
+        [
+            (-90, -100, -88, 46),
+            (90, 100, -88, 46),
+            (-58, -84, -116, 52),
+            (58, 84, -116, 52),
+            (-26, -50, -134, 38),
+            (26, 50, -134, 38),
+            (4, -8, -108, 18),
+        ],
+    ),
     "blunt": (0, [(x, x * 1.04, -126 + abs(x) / 14, 40) for x in (-87, 87, -58, 58, -29, 29, 0)]),
-    "messy": (-24, [(-90, -112, -112, 46), (90, 114, -116, 48), (62, 78, -120, 48),
-                    (-58, -70, -126, 48), (28, 40, -128, 44), (-30, -34, -130, 36), (-4, 10, -102, 42)]),
-    "raised": (10, [(-88, -104, -130, 44), (88, 104, -130, 44), (-50, -74, -168, 50),
-                    (54, 78, -168, 48), (-14, -30, -166, 44), (24, 34, -150, 30)]),
+    "messy": (
+        -24,
+        [
+            (-90, -112, -112, 46),
+            (90, 114, -116, 48),
+            (62, 78, -120, 48),
+            (-58, -70, -126, 48),
+            (28, 40, -128, 44),
+            (-30, -34, -130, 36),
+            (-4, 10, -102, 42),
+        ],
+    ),
+    "raised": (
+        10,
+        [
+            (-88, -104, -130, 44),
+            (88, 104, -130, 44),
+            (-50, -74, -168, 50),
+            (54, 78, -168, 48),
+            (-14, -30, -166, 44),
+            (24, 34, -150, 30),
+        ],
+    ),
 }
 DOME = ellipse(0, -162, 131, 120)
 
@@ -47,7 +94,9 @@ class Hair:
         return dataclasses.replace(self, **changes)
 
     def draw_back(self, c):
-        self._draw_extras(c, "twin_tails", "ponytail", "side_tail", "low_tail", "bun", "twin_buns", "spikes")
+        self._draw_extras(
+            c, "twin_tails", "ponytail", "side_tail", "low_tail", "bun", "twin_buns", "spikes"
+        )
         c.draw(DOME, self._paint(0.5), line_colour(self.colour), LINE)
         for share, dim in (0.1, 1.6), (0.36, 1.4), (0.62, 0.9), (0.84, 0.4), (1, 0):
             for side in both_sides(c):
@@ -112,12 +161,29 @@ class Hair:
 
     def _side_lock(self, side):
         middle = 116 + self.wave / 2, (self.sides - 176) / 2
-        spine = [(10, -268), (82, -240), (113, -176), middle, (96 + max(self.flare, 0) / 4, self.sides)]
+        spine = [
+            (10, -268),
+            (82, -240),
+            (113, -176),
+            middle,
+            (96 + max(self.flare, 0) / 4, self.sides),
+        ]
         return [(side * x, y) for x, y in spine]
 
     def _shine(self, c):
         light = fade(lighten(self.colour, 0.72), 0.8)
-        for x, size in (-92, 9), (-76, 15), (-60, 11), (-42, 19), (-24, 12), (-8, 8), (30, 9), (48, 16), (66, 11), (86, 8):
+        for x, size in (
+            (-92, 9),
+            (-76, 15),
+            (-60, 11),
+            (-42, 19),
+            (-24, 12),
+            (-8, 8),
+            (30, 9),
+            (48, 16),
+            (66, 11),
+            (86, 8),
+        ):
             y, lean = -206 - x * x / 900, x / 150
             stroke = [(x - lean * size, y - size), (x, y), (x + lean * size, y + size)]
             c.draw(taper(stroke, size * 0.7, 0, 0.5), light)
@@ -125,8 +191,13 @@ class Hair:
     def _tail(self, c, x, y, length, swing=62):
         for out, reach, dim in (-26, 0.84, 1), (30, 0.8, 0.4), (0, 1, 0):
             drop = length * reach
-            spine = [(x - 14, y + 6), (x + swing * 0.7, y - 8), (x + swing + out * 0.6, y + drop * 0.3),
-                     (x + swing * 0.8 + out, y + drop * 0.68), (x + swing + out * 1.4, y + drop)]
+            spine = [
+                (x - 14, y + 6),
+                (x + swing * 0.7, y - 8),
+                (x + swing + out * 0.6, y + drop * 0.3),
+                (x + swing * 0.8 + out, y + drop * 0.68),
+                (x + swing + out * 1.4, y + drop),
+            ]
             self._lock(c, spine, 62, dim, root=0.4)
         cel(c, ellipse(x + 10, y - 2, 15, 21), self.ties, (4, 4))
 
@@ -146,7 +217,9 @@ class Hair:
     def _knot(self, c, x, y, radius):
         self._shade_lock(c, circle(x, y, radius), 0.3)
         for share in 0.4, 0.72:
-            c.stroke(arc(x, y + 6, radius * share, 190, 330), fade(line_colour(self.colour), 0.6), 2)
+            c.stroke(
+                arc(x, y + 6, radius * share, 190, 330), fade(line_colour(self.colour), 0.6), 2
+            )
 
     def _bun(self, c):
         self._knot(c, 0, -286, 52)
@@ -167,5 +240,7 @@ class Hair:
         self._lock(c, [(-84, 118), (-84, 160), (-72, 204)], 42, root=0.5, peak=0.4)
         for i in reversed(range(8)):
             x, y, lean = -108 + 3.3 * i, -62 + 23 * i, 14 * (-1) ** i
-            self._lock(c, [(x + lean, y - 18), (x + lean / 2, y + 6), (x - lean / 2, y + 30)], 34, root=0.5)
+            self._lock(
+                c, [(x + lean, y - 18), (x + lean / 2, y + 6), (x - lean / 2, y + 30)], 34, root=0.5
+            )
         cel(c, ellipse(-84, 128, 17, 9), self.ties, (3, 3))

@@ -18,12 +18,15 @@ HEAD_HEIGHT = 285 * HEAD_SCALE
 
 @functools.cache
 def find_figure(who):
-    names = {chara["charaId"]: chara["skeleton"] for chara in read_json("json/characters.json")["data"]}
+    names = {
+        chara["charaId"]: chara["skeleton"] for chara in read_json("json/characters.json")["data"]
+    }
     return runpy.run_path(str(CONTENT / f"skeletons/characters/{names.get(who, who)}.py"))["FIGURE"]
 
 
-def draw_figure(c, who, x, y, height, pose="ノーマル", variant="basic", flip=False, rotate=0,
-                chibi=False, **face):
+def draw_figure(
+    c, who, x, y, height, pose="ノーマル", variant="basic", flip=False, rotate=0, chibi=False, **face
+):
     """Stands on (x, y); `height` is that of an average figure. `face` overrides the pose's fields,
     as in `eyes="shut", mark=None`.
     """

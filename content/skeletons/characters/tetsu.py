@@ -4,13 +4,24 @@ from kit.figure import *
 
 HAIR = Hair("#dcae3c", "messy", length=-36, sides=-66, flare=26, extras=("ahoge",))
 FIGURE = Figure(
-    "tetsu", eyes="#32b45a", skin="#ffdcc0", height=1.01, build=1.14, charm=0.3, eye_height=0.86,
+    "tetsu",
+    eyes="#32b45a",
+    skin="#ffdcc0",
+    height=1.01,
+    build=1.14,
+    charm=0.3,
+    eye_height=0.86,
     stance=(ON_HIP, RELAXED),
     hair=HAIR,
-    outfit=Outfit("#54586e", top("#54586e"), trousers("#a89c60"), bib("#a89c60"), cut="short",
-                  cuffs=ORANGE),
+    outfit=Outfit(
+        "#54586e", top("#54586e"), trousers("#a89c60"), bib("#a89c60"), cut="short", cuffs=ORANGE
+    ),
     accessory=[goggles()],
-    casual=(HAIR.but(fringe="raised", extras=("spikes",)), casual_wear("#d8583c", YELLOW, "hoodie"), [headband("#3c6ec8")]),
+    casual=(
+        HAIR.but(fringe="raised", extras=("spikes",)),
+        casual_wear("#d8583c", YELLOW, "hoodie"),
+        [headband("#3c6ec8")],
+    ),
     festive=(HAIR.but(tips=GREEN), party_suit("#4c4438", GREEN), [top_hat("#6a4630", GREEN)]),
 )
 

@@ -31,7 +31,9 @@ def ring(fx):
 
 def shock_wave(a, picture, time, colour, reach=7, **place):
     wave = a.show(picture, colour=colour, additive=True, **place)
-    wave.scale({time: 0.2, time + 0.7: reach}, EASE_OUT).fade({time: 0, time + 0.03: 1, time + 0.7: 0})
+    wave.scale({time: 0.2, time + 0.7: reach}, EASE_OUT).fade(
+        {time: 0, time + 0.03: 1, time + 0.7: 0}
+    )
 
 
 def speed_lines(fx):
@@ -61,7 +63,14 @@ def splash(fx):
         c.draw(circle(0, 0, 70), WHITE)
         for angle in range(0, 360, 19):
             reach, size = between(70, 150), between(5, 14)
-            c.draw(polygon(polar(0, 0, 62, angle - 14), polar(0, 0, reach, angle), polar(0, 0, 62, angle + 14)), WHITE)
+            c.draw(
+                polygon(
+                    polar(0, 0, 62, angle - 14),
+                    polar(0, 0, reach, angle),
+                    polar(0, 0, 62, angle + 14),
+                ),
+                WHITE,
+            )
             c.draw(circle(*polar(0, 0, reach - 4, angle), size), WHITE)
             c.draw(circle(*polar(0, 0, reach + between(20, 50), angle + 6), size / 2), WHITE)
 

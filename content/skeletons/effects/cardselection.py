@@ -12,7 +12,9 @@ def face(c, emblem, name, colour):
     if name:
         c.emoji(emblem, 0, -40, 150).neon_text(name, 0, 124, 76, colour, font="serif")
     else:
-        c.draw(star(0, -40, 104, 0.22, 8), vertical(CREAM, GOLD)).draw(circle(0, -40, 34), INK, GOLD, 3)
+        c.draw(star(0, -40, 104, 0.22, 8), vertical(CREAM, GOLD)).draw(
+            circle(0, -40, 34), INK, GOLD, 3
+        )
         c.icon("visibility", 0, -40, 48, PINK)
 
 
@@ -23,7 +25,9 @@ for (card, colour), look in zip(CARDS.items(), [("🐑", "羊"), ("🦉", "梟")
     front = fx.picture(lambda c: face(c, *look, colour))
     a = fx.animation(f"card_{card}_first", CARD_TURN)
     turning = a.show(back, 0, -40).move({0: (-4, 92), 0.7: (0, 0)})
-    turning.scale({0: 0.42, 0.7: 1, 0.8: 1, CARD_SHOWS: (0, 1.08)}).fade({0: 1, CARD_SHOWS: 0}, STEPPED)
+    turning.scale({0: 0.42, 0.7: 1, 0.8: 1, CARD_SHOWS: (0, 1.08)}).fade(
+        {0: 1, CARD_SHOWS: 0}, STEPPED
+    )
     a.show(front, 0, -40).scale({CARD_SHOWS: (0, 1.08), CARD_SHOWS + 0.3: 1}, OVERSHOOT)
     shock_wave(a, wave, CARD_SHOWS, colour, y=-40)
     a.burst(fx.spark, CARD_SHOWS, 22, 560, colours=(colour, WHITE), y=-40)

@@ -22,11 +22,15 @@ for name, duration, time, colour in [
     flare(fx.animation(name, duration), time, colour)
 
 a = fx.animation("mimic_clean", CLEAN)
-light = a.show(beams, y=-60, scale=4.5, colour=fade(CYAN, 0.55), additive=True).rotate({0: 0, CLEAN: 50}, LINEAR)
+light = a.show(beams, y=-60, scale=4.5, colour=fade(CYAN, 0.55), additive=True).rotate(
+    {0: 0, CLEAN: 50}, LINEAR
+)
 light.scale({0.5: 0.1, SHADOW_LEAVES: 1}, EASE_IN).fade({0.5: 0, SHADOW_LEAVES: 1, CLEAN - 0.6: 0})
 a.drift(fx.spark, (0, -420), 26, (-520, 0, 1040, 400), (ICE, WHITE), additive=True)
 flare(a, SHADOW_LEAVES, ICE)
 a.flash(SHADOW_LEAVES - 0.04, length=0.7)
 
 a = fx.animation("fukubiki", 4)
-a.show(beams, scale=4, colour=fade(GOLD, 0.3), additive=True).rotate({0: 0, 4: 70}, LINEAR).during(0.6, 4, 1)
+a.show(beams, scale=4, colour=fade(GOLD, 0.3), additive=True).rotate({0: 0, 4: 70}, LINEAR).during(
+    0.6, 4, 1
+)

@@ -3,10 +3,14 @@
 from _shared import *
 
 fx = Effect("effect_rarity_star")
-badge = fx.picture(lambda c: c.draw(star(0, 0, 34), vertical(CREAM, GOLD, ORANGE), WHITE, 3, glow=(GOLD, 5)), 1.5)
+badge = fx.picture(
+    lambda c: c.draw(star(0, 0, 34), vertical(CREAM, GOLD, ORANGE), WHITE, 3, glow=(GOLD, 5)), 1.5
+)
 
 for rarity in 1, 2, 3:
-    first, loop = fx.animation(f"rarity{rarity}_first", 1), fx.animation(f"rarity{rarity}_loop", 1.8)
+    first, loop = fx.animation(f"rarity{rarity}_first", 1), fx.animation(
+        f"rarity{rarity}_loop", 1.8
+    )
     places = [76 * (i - (rarity - 1) / 2) for i in range(rarity)]
     for i, x in enumerate(places):
         first.slam(badge, 0.18 * i, x=x)

@@ -6,7 +6,7 @@ fx = Effect("text")
 
 
 def word(text, colour, size=150, **style):
-    return fx.picture(lambda c: headline(c, text, colour, size, fit=1300, **style))
+    return fx.picture(lambda c: headline(c, text, colour, size, fit=1300, **style), 0.8)
 
 
 def announce(name, duration, picture, time=0.05, **place):
@@ -15,7 +15,7 @@ def announce(name, duration, picture, time=0.05, **place):
     return a
 
 
-announce("text_start", START, word("START", CYAN, 190), 0.2)
+announce("text_start", START, word("調査開始", CYAN, 170), 0.2)
 announce("text_yes", VERDICT, word("YES", CYAN, 230))
 announce("text_no", VERDICT, word("NO", PINK, 230))
 announce("text_miss", MISS, word("MISS", RED, 210))
@@ -24,7 +24,9 @@ announce("text_mimic_abaku", EXPOSURE, word("影を暴いた！", PINK, 120, fon
 announce("text_mimic_clean", CLEAN, word("浄化", CYAN, 200, font="serif"), SHADOW_LEAVES + 0.2)
 
 a = fx.animation("text_gameover", 2.6)
-a.show(word("GAME OVER", PURPLE, font="serif")).move({0: (0, -90), 1.6: (0, 0)}, EASE_OUT).fade({0: 0, 0.9: 1})
+a.show(word("GAME OVER", PURPLE, font="serif")).move({0: (0, -90), 1.6: (0, 0)}, EASE_OUT).fade(
+    {0: 0, 0.9: 1}
+)
 
 clear = word("CLEAR!", GOLD, 200)
 a = fx.animation("text_part_clear_first", 1.2)
