@@ -1,0 +1,200 @@
+#include "platform/audio/audio.hpp"
+
+#include <future>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "core/log.hpp"
+
+namespace zq {
+namespace {
+
+constexpr Duration SILENT_LENGTH = 1s;
+constexpr Duration SYNC_INTERVAL = 10ms;
+
+bool openDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) == 0) {
+      Mix_AllocateChannels(Audio::CHANNEL_COUNT);
+      return true;
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  log::print("No sound output; the game will be silent:", SDL_GetError());
+  return false;
+}
+
+}  // namespace
+
+class Sound {
+public:
+  Sound() = default;
+  explicit Sound(const Path& file)
+      : file_(file),
+        decoding_(std::async(std::launch::async, [file] { return Mix_LoadWAV(file.c_str()); })) {}
+  Sound(const Sound&) = delete;
+  ~Sound() { Mix_FreeChunk(decoding_.valid() ? decoding_.get() : chunk_); }
+
+  bool isDecoding() const {
+    return decoding_.valid() && decoding_.wait_for(0s) != std::future_status::ready;
+  }
+
+  /// Null when the file could not be decoded.
+  Mix_Chunk* chunk() {
+    if (decoding_.valid()) {
+      chunk_ = decoding_.get();
+      if (!chunk_) {
+        log::warn("The sound cannot be decoded:", file_);
+      }
+    }
+    return chunk_;
+  }
+
+private:
+  Path file_;
+  std::future<Mix_Chunk*> decoding_;
+  Mix_Chunk* chunk_ = nullptr;
+};
+
+double Audio::Fade::at(Duration now) const {
+  return now >= start + time ? to : std::lerp(from, to, toSeconds(now - start) / toSeconds(time));
+}
+
+Audio::Audio(Scheduler& scheduler, Output output)
+    : scope_(scheduler), hasDevice_(output == Output::device && openDevice()) {}
+
+Audio::~Audio() {
+  if (hasDevice_) {
+    Mix_HaltChannel(-1);
+    voices_ = {};
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+std::shared_ptr<Sound> Audio::load(const Path& file) {
+  return hasDevice_ ? std::make_shared<Sound>(file) : std::make_shared<Sound>();
+}
+
+Channel Audio::play(std::shared_ptr<Sound> sound, const PlayOptions& options) {
+  for (int index = 0; index < CHANNEL_COUNT; ++index) {
+    if (isBusy(index)) {
+      continue;
+    }
+    const Channel channel{++lastSerial_};
+    voices_[index] = {.channel = channel,
+                      .sound = std::move(sound),
+                      .volume = options.volume,
+                      .loops = options.loops,
+                      .fade = {.from = 0, .start = now(), .time = options.fadeIn},
+                      .isWaitingForSound = hasDevice_};
+    if (!hasDevice_ && options.loops != FOREVER) {
+      voices_[index].endsAt = now() + SILENT_LENGTH * (options.loops + 1);
+    }
+    syncMixer();
+    return channel;
+  }
+  return {};
+}
+
+void Audio::stop(Channel channel) {
+  fadeOut(channel, 0ms);
+}
+
+void Audio::fadeOut(Channel channel, Duration time) {
+  if (const auto index = indexOf(channel)) {
+    Voice& voice = voices_[*index];
+    voice.fade = {.from = voice.fade.at(now()), .to = 0, .start = now(), .time = time};
+    voice.endsAt = now() + time;
+    syncMixer();
+  }
+}
+
+void Audio::setVolume(Channel channel, double volume) {
+  if (const auto index = indexOf(channel)) {
+    voices_[*index].volume = volume;
+    syncMixer();
+  }
+}
+
+bool Audio::isPlaying(Channel channel) const {
+  return indexOf(channel).has_value();
+}
+
+double Audio::loudness(Channel channel) const {
+  const auto index = indexOf(channel);
+  return index ? loudnessOf(voices_[*index]) : 0;
+}
+
+void Audio::setMasterVolume(double volume) {
+  masterVolume_ = volume;
+  syncMixer();
+}
+
+void Audio::setMuted(bool isMuted) {
+  isMuted_ = isMuted;
+  syncMixer();
+}
+
+bool Audio::isBusy(int index) const {
+  const Voice& voice = voices_[index];
+  if (!voice.channel || (voice.endsAt && now() >= *voice.endsAt)) {
+    return false;
+  }
+  return !hasDevice_ || voice.isWaitingForSound || Mix_Playing(index);
+}
+
+std::optional<int> Audio::indexOf(Channel channel) const {
+  for (int index = 0; index < CHANNEL_COUNT; ++index) {
+    if (voices_[index].channel == channel && isBusy(index)) {
+      return index;
+    }
+  }
+  return std::nullopt;
+}
+
+double Audio::loudnessOf(const Voice& voice) const {
+  return isMuted_ ? 0 : std::clamp(voice.volume * voice.fade.at(now()) * masterVolume_, 0.0, 1.0);
+}
+
+// The fades are stepped from here because the mixer's own undo a volume that is set meanwhile.
+void Audio::syncMixer() {
+  if (!hasDevice_) {
+    return;
+  }
+  bool isChanging = false;
+  for (int index = 0; index < CHANNEL_COUNT; ++index) {
+    if (voices_[index].channel) {
+      isChanging |= syncVoice(index);
+    }
+  }
+  nextSync_.cancel();
+  if (isChanging) {
+    nextSync_ = scope_.after(SYNC_INTERVAL, [this] { syncMixer(); });
+  }
+}
+
+/// True while the voice needs another look.
+bool Audio::syncVoice(int index) {
+  Voice& voice = voices_[index];
+  if (!isBusy(index)) {
+    Mix_HaltChannel(index);
+    voice = {};
+    return false;
+  }
+  Mix_Volume(index, static_cast<int>(std::lround(loudnessOf(voice) * MIX_MAX_VOLUME)));
+  if (voice.isWaitingForSound && !voice.sound->isDecoding()) {
+    voice.isWaitingForSound = false;
+    if (Mix_Chunk* chunk = voice.sound->chunk()) {
+      Mix_PlayChannel(index, chunk, voice.loops);
+    } else {
+      Mix_HaltChannel(index);
+    }
+  }
+  return voice.isWaitingForSound || now() < voice.fade.start + voice.fade.time;
+}
+
+}  // namespace zq
