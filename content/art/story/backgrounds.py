@@ -1,0 +1,7 @@
+"""The backgrounds of the dialogue, the investigations and the club room."""
+
+from _places import PLACES, painted
+from kit.art import *
+
+for name in PLACES:
+    image(f"image/bg/{name}.jpg", 1560, 720).paste(painted(name))

@@ -1,0 +1,58 @@
+"""What can be tapped in each room: every object that a screenplay names, at half its size on screen."""
+
+from _pictures import picture
+from _props import *
+from kit import screenplay
+
+# thing: (x, y, size on screen[, width as a share of the size])
+LAYOUT = {
+    "living": dict(clock=(1010, 310, 340, 0.36), tube=(570, 250, 130), owl=(780, 390, 220, 0.8), cup=(780, 456, 96),
+                   asleep=(1250, 410), standing=(370, 1230)),
+    "kitchen": dict(pumpkin=(1020, 326, 100), pot=(650, 320, 110), tray=(840, 340, 120), medkit=(840, 326, 120),
+                    candy=(845, 446, 92), standing=(370,)),
+    "library": dict(globe=(1290, 450, 190), box=(1020, 390, 120), cabinet=(610, 440, 200), books=(780, 262, 150),
+                    arrow=(780, 340, 250, 0.76), feather=(780, 510, 100), standing=(370,)),
+    "bedroom": dict(bear=(1325, 382, 106), sachet=(770, 386, 104), asleep=(1050, 396), standing=(420,)),
+    "greenhouse": dict(cactus=(1310, 460, 170), flower=(800, 380, 230), latch=(330, 330, 90), timer=(1080, 210, 150),
+                       stool=(1080, 490, 140), asleep=(520, 490), standing=(560,)),
+    "dome": dict(chart=(330, 250, 200), logbook=(330, 424, 100), violin=(1020, 510, 170), gramophone=(1270, 390, 210),
+                 asleep=(650, 496)),
+    "station": dict(gondola=(1060, 300, 280), board=(490, 420, 220), snowman=(780, 460, 180)),
+    "secret": dict(portrait=(330, 240, 160), diary=(1200, 384, 104), asleep=(740, 396)),
+}
+STANDING_Y = 390
+
+
+def framed_portrait(c):
+    solid(c, rect(-94, -94, 188, 188, 4), BRASS)
+    c.paste(picture("portrait"), 0, 0, 0.33)
+
+
+def add_sleeper(atlas, name, who, place):
+    c = atlas.frame(name, 170, 100, at=place)
+    draw_figure(c, who, 160, 62, 150, chibi=True, rotate=-90, eyes="shut", brows="calm", left=(0, 0, 0, "open"), right=(0, 0, 0, "open"))
+    if who == "コハル":
+        solid(c, rect(66, 48, 17, 28, 5), WHITE, 0.7)
+    solid(c, "M92 96 V42 Q92 32 104 34 Q150 36 166 60 V96Z", "#9fc0f0", 1)
+    c.draw(rect(90, 33, 12, 63, 5), LINEN).text("z Z", 112, 16, 20, ICE, slant=0.2, outline=(NAVY, 2))
+
+
+def add_prop(atlas, name, draw, x, y, size, width=1):
+    c = atlas.frame(name, round(size * width / 2) + 12, size // 2 + 12, at=(x, y))
+    with c.at(c.cx, c.cy, size / 400), c.layer(glow=(fade(ICE, 0.8), 2)):
+        draw(c)
+
+
+props = PROPS | {"portrait": framed_portrait}
+atlases = {room: Atlas(f"image/object/{room}/{room}.png") for room in LAYOUT}
+objects = {found["objectId"]: found for episode in screenplay.episodes().values() for found in episode.tables["objects"]}
+for name, found in objects.items():
+    atlas, layout, thing = atlases[found["roomId"]], LAYOUT[found["roomId"]], name.split("_")[-1]
+    if not found["charaIds"]:
+        add_prop(atlas, name, props[thing], *layout[thing])
+    elif thing == "asleep":
+        add_sleeper(atlas, name, found["charaIds"][0], layout[thing])
+    else:
+        c = atlas.frame(name, 124, 184, at=(layout["standing"][int(thing) - 1], STANDING_Y))
+        c.draw(ellipse(c.cx, 176, 34, 6), fade(INK, 0.5))
+        draw_figure(c, found["charaIds"][0], c.cx, 177, 156, chibi=True)
