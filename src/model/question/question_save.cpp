@@ -1,0 +1,43 @@
+#include "model/question/question_save.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace zq {
+namespace {
+
+Json toJson(const std::vector<Card>& cards) {
+  Json list = Json::array();
+  for (const Card& card : cards) {
+    list.push_back(card.toJson());
+  }
+  return list;
+}
+
+}  // namespace
+
+std::optional<QuestionSave> QuestionSave::read(const JsonReader& record) {
+  if (!record["turnLeft"].exists()) {
+    return std::nullopt;
+  }
+  const auto readFlag = [](const JsonReader& flag) { return flag.flag(); };
+  return QuestionSave{
+      .cardsInDeck = record["cardsInDeck"].list(Card::read),
+      .cardsInHand = record["cardsInHand"].list(Card::read),
+      .cardsUsed = record["cardsUsed"].list(Card::read),
+      .turnLeft = record["turnLeft"].integer(),
+      .level = record["level"].integer(1),
+      .isAnswerStarted = record["isAnswerStarted"].flag(),
+      .isCriticalCardOpenAtLevel = record["isCriticalCardOpenAtLevel"].list(readFlag)};
+}
+
+void QuestionSave::writeTo(Json& record) const {
+  record["cardsInDeck"] = toJson(cardsInDeck);
+  record["cardsInHand"] = toJson(cardsInHand);
+  record["cardsUsed"] = toJson(cardsUsed);
+  record["turnLeft"] = turnLeft;
+  record["level"] = level;
+  record["isAnswerStarted"] = isAnswerStarted;
+  record["isCriticalCardOpenAtLevel"] = isCriticalCardOpenAtLevel;
+}
+
+}  // namespace zq
