@@ -1,0 +1,84 @@
+#include "config/settings.hpp"
+
+#include "config/local_config.hpp"
+#include "config/settings_file.hpp"
+#include "core/url.hpp"
+
+namespace zq {
+
+namespace {
+
+JsonReader readSettingsFile(const std::optional<Path>& path) {
+  if (!path) {
+    return {};
+  }
+  const auto file = JsonReader::parse(readFile(*path).value_or(""), *path);
+  if (!file || !file->isRecord()) {
+    throw Error(fmt::format("{} does not hold a JSON record of settings", path->string()));
+  }
+  return *file;
+}
+
+std::string channelUrl(const Settings& settings, std::string_view resourceServer) {
+  return fmt::format("{}/v2/{}/{}", resourceServer, settings.projectName, settings.patchEnv);
+}
+
+/// Tokens, saves and patches travel to and from these.
+void requireSecureServers(const Settings& settings) {
+  for (const std::string& url : {settings.apiUrl, settings.resUrlBase, settings.errorReportUrl,
+                                 settings.pushApiUrl, settings.trelloApiUrl}) {
+    if (!url.empty() && !isSecureAddress(url)) {
+      throw Error(fmt::format("{} is neither an HTTPS address nor on this machine", url));
+    }
+  }
+}
+
+}  // namespace
+
+Settings Settings::load(const SettingsSources& sources) {
+  const JsonReader file = readSettingsFile(sources.file);
+  Settings settings{.platform = sources.platform, .isSimulator = sources.isSimulator};
+
+  settings.patchEnv = readFile(sources.documents / PATCH_ENV_FILE).value_or(settings.appVer);
+  if (const auto server = file["resourceServerUrl"].maybeText()) {
+    settings.resUrlBase = channelUrl(settings, *server);
+  }
+  if (settings.isSimulator) {
+    applyLocalConfig(settings);
+  }
+  applySettingsFile(settings, file);
+
+  settings.env = readFile(sources.documents / ENV_FILE).value_or(settings.env);
+  if (settings.env == "staging" || settings.env == "production") {
+    settings.apiUrl = file[settings.env + "ApiUrl"].text(file["__apiUrl"].text(""));
+  }
+  requireSecureServers(settings);
+  return settings;
+}
+
+void Settings::useLocalServer(const std::string& gameServer, const std::string& resourceServer) {
+  const auto fallBack = []<class T>(T& address, T local) {
+    if (address.empty()) {
+      address = std::move(local);
+    }
+  };
+  fallBack(apiUrl, gameServer);
+  fallBack(resUrlBase, channelUrl(*this, resourceServer));
+  fallBack(errorReportUrl, gameServer + "/error_reports");
+  fallBack(pushApiUrl, gameServer + "/push");
+  fallBack(trelloApiUrl, gameServer + "/tracker");
+  fallBack(infoUrl, gameServer + "/pages/info");
+  fallBack(earlyBonusHintUrl, gameServer + "/pages/early_bonus");
+  fallBack(vkrConnectionHintUrl, gameServer + "/pages/account_link");
+  fallBack(contactFormUrl, gameServer + "/pages/contact");
+  fallBack(statusUrl, gameServer + "/pages/status");
+  fallBack(snsUrls, {gameServer + "/pages/sns"});
+  fallBack(appsUrls, {gameServer + "/pages/apps"});
+}
+
+void Settings::set(Switch key, bool value) {
+  this->*key = value;
+  changed.emit(key, value);
+}
+
+}  // namespace zq

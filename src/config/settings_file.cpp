@@ -1,0 +1,102 @@
+#include "config/settings_file.hpp"
+
+namespace zq {
+
+namespace {
+
+void read(const JsonReader& json, bool& value) {
+  value = json.flag();
+}
+
+void read(const JsonReader& json, int& value) {
+  value = json.integer();
+}
+
+void read(const JsonReader& json, std::string& value) {
+  value = json.text();
+}
+
+void read(const JsonReader& json, std::vector<std::string>& value) {
+  value = json.texts();
+}
+
+template <class Count, class Unit>
+void read(const JsonReader& json, std::chrono::duration<Count, Unit>& value) {
+  value = std::chrono::duration<Count, Unit>(json.integer());
+}
+
+void read(const JsonReader& json, Settings::InitialScene& value) {
+  value = {json["name"].text(), json["params"]};
+}
+
+void read(const JsonReader& json, Settings::Tracker& value) {
+  value = {json["key"].text(""), json["token"].text(""), json["idList"].text("")};
+}
+
+void read(const JsonReader& json, Settings::Push& value) {
+  value = {json["appId"].text(""), json["restApiKey"].text(""), json["firebaseServerKey"].text(""),
+           json["firebaseSenderId"].text("")};
+}
+
+}  // namespace
+
+void applySettingsFile(Settings& settings, const JsonReader& file) {
+  const auto take = [&](std::string_view name, auto& value) {
+    if (const JsonReader json = file[name]; json.exists()) {
+      read(json, value);
+    }
+  };
+  take("__env", settings.env);
+  take("__initialScene", settings.initialScene);
+  take("__noPatchValidationScenes", settings.noPatchValidationScenes);
+  take("__fontMakinas", settings.fontMakinas);
+
+  take("__isIdleAdsEnabled", settings.isIdleAdsEnabled);
+  take("__isRewardAdsEnabled", settings.isRewardAdsEnabled);
+  take("__isPresentCampaignEnabled", settings.isPresentCampaignEnabled);
+  take("__isSelfAdsEnabled", settings.isSelfAdsEnabled);
+  take("__canPlayMultiEpisode", settings.canPlayMultiEpisode);
+  take("__idleAdsIntervalSec", settings.idleAdsIntervalSec);
+  take("__idleAdsIntervalSecWhenQuestion", settings.idleAdsIntervalSecWhenQuestion);
+  take("__EarlyClearBonusLimitSeconds", settings.earlyClearBonusLimitSeconds);
+  take("__partTimeShortenMinutes", settings.partTimeShortenMinutes);
+  take("__ticketNumPerDraw", settings.ticketNumPerDraw);
+  take("__itemIdRemoveAds", settings.itemIdRemoveAds);
+  take("__productIdRemoveAds", settings.productIdRemoveAds);
+  take("__productIdMoney", settings.productIdMoney);
+  take("__productIdFukubikiken", settings.productIdFukubikiken);
+  take("__productIdLife", settings.productIdLife);
+
+  take("__isDebug", settings.isDebug);
+  take("__forcePartSelect", settings.forcePartSelect);
+  take("__alertWarn", settings.alertWarn);
+  take("__isTestEnabled", settings.isTestEnabled);
+  take("__isTrelloEnabled", settings.isTrelloEnabled);
+  take("__isForcePatcherEnabled", settings.isForcePatcherEnabled);
+  take("__forceShowCharaProfile", settings.forceShowCharaProfile);
+  take("__forceReceiveEarlyBonus", settings.forceReceiveEarlyBonus);
+  take("__vkrUserId", settings.vkrUserId);
+  take("__vkrUserToken", settings.vkrUserToken);
+
+  take("__apiUrl", settings.apiUrl);
+  take("__resUrlBase", settings.resUrlBase);
+  take("__errorReportUrl", settings.errorReportUrl);
+  take("__pushApiUrl", settings.pushApiUrl);
+  take("__trelloApiUrl", settings.trelloApiUrl);
+  take("__infoUrl", settings.infoUrl);
+  take("__earlyBonusHintUrl", settings.earlyBonusHintUrl);
+  take("__vkrConnectionHintUrl", settings.vkrConnectionHintUrl);
+  take("__contactFormUrl", settings.contactFormUrl);
+  take("__statusUrl", settings.statusUrl);
+  take("__snsUrls", settings.snsUrls);
+  take("__appsUrls", settings.appsUrls);
+
+  take("__twitterKey", settings.twitterKey);
+  take("__twitterSecret", settings.twitterSecret);
+  take("__twitterCallbackUrl", settings.twitterCallbackUrl);
+  take("__officialScreenName", settings.officialScreenName);
+  take("__trelloSetting", settings.trelloSetting);
+  take("__onesignal", settings.onesignal);
+}
+
+}  // namespace zq

@@ -1,0 +1,101 @@
+#include "core/sqlite.hpp"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace zq {
+
+namespace {
+
+sqlite3* openPrivately(const Path& file) {
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  if (const int created = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600); created >= 0) {
+    close(created);
+  }
+  sqlite3* handle = nullptr;
+  sqlite3_open(file.c_str(), &handle);
+  return handle;
+}
+
+int bindValue(sqlite3_stmt* statement, int slot, const Sqlite::Value& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    return sqlite3_bind_text64(statement, slot, text->data(), text->size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+  }
+  if (const auto* number = std::get_if<long>(&value)) {
+    return sqlite3_bind_int64(statement, slot, *number);
+  }
+  return sqlite3_bind_null(statement, slot);
+}
+
+SqlRow readRow(sqlite3_stmt* statement) {
+  SqlRow row;
+  row.columns.resize(sqlite3_column_count(statement));
+  for (int i = 0; i < std::ssize(row.columns); ++i) {
+    if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i))) {
+      row.columns[i].emplace(text, sqlite3_column_bytes(statement, i));
+    }
+  }
+  return row;
+}
+
+}  // namespace
+
+Sqlite::Sqlite(const Path& file) : handle_(openPrivately(file), sqlite3_close) {
+  sqlite3_busy_timeout(handle_.get(), 1000);
+  // With a write-ahead log a commit waits for the disk only once.
+  sqlite3_exec(handle_.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr,
+               nullptr, nullptr);
+}
+
+void Sqlite::runScript(const std::string& sql) {
+  check(sqlite3_exec(handle_.get(), sql.c_str(), nullptr, nullptr, nullptr));
+}
+
+long Sqlite::lastInsertId() const {
+  return sqlite3_last_insert_rowid(handle_.get());
+}
+
+void Sqlite::transaction(const std::function<void()>& body) {
+  runScript("SAVEPOINT step");
+  try {
+    body();
+    runScript("RELEASE step");
+  } catch (...) {
+    // Unchecked: after some failures SQLite has already rolled back by itself.
+    sqlite3_exec(handle_.get(), "ROLLBACK TO step; RELEASE step", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+std::vector<SqlRow> Sqlite::execute(std::string_view sql, const std::vector<Value>& values) {
+  sqlite3_stmt* statement = nullptr;
+  check(sqlite3_prepare_v2(handle_.get(), sql.data(), sql.size(), &statement, nullptr));
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+  for (int slot = 1; const Value& value : values) {
+    check(bindValue(statement, slot++, value));
+  }
+
+  std::vector<SqlRow> found;
+  int code = SQLITE_OK;
+  while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+    found.push_back(readRow(statement));
+  }
+  check(code);
+  return found;
+}
+
+int Sqlite::changes() const {
+  return sqlite3_changes(handle_.get());
+}
+
+void Sqlite::check(int code) const {
+  if (code != SQLITE_OK && code != SQLITE_DONE) {
+    throw SqlError(fmt::format("SQLite error {}: {}", code, sqlite3_errmsg(handle_.get())));
+  }
+}
+
+}  // namespace zq

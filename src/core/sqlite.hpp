@@ -1,0 +1,75 @@
+// An SQLite connection, as the save and the local server both use it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/error.hpp"
+#include "core/files.hpp"
+
+struct sqlite3;
+
+namespace zq {
+
+class SqlError : public Error {
+public:
+  using Error::Error;
+};
+
+/// One row of a result. NULL reads as an empty text or 0.
+struct SqlRow {
+  std::vector<std::optional<std::string>> columns;
+
+  bool isNull(size_t column) const { return !columns.at(column); }
+  std::string text(size_t column) const { return columns.at(column).value_or(""); }
+  long longInteger(size_t column) const { return isNull(column) ? 0 : std::stol(text(column)); }
+  int integer(size_t column) const { return static_cast<int>(longInteger(column)); }
+};
+
+/// Values are always bound to the `?` slots of a statement. Every failure throws an `SqlError`.
+class Sqlite {
+public:
+  using Value = std::variant<std::nullptr_t, long, std::string>;
+
+  /// Opens the file or makes it, private to its owner. A commit survives a power cut. A file that
+  /// cannot be opened fails at each use.
+  explicit Sqlite(const Path& file);
+
+  template <class... Values>
+  std::vector<SqlRow> rows(std::string_view sql, const Values&... values) {
+    return execute(sql, {Value(values)...});
+  }
+
+  template <class... Values>
+  std::optional<SqlRow> row(std::string_view sql, const Values&... values) {
+    const std::vector<SqlRow> found = rows(sql, values...);
+    return found.empty() ? std::nullopt : std::optional(found.front());
+  }
+
+  /// Answers how many rows an insert, update or delete changed.
+  template <class... Values>
+  int run(std::string_view sql, const Values&... values) {
+    rows(sql, values...);
+    return changes();
+  }
+
+  /// Runs several statements that take no values.
+  void runScript(const std::string& sql);
+  long lastInsertId() const;
+
+  /// Keeps all that `body` writes or, when it throws, none of it. May be nested.
+  void transaction(const std::function<void()>& body);
+
+private:
+  std::vector<SqlRow> execute(std::string_view sql, const std::vector<Value>& values);
+  int changes() const;
+  void check(int code) const;
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+};
+
+}  // namespace zq

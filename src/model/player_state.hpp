@@ -1,0 +1,82 @@
+// Everything that exists once per database: the save and the models that live in it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "util/database.hpp"
+
+namespace zq {
+
+/// What exists once per run and models may use.
+struct Services {
+  Scheduler& scheduler;
+  const class Clock& clock;
+  class Random& random;
+  class FileLoader& files;
+  struct Settings& settings;
+  class Analytics& analytics;
+  class Translator& translator;
+  class System& system;
+};
+
+/// Makes each model on first use and destroys them in the reverse order. An accessor is defined
+/// beside its model:
+///
+///     Wallet& PlayerState::wallet() {
+///       return model<Wallet>(db, services.analytics);
+///     }
+class PlayerState {
+public:
+  PlayerState(const Services& services, const Path& documents, std::string dbName);
+  PlayerState(const PlayerState&) = delete;
+  ~PlayerState();
+
+  const Services services;
+  Database db;
+
+  // The account.
+
+  // Wallet, items and rewards.
+
+  // Characters.
+
+  // Story progress.
+
+  // The club room.
+
+  // Bonds and campaigns.
+
+  // Preferences and tutorials.
+
+private:
+  struct Entry {
+    std::type_index type;
+    std::string key;
+    std::shared_ptr<void> model;
+  };
+
+  template <class Model, class... Args>
+  Model& model(Args&&... args) {
+    return modelFor<Model>({}, std::forward<Args>(args)...);
+  }
+
+  /// One model for each key, such as an episode id.
+  template <class Model, class... Args>
+  Model& modelFor(const std::string& key, Args&&... args) {
+    if (void* existing = find(typeid(Model), key)) {
+      return *static_cast<Model*>(existing);
+    }
+    const auto made = std::make_shared<Model>(std::forward<Args>(args)...);
+    models_.push_back({typeid(Model), key, made});
+    return *made;
+  }
+
+  void* find(std::type_index type, const std::string& key) const;
+
+  std::vector<Entry> models_;
+};
+
+}  // namespace zq

@@ -1,0 +1,139 @@
+#include "util/database.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "core/digest.hpp"
+#include "core/lists.hpp"
+#include "core/log.hpp"
+#include "core/text.hpp"
+
+namespace zq {
+
+namespace {
+
+std::string identifier(const std::string& table) {
+  require(isIdentifier(table), "not a table name: " + table);
+  return '"' + table + '"';
+}
+
+Path fileOf(const Path& documents, const std::string& name) {
+  const auto file = pathInside(documents / Database::DIR, name + ".db");
+  require(file.has_value(), "not a database name: " + name);
+  return *file;
+}
+
+}  // namespace
+
+Database::Database(const Path& documents, std::string name)
+    : name_(std::move(name)), file_(fileOf(documents, name_)), handle_(file_) {}
+
+void Database::createTable(const std::string& table) {
+  attempt([&] {
+    handle_.run("CREATE TABLE IF NOT EXISTS " + identifier(table) +
+                " (id INTEGER PRIMARY KEY, data)");
+  });
+}
+
+JsonReader Database::select(const std::string& table) {
+  try {
+    const auto row = handle_.row("SELECT data FROM " + identifier(table) + " WHERE id = 1");
+    if (!row || row->isNull(0)) {
+      return {};
+    }
+    if (const auto document = JsonReader::parse(row->text(0), "table " + table)) {
+      return *document;
+    }
+    log::warn("the saved document is not JSON:", table);
+  } catch (const SqlError& error) {
+    log::warn(error.what(), table);
+  }
+  keepCopy();
+  return {};
+}
+
+bool Database::update(const std::string& table, const Json& document) {
+  if (isLocked_) {
+    log::print("ロックされているので更新しません", table);
+    return false;
+  }
+  return attempt([&] {
+    handle_.run("INSERT OR REPLACE INTO " + identifier(table) + " VALUES (1, ?)",
+                encodeJson(document));
+  });
+}
+
+bool Database::transaction(const std::function<void()>& body) {
+  const int failedBefore = failedWrites_;
+  bool hasRun = false;
+  const bool isKept = attempt([&] {
+    handle_.transaction([&] {
+      hasRun = true;
+      body();
+      if (failedWrites_ != failedBefore) {
+        throw SqlError("a write failed, so its transaction is undone");
+      }
+    });
+  });
+  // With a file beyond use the game still goes on, unsaved.
+  if (!hasRun) {
+    body();
+  }
+  return isKept;
+}
+
+std::vector<std::string> Database::getTableNames() {
+  std::vector<std::string> names;
+  attempt([&] {
+    for (const SqlRow& row : handle_.rows("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+      names.push_back(row.text(0));
+    }
+  });
+  return names;
+}
+
+Json Database::getAll(const std::vector<std::string>& excludedTables) {
+  Json documents = Json::object();
+  for (const std::string& table : getTableNames()) {
+    if (contains(excludedTables, table)) {
+      continue;
+    }
+    if (const JsonReader document = select(table); document.exists()) {
+      documents[table] = document.raw();
+    }
+  }
+  return documents;
+}
+
+bool Database::deleteAll() {
+  return transaction([&] {
+    for (const std::string& table : getTableNames()) {
+      handle_.run("DELETE FROM " + identifier(table));
+    }
+  });
+}
+
+bool Database::attempt(const std::function<void()>& access) {
+  try {
+    access();
+    return true;
+  } catch (const SqlError& error) {
+    log::warn(error.what());
+    ++failedWrites_;
+    return false;
+  }
+}
+
+void Database::keepCopy() {
+  if (std::exchange(hasKeptCopy_, true)) {
+    return;
+  }
+  // Named after its contents, so that a copy replaces no other and the same damage is kept once.
+  const std::string journal = file_.string() + "-wal";
+  const std::string digest = md5(readFile(file_).value_or("") + readFile(journal).value_or(""));
+  const std::string copy = fmt::format("{}.damaged-{:.8}", file_.string(), digest);
+  std::error_code ignored;
+  std::filesystem::copy_file(file_, copy, ignored);
+  std::filesystem::copy_file(journal, copy + "-wal", ignored);
+}
+
+}  // namespace zq

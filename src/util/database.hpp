@@ -1,0 +1,65 @@
+// The save: one SQLite file in which each model keeps one JSON document in a table of its own.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/json.hpp"
+#include "core/signal.hpp"
+#include "core/sqlite.hpp"
+
+namespace zq {
+
+/// A failure of the storage is a warning, never an exception: a read then gives nothing and a write
+/// leaves the old document. A table name that is no plain identifier throws.
+class Database {
+public:
+  static constexpr const char* DIR = "db";
+
+  /// Opens `<documents>/db/<name>.db`.
+  Database(const Path& documents, std::string name);
+
+  const std::string& name() const { return name_; }
+  const Path& file() const { return file_; }
+
+  void createTable(const std::string& table);
+  /// The document, absent when there is none. When it cannot be read, a copy of the file is first
+  /// kept beside it, since the caller is about to save its defaults.
+  JsonReader select(const std::string& table);
+  /// Replaces the document. False when nothing was written.
+  bool update(const std::string& table, const Json& document);
+
+  /// Keeps all that `body` writes or none of it: false when a write failed. An exception undoes the
+  /// writes too, and is passed on. May be nested.
+  bool transaction(const std::function<void()>& body);
+
+  std::vector<std::string> getTableNames();
+  /// Every document by the name of its table.
+  Json getAll(const std::vector<std::string>& excludedTables = {});
+  /// Empties every table, even when locked.
+  bool deleteAll();
+
+  /// No document changes for the rest of the run.
+  void lock() { isLocked_ = true; }
+  bool isLocked() const { return isLocked_; }
+
+  /// The connection, for the one table that holds no document.
+  Sqlite& handle() { return handle_; }
+
+  /// The game is about to exit: the last chance to save.
+  Signal<> appExiting;
+
+private:
+  bool attempt(const std::function<void()>& access);
+  void keepCopy();
+
+  std::string name_;
+  Path file_;
+  Sqlite handle_;
+  bool isLocked_ = false;
+  bool hasKeptCopy_ = false;
+  int failedWrites_ = 0;
+};
+
+}  // namespace zq

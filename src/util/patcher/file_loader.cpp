@@ -1,0 +1,45 @@
+#include "util/patcher/file_loader.hpp"
+
+#include "core/log.hpp"
+
+namespace zq {
+
+void FileLoader::usePatches(const Path& documents) {
+  defaultBaseDirs_ = {documents, defaultBaseDirs_.back()};
+}
+
+std::optional<Path> FileLoader::fileExists(std::string_view path) const {
+  for (const Path& folder : defaultBaseDirs_) {
+    if (const auto file = pathInside(folder, path); file && isFile(*file)) {
+      return file;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> FileLoader::load(std::string_view path) const {
+  for (const Path& folder : defaultBaseDirs_) {
+    const auto file = pathInside(folder, path);
+    if (auto text = file ? readFile(*file) : std::nullopt) {
+      return text;
+    }
+    log::print("WARNING: Can't load:", path, folder.filename());
+  }
+  return std::nullopt;
+}
+
+JsonReader FileLoader::loadJson(const std::string& path) {
+  if (const auto cached = cache_.find(path); cached != cache_.end()) {
+    log::print("キャッシュにヒットしました", path);
+    return cached->second;
+  }
+  const auto text = load(path);
+  const auto document = text ? JsonReader::parse(*text, path) : std::nullopt;
+  if (!document) {
+    log::warn(path, text ? "is not JSON" : "is missing");
+    return {};
+  }
+  return cache_[path] = *document;
+}
+
+}  // namespace zq

@@ -1,0 +1,44 @@
+#include "config/settings.hpp"
+
+#include "support/fixture.hpp"
+
+namespace zq {
+namespace {
+
+struct SettingsTest : Fixture {
+  Settings load(std::string_view file, bool isSimulator = false) {
+    return Settings::load({dir.path(), dir.write("settings.json", file), isSimulator});
+  }
+};
+
+TEST_F(SettingsTest, TheEnvironmentFilesChooseServerAndChannel) {
+  const auto file =
+      R"({"productionApiUrl": "https://live.test", "stagingApiUrl": "https://stage.test",
+                        "resourceServerUrl": "https://res.test", "__idleAdsIntervalSec": 7})";
+  Settings settings = load(file);
+  settings.useLocalServer("http://127.0.0.1:1", "http://127.0.0.1:2");
+  EXPECT_EQ(settings.storeUrl(), "https://live.test/store?gameId=zq");
+  EXPECT_EQ(settings.resUrlBase, "https://res.test/v2/zq/1.00");
+  EXPECT_EQ(settings.infoUrl, "http://127.0.0.1:1/pages/info");
+  EXPECT_EQ(settings.idleAdsIntervalSec, 7s);
+  EXPECT_FALSE(settings.isDebug);
+
+  settings = load(file, true);
+  EXPECT_EQ(settings.env, "local");
+  EXPECT_EQ(settings.apiUrl, "http://127.0.0.1:3006");
+  EXPECT_TRUE(settings.isDebug);
+
+  dir.write("env.txt", "staging");
+  dir.write("patch_env.txt", "test_1.00");
+  EXPECT_EQ(load(file, true).apiUrl, "https://stage.test");
+  EXPECT_EQ(load(file).resUrlBase, "https://res.test/v2/zq/test_1.00");
+}
+
+TEST_F(SettingsTest, RefusesABadFileAndServersInTheClear) {
+  for (const auto* file : {"{", R"({"__isDebug": []})", R"({"__apiUrl": "http://live.test"})"}) {
+    EXPECT_THROW(load(file), Error) << file;
+  }
+}
+
+}  // namespace
+}  // namespace zq
