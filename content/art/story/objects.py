@@ -20,7 +20,7 @@ LAYOUT = {
     "station": dict(gondola=(1060, 300, 280), board=(490, 420, 220), snowman=(780, 460, 180)),
     "secret": dict(portrait=(330, 240, 160), diary=(1200, 384, 104), asleep=(740, 396)),
 }
-STANDING_Y = 390
+STANDING_Y = 366
 
 
 def framed_portrait(c):
@@ -29,12 +29,15 @@ def framed_portrait(c):
 
 
 def add_sleeper(atlas, name, who, place):
-    c = atlas.frame(name, 170, 100, at=place)
-    draw_figure(c, who, 160, 62, 150, chibi=True, rotate=-90, eyes="shut", brows="calm", left=(0, 0, 0, "open"), right=(0, 0, 0, "open"))
+    c = atlas.frame(name, 170, 104, at=place)
+    solid(c, rect(12, 62, 84, 36, 16), WHITE, 1)
+    with c.clip(rect(0, 0, 100, 104)):
+        draw_figure(c, who, 152, 56, 126, chibi=True, rotate=-90, eyes="shut", brows="calm")
     if who == "コハル":
-        solid(c, rect(66, 48, 17, 28, 5), WHITE, 0.7)
-    solid(c, "M92 96 V42 Q92 32 104 34 Q150 36 166 60 V96Z", "#9fc0f0", 1)
-    c.draw(rect(90, 33, 12, 63, 5), LINEN).text("z Z", 112, 16, 20, ICE, slant=0.2, outline=(NAVY, 2))
+        solid(c, rect(78, 44, 14, 24, 5), WHITE, 0.7)
+    solid(c, "M96 98 V30 Q150 26 164 60 Q170 98 156 98Z", "#9fc0f0", 1)
+    solid(c, rect(92, 12, 15, 88, 7), LINEN, 1)
+    c.draw(union(star(124, 56, 6), star(146, 78, 6)), CREAM).text("z Z", 136, 14, 20, ICE, slant=0.2, outline=(NAVY, 2))
 
 
 def add_prop(atlas, name, draw, x, y, size, width=1):
@@ -53,6 +56,6 @@ for name, found in objects.items():
     elif thing == "asleep":
         add_sleeper(atlas, name, found["charaIds"][0], layout[thing])
     else:
-        c = atlas.frame(name, 124, 184, at=(layout["standing"][int(thing) - 1], STANDING_Y))
-        c.draw(ellipse(c.cx, 176, 34, 6), fade(INK, 0.5))
-        draw_figure(c, found["charaIds"][0], c.cx, 177, 156, chibi=True)
+        c = atlas.frame(name, 124, 204, at=(layout["standing"][int(thing) - 1], STANDING_Y))
+        c.draw(ellipse(c.cx, 196, 34, 6), fade(INK, 0.5))
+        draw_figure(c, found["charaIds"][0], c.cx, 197, 156, chibi=True)

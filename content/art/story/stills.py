@@ -20,7 +20,8 @@ for index, (who, (place, pose, keepsake)) in enumerate(STILLS.items()):
     night.haze(c, 780 + 170 * side, 320, 560, 480, CREAM, 0.6)
     for _ in range(26):
         c.draw(circle(chance.uniform(0, 1560), chance.uniform(0, 720), chance.uniform(8, 44)), fade(chance.choice((ROSE, ICE, CREAM)), 0.2))
-    draw_bust(c, who, 780 + 170 * side, 270, 370, pose, "casual", rotate=5 * side)
+    variant = "basic" if who == "yuzu" else "casual"  # Her story is about her everyday hairclip.
+    draw_bust(c, who, 780 + 170 * side, 270, 370, pose, variant, rotate=5 * side)
     c.emoji(keepsake, 780 - 250 * side, 390, 170, rotate=-10 * side, glow=(CREAM, 22))
     glitter(c, 780 - 250 * side, 390, 150, 140)
 

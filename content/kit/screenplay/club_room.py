@@ -86,7 +86,7 @@ class ClubRoom(Interpreter):
     def on_bond(self, block):
         name, summary = block.fields
         story_id, skeleton = f"{self.who}_1", self.cast[self.who]["skeleton"]
-        self.main.begin(f"bond_{skeleton}_1", "私服")
+        self.main.begin(f"bond_{skeleton}_1", block.options.get("skin", "私服"))
         self.main.open_story(block)
         self.add("character_story", characterStoryId=story_id, characterId=self.who, partId=self.main.part_id, level=1,
                  name=name, summary=summary, partIdCondition=block.options.get("after"), mainCharacters=[self.who],

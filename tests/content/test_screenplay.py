@@ -1,0 +1,86 @@
+"""The screenplay compiler, and what the shipped story must satisfy to be playable to its ends."""
+
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "content"))
+
+from kit import screenplay
+from kit.screenplay.dialogue import staged_pages, wrap
+from kit.screenplay.episode import Episode
+from kit.screenplay.reader import ScriptError, read
+
+SLOTS = "left", "center", "right"
+
+
+def compiled(source):
+    with tempfile.TemporaryDirectory() as folder:
+        path = Path(folder, "draft.txt")
+        path.write_text("@chapter c | 1 | title | thumbnail=t\n" + source, encoding="utf-8")
+        episode = Episode(screenplay.cast())
+        episode.run(read(path))
+    return episode.tables
+
+
+class Compiler(unittest.TestCase):
+    def test_a_newcomer_replaces_whoever_has_been_silent_longest(self):
+        pages = staged_pages(["A:1", "B 笑顔:2", "C:3", "A:4", "D:5", "!clear", "B:6"], "ABCD")
+        stages = ["".join(page.get(f"{slot}CharaId", "-") for slot in SLOTS) for page in pages]
+        self.assertEqual(stages, ["A--", "A-B", "ACB", "ACB", "ACD", "-B-"])
+        self.assertEqual(pages[3]["rightAnimation"], "笑顔")
+
+    def test_rows_break_after_punctuation_and_markers_take_no_room(self):
+        self.assertEqual(wrap("*あい*、うえ。おかき！　くけこ", 6), "*あい*、うえ。\nおかき！\nくけこ")
+
+    def test_a_wrong_answer_does_not_change_the_scene_that_follows(self):
+        lines = compiled("@story p | t\n!bg a; bgm m\n:1\n@ask q\n@wrong w\n!bg b\n:2\n@section\n:3")["lines"]
+        settings = [(line["pages"][0]["bg"], line["pages"][0]["bgm"]) for line in lines]
+        self.assertEqual(settings, [("a.jpg", "m.mp3"), ("b.jpg", "m.mp3"), ("a.jpg", "m.mp3")])
+
+    def test_faults_are_reported_with_their_place(self):
+        for fault in "\nだれか:text", "\nアカリ 爆笑:text", "\n!boom\n:text", "\n:text\n!se door", "\n:" + "あ" * 97, " | items=none\n:text":
+            with self.subTest(fault), self.assertRaisesRegex(ScriptError, "draft.txt:2"):
+                compiled("@story p | t" + fault)
+
+
+class ShippedStory(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.documents = screenplay.master_data()
+
+    def table(self, name):
+        return self.documents[f"{name}.json"]["data"]
+
+    def test_every_step_can_be_advanced_from_a_room_that_is_open(self):
+        for episode in "main", "after_normal_end":
+            rooms = {found["objectId"]: found["roomId"] for found in self.table(f"{episode}/objects")}
+            maps = {found["mapId"]: found["roomSet"] for found in self.table(f"{episode}/maps")}
+            for survey, part in zip(self.table(f"{episode}/surveys"), self.table(f"{episode}/fixed_gimmicks")):
+                for step in survey["progresses"]:
+                    taps = [tap for tap in part["gimmicks"] if tap["progressId"] == step["progressId"]]
+                    reachable = {step["firstPosition"], *(tap.get("nextRoomId") for tap in taps)}
+                    if step["isUsableMap"]:
+                        reachable |= {room["roomId"] for room in maps[step["mapId"]]}
+                    with self.subTest(part=survey["partId"], step=step["progressId"]):
+                        self.assertEqual([rooms[tap["objectId"]] in reachable for tap in taps if tap.get("isUpdate")], [True])
+
+    def test_every_trial_question_has_all_its_reactions(self):
+        for episode in "main", "after_normal_end":
+            for question in self.table(f"{episode}/evidence_choices") + self.table(f"{episode}/puzzles"):
+                self.assertLessEqual({"correctReactionLineId", "incorrectReactionLineId"}, question.keys())
+            for question in self.table(f"{episode}/choices"):
+                self.assertEqual("limitSeconds" in question, "timeOverReactionLineId" in question, question)
+            for trial in self.table(f"{episode}/judges"):
+                self.assertIn("badEndLineId", trial)
+
+    def test_every_lottery_box_holds_every_rarity(self):
+        keys = {"costumes": "costumeId", "club_room_bg": "bgId", "club_member_conversations": "id"}
+        rarities = {prize[key]: prize["rarity"] for name, key in keys.items() for prize in self.table(name)}
+        for box in self.table("fukubiki_boxes"):
+            self.assertEqual({rarities[prize["productId"]] for prize in box["products"]}, {1, 2, 3}, box["boxId"])
+
+
+if __name__ == "__main__":
+    unittest.main()
