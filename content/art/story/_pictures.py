@@ -28,8 +28,9 @@ def photo(c):
         solid(c, circle(0, 0, 52), "#3a4a3a")
         with c.at(40, 24, rotate=40):
             c.draw("M0 -16 Q15 0 0 16 Q-15 0 0 -16Z", "#7af070", INK, 1.5).stroke("M0 -11 V14", "#1f7a3a", 1.5)
-        solid(c, "M-60 8 C-68 -84 68 -84 60 8 Q0 20 -60 8Z", "#4a9a58")
-        solid(c, circle(0, -62, 8), LINEN)
+        solid(c, "M-60 8 C-68 -84 68 -84 60 8 Q0 20 -60 8Z", LINEN)
+        c.stroke("M-59 4 Q0 16 59 4", "#3c6458", 9)
+        solid(c, circle(0, -62, 8), "#3c6458")
     draw_bust(c, "ミミ", 150, 250, 210, "笑顔")
     c.draw(rect(0, 448, 500, 52), fade(INK, 0.8)).text("ミミの星空チャンネル", 20, 474, 24, ROSE, align="left")
     c.draw(circle(34, 36, 10), RED).text("REC  21:00", 54, 36, 26, align="left", shadow=2)

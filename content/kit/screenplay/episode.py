@@ -1,6 +1,6 @@
 """The master data of one episode, built block by block."""
 
-from collections import Counter, defaultdict
+from collections import Counter
 
 from .dialogue import staged_pages
 from .reader import Interpreter, ScriptError, record
@@ -27,7 +27,8 @@ class Episode(Interpreter):
     def __init__(self, cast):
         self.cast = cast
         self.tables = {name: [] for name in TABLES}
-        self.fixtures = defaultdict(dict)  # room -> object id -> the gimmick it has unless a step says otherwise
+        # By object id: the room and the gimmick that it has wherever a step says nothing else.
+        self.fixtures = self.lasting_fixtures = {}
         self.awake, self.everyone = [], []
         self.serials = Counter()
         self.begin("places")
@@ -168,6 +169,7 @@ class Episode(Interpreter):
 
     def on_survey(self, block):
         self.add_part(block, "調査", appearCharactersAtSurvey=[])
+        self.fixtures = dict(self.lasting_fixtures)
         self.steps = self.add("surveys", partId=self.part_id, progresses=[])["progresses"]
         self.gimmicks = self.add("fixed_gimmicks", partId=self.part_id, gimmicks=[])["gimmicks"]
         self.hints = self.add("survey_hints", partId=self.part_id, hints=[])["hints"]
@@ -181,7 +183,7 @@ class Episode(Interpreter):
                            "lastAction": block.fields[0], "firstPosition": rooms[0],
                            "isUsableMap": not block.flag("nomap")})
         self.hints += [{"progressId": self.step, "text": hint} for hint in block.rows]
-        self.gimmicks += [fixture | {"progressId": self.step} for room in rooms for fixture in self.fixtures[room].values()]
+        self.gimmicks += [fixture | {"progressId": self.step} for room, fixture in self.fixtures.values() if room in rooms]
 
     def place(self, room, thing, is_asleep):
         """The id of the object; people who are awake take the room's standing places in turn."""
@@ -211,7 +213,7 @@ class Episode(Interpreter):
             self.gimmicks[:] = [g for g in self.gimmicks if (g["objectId"], g["progressId"]) != (object_id, self.step)]
             self.gimmicks.append(self.asker)
         else:
-            self.fixtures[room][object_id] = self.asker
+            self.fixtures[object_id] = room, self.asker
 
     def on_number(self, block):
         description, answer = block.fields

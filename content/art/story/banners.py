@@ -1,0 +1,43 @@
+"""The game's own announcements, the bond events' banners and their skill cards."""
+
+from _places import painted
+from kit.art import *
+from kit.figure import draw_bust
+
+
+def banner(path, size, place, who, variant, title, caption, colour):
+    c = image(path, *size)
+    c.paste(painted(place), scale=max(c.w / 1400, c.h / 640))
+    c.fill(horizontal(fade(INK, 0.8), fade(INK, 0.1)))
+    draw_bust(c, who, c.w - c.h * 0.34, c.h * 0.42, c.h * 0.52, "笑顔", variant)
+    width = round(c.w - c.h * 0.56)
+    c.paste(headline(Canvas(width, 84), title, colour), width / 2, c.h * 0.4)
+    c.text(caption, width / 2, c.h * 0.4 + 66, 22, fit=width - 30, outline=(INK, 3)).stroke(c.box(2), colour, 4)
+
+
+ANNOUNCEMENTS = {
+    "club_room": ("club_room", "レイカ", "basic", "部員募集中", "天文部の部室へようこそ", CYAN),
+    "main_story": ("exterior", "アカリ", "basic", "本編へ", "彗星の夜の謎を解こう", BLUE),
+    "epilogue": ("secret", "ホロ", "festive", "後日譚", "消える金平糖の謎", PURPLE),
+    "halloween": ("halloween", "ミミ", "festive", "ハロウィン", "仮装がふくびきに登場！", ORANGE),
+    "bond": ("club_room", "コハル", "casual", "キズナ", "おみやげで仲良くなろう", PINK),
+    "point_campaign": ("dome", "ユズ", "casual", "ポイント", "ふくびきでためて報酬GET", GOLD),
+    "present_campaign": ("main_living", "クロベ", "basic", "プレゼント", "キャンペーンのお知らせ", GREEN),
+}
+for name, look in ANNOUNCEMENTS.items():
+    banner(f"image/self_ad/{name}.png", (480, 300), *look)
+
+for name in "bond", "halloween":
+    place, who, variant, title, _, colour = ANNOUNCEMENTS[name]
+    c = image(f"image/ui/event_group/{name}.png", 640, 620).paste(painted(place), scale=0.9)
+    for friend, x, y, size in ("ソウマ", 130, 220, 190), ("アカリ", 510, 220, 190), (who, 320, 270, 230):
+        draw_bust(c, friend, x, y, size, "笑顔" if friend == who else "ノーマル", variant)
+    c.draw(rect(0, 420, 640, 200), vertical(CLEAR, INK))
+    c.paste(headline(Canvas(600, 130), title, colour), y=535).stroke(c.box(2), colour, 4)
+
+cards = Atlas("image/skill_card/skill_card.jpg")
+for member in read_json("json/characters.json")["data"]:
+    colour = tuple(channel / 255 for channel in member["color"])
+    c = cards.frame(member["skeleton"], 120, 120).fill(radial(lighten(colour, 0.6), darken(colour, 0.5)))
+    draw_bust(c, member["charaId"], 60, 62, 84, variant="festive")
+    c.stroke(c.box(2), GOLD, 4)
