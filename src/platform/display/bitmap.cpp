@@ -1,0 +1,77 @@
+#include "platform/display/bitmap.hpp"
+
+#include <SDL_image.h>
+
+namespace zq {
+namespace {
+
+constexpr int MAX_SIDE = 8192;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+int bigEndian16(std::string_view bytes, size_t at) {
+  return static_cast<unsigned char>(bytes[at]) << 8 | static_cast<unsigned char>(bytes[at + 1]);
+}
+
+std::optional<Size> measurePng(std::string_view bytes) {
+  if (bytes.size() < 45 || !bytes.ends_with("IEND\xAE\x42\x60\x82")) {
+    return std::nullopt;
+  }
+  const auto side = [&](size_t at) {
+    return bigEndian16(bytes, at) * 65536.0 + bigEndian16(bytes, at + 2);
+  };
+  return Size{side(16), side(20)};
+}
+
+std::optional<Size> measureJpeg(std::string_view bytes) {
+  if (bytes.rfind("\xFF\xD9") == bytes.npos) {
+    return std::nullopt;
+  }
+  for (size_t at = 2; at + 9 < bytes.size(); at += 2 + bigEndian16(bytes, at + 2)) {
+    const int marker = bigEndian16(bytes, at);
+    if (marker >= 0xFFC0 && marker <= 0xFFC2) {
+      return Size{1.0 * bigEndian16(bytes, at + 7), 1.0 * bigEndian16(bytes, at + 5)};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Size> Bitmap::measure(const Path& path) {
+  const std::string bytes = readFile(path).value_or("");
+  const auto size = bytes.starts_with("\x89PNG")    ? measurePng(bytes)
+                    : bytes.starts_with("\xFF\xD8") ? measureJpeg(bytes)
+                                                    : std::nullopt;
+  const auto fits = [](double side) { return side >= 1 && side <= MAX_SIDE; };
+  return size && fits(size->width) && fits(size->height) ? size : std::nullopt;
+}
+
+std::optional<Bitmap> Bitmap::load(const Path& path) {
+  Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface) {
+    return std::nullopt;
+  }
+  Bitmap bitmap(surface->w, surface->h);
+  SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4);
+  return bitmap;
+}
+
+bool Bitmap::savePng(const Path& path) const {
+  const Surface surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
+                                         width * 4, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+Pixel Bitmap::sample(Vec2 point) const {
+  const bool isInside = point.x >= 0 && point.x < width && point.y >= 0 && point.y < height;
+  return isInside ? pixels[static_cast<int>(point.y) * width + static_cast<int>(point.x)] : Pixel{};
+}
+
+}  // namespace zq

@@ -1,0 +1,66 @@
+// One frame as triangles in screen pixels, batched by texture.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/geometry.hpp"
+
+namespace zq {
+
+class Texture;
+
+enum class Blend { normal, additive };
+
+/// Two equal lists draw the same picture, which is how a still screen is recognised.
+class DrawList {
+public:
+  struct Vertex {
+    float x, y;
+    std::uint8_t r, g, b, a;
+    float u, v;
+
+    bool operator==(const Vertex&) const = default;
+  };
+
+  struct Batch {
+    std::shared_ptr<Texture> texture;
+    Blend blend;
+    Box clip;
+    size_t firstIndex;
+
+    bool operator==(const Batch&) const = default;
+  };
+
+  struct Corner {
+    Vec2 position;
+    Color color;
+  };
+
+  /// Draws the `source` pixels of a texture over `box`.
+  void addImage(const std::shared_ptr<Texture>& texture, const Box& source, const Box& box,
+                const Transform& world, const Color& color, Blend blend = Blend::normal);
+  void addBox(const Box& box, const Transform& world, const Color& color);
+  /// A plain four-sided shape; the corners go round it.
+  void addQuad(const Corner& a, const Corner& b, const Corner& c, const Corner& d);
+
+  void clear();
+
+  const std::vector<Vertex>& vertices() const { return vertices_; }
+  const std::vector<int>& indices() const { return indices_; }
+  const std::vector<Batch>& batches() const { return batches_; }
+  bool operator==(const DrawList&) const = default;
+
+  /// The part of the screen to which what is added next is confined.
+  Box clip;
+
+private:
+  void beginQuad(const std::shared_ptr<Texture>& texture, Blend blend);
+
+  std::vector<Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<Batch> batches_;
+};
+
+}  // namespace zq

@@ -1,0 +1,139 @@
+#include "platform/display/window.hpp"
+
+#include <SDL.h>
+
+#include "core/error.hpp"
+#include "platform/display/stage.hpp"
+#include "platform/display/texture.hpp"
+
+namespace zq {
+namespace {
+
+template <class T>
+T* checked(T* handle, const char* what) {
+  if (!handle) {
+    throw Error(fmt::format("cannot {}: {}", what, SDL_GetError()));
+  }
+  return handle;
+}
+
+SDL_Rect toPixels(const Box& box) {
+  const auto round = [](double value) { return static_cast<int>(std::lround(value)); };
+  return {round(box.x), round(box.y), round(box.right()) - round(box.x),
+          round(box.bottom()) - round(box.y)};
+}
+
+}  // namespace
+
+Window::Window(Stage& stage, const std::string& title, Size size) : stage_(stage) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw Error(fmt::format("cannot open the display: {}", SDL_GetError()));
+  }
+  // Each handle keeps the one it was made from, so textures may outlive this object.
+  window_.reset(
+      checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(size.width), static_cast<int>(size.height),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+              "open a window"),
+      [](SDL_Window* window) {
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      });
+  renderer_.reset(checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "draw"),
+                  [window = window_](SDL_Renderer* renderer) { SDL_DestroyRenderer(renderer); });
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+  SDL_StopTextInput();
+  followSize();
+}
+
+void Window::followSize() {
+  int points = 0;
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_.get(), &points, nullptr);
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  pixelsPerPoint_ = points > 0 ? 1.0 * width / points : 1;
+  stage_.setScreenSize({1.0 * width, 1.0 * height});
+}
+
+bool Window::present() {
+  if (isMinimized_) {
+    return false;
+  }
+  stage_.render(next_);
+  if (!std::exchange(isExposed_, false) && next_ == shown_) {
+    return false;
+  }
+  draw(next_);
+  SDL_RenderPresent(renderer_.get());
+  std::swap(shown_, next_);
+  next_.clear();
+  return true;
+}
+
+Bitmap Window::capture() {
+  stage_.render(next_);
+  draw(next_);
+  const Size size = stage_.screenSize();
+  Bitmap bitmap(static_cast<int>(size.width), static_cast<int>(size.height));
+  SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                       bitmap.width * 4);
+  for (Pixel& pixel : bitmap.pixels) {
+    pixel.a = 255;
+  }
+  return bitmap;
+}
+
+void Window::draw(const DrawList& list) {
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+
+  const auto& batches = list.batches();
+  for (size_t i = 0; i < batches.size(); ++i) {
+    const DrawList::Batch& batch = batches[i];
+    const SDL_Rect clip = toPixels(batch.clip);
+    SDL_Texture* texture = batch.texture ? upload(*batch.texture) : nullptr;
+    if (SDL_RectEmpty(&clip) || (batch.texture && !texture)) {
+      continue;
+    }
+    if (texture) {
+      SDL_SetTextureBlendMode(
+          texture, batch.blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderSetClipRect(renderer, &clip);
+
+    // Everything is quads, so the list's first indices fit any batch given its own vertices.
+    const size_t end = i + 1 < batches.size() ? batches[i + 1].firstIndex : list.indices().size();
+    const int indexCount = static_cast<int>(end - batch.firstIndex);
+    const DrawList::Vertex& first = list.vertices()[batch.firstIndex / 6 * 4];
+    constexpr int STRIDE = sizeof(DrawList::Vertex);
+    SDL_RenderGeometryRaw(renderer, texture, &first.x, STRIDE,
+                          reinterpret_cast<const SDL_Color*>(&first.r), STRIDE, &first.u, STRIDE,
+                          indexCount / 6 * 4, list.indices().data(), indexCount, sizeof(int));
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+SDL_Texture* Window::upload(Texture& texture) {
+  if (!texture.uploaded_) {
+    const auto decoded = texture.bitmap_ ? std::nullopt : std::optional(texture.decode());
+    const Bitmap& bitmap = decoded ? *decoded : *texture.bitmap_;
+    texture.uploaded_.reset(
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                          bitmap.width, bitmap.height),
+        [renderer = renderer_](SDL_Texture* handle) { SDL_DestroyTexture(handle); });
+    SDL_UpdateTexture(texture.uploaded_.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+  } else if (texture.changed_) {
+    const SDL_Rect area = toPixels(*texture.changed_);
+    Bitmap& bitmap = *texture.bitmap_;
+    SDL_UpdateTexture(texture.uploaded_.get(), &area, &bitmap.at(area.x, area.y), bitmap.width * 4);
+  }
+  texture.changed_.reset();
+  return texture.uploaded_.get();
+}
+
+}  // namespace zq

@@ -1,0 +1,133 @@
+#include "platform/input/input.hpp"
+
+#include "core/lists.hpp"
+#include "platform/display/group.hpp"
+
+namespace zq {
+namespace {
+
+/// How far a touch may wander and still be a tap.
+constexpr double TAP_SLOP = 20;
+
+template <class Event>
+void offer(const std::vector<Weak<DisplayObject>>& targets,
+           DisplayObject::Listener<Event> DisplayObject::*member, const Event& event) {
+  for (const auto& target : targets) {
+    // A copy, because a listener may replace itself.
+    const auto listener = target ? (*target).*member : nullptr;
+    if (listener && listener(event)) {
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void Input::press(Vec2 position, bool isSecondaryButton) {
+  cancelTouch();
+  touch_ = Touch{.start = position, .isSecondaryButton = isSecondaryButton};
+  mayTap_ = true;
+  focus_ = {};
+  dispatchTouch(Touch::Phase::began, position);
+}
+
+void Input::move(Vec2 position) {
+  if (touch_) {
+    dispatchTouch(Touch::Phase::moved, position);
+  }
+}
+
+void Input::release(Vec2 position) {
+  if (!touch_) {
+    return;
+  }
+  // The tap goes to what the player saw, not to what the end of the touch brings up.
+  const auto tapTargets = targetsAt(position);
+  dispatchTouch(Touch::Phase::ended, position);
+  if (mayTap_) {
+    offer(tapTargets, &DisplayObject::tapListener, Tap{position});
+  }
+}
+
+void Input::cancelTouch() {
+  if (touch_) {
+    dispatchTouch(Touch::Phase::cancelled, touch_->position);
+  }
+}
+
+void Input::dispatchTouch(Touch::Phase phase, Vec2 position) {
+  touch_->phase = phase;
+  touch_->position = position;
+  const Touch touch = *touch_;
+  mayTap_ = mayTap_ && (position - touch.start).length() <= TAP_SLOP;
+  if (touch.isOver()) {
+    touch_.reset();
+  }
+  touched.emit(touch);
+  offer(focus_ ? std::vector{focus_} : targetsAt(position), &DisplayObject::touchListener, touch);
+  if (touch.isOver()) {
+    focus_ = {};
+  }
+}
+
+void Input::turnWheel(const Wheel& wheel) {
+  offer(targetsAt(wheel.position), &DisplayObject::wheelListener, wheel);
+}
+
+void Input::setFocus(DisplayObject& object) {
+  if (focus_ && !hasFocus(object)) {
+    mayTap_ = false;
+  }
+  focus_ = object;
+}
+
+std::vector<Weak<DisplayObject>> Input::targetsAt(Vec2 position) const {
+  std::vector<DisplayObject*> hits;
+  root_.collectHits(position, hits);
+
+  std::vector<DisplayObject*> seen;
+  std::vector<Weak<DisplayObject>> targets;
+  for (DisplayObject* object : hits) {
+    for (; object && !contains(seen, object); object = object->parent()) {
+      seen.push_back(object);
+      if (object->touchListener || object->tapListener || object->wheelListener) {
+        targets.emplace_back(*object);
+      }
+    }
+  }
+  return targets;
+}
+
+void Input::sendKey(const KeyEvent& key, bool isRepeat) {
+  if (TextInputClient* client = textInputClient()) {
+    // During a conversion every key, Enter too, is the IME's; "back" only ever edits.
+    if (isComposing_ || (key.isDown && client->editKey(key)) || key.keyName == "back") {
+      return;
+    }
+  }
+  if (!isRepeat) {
+    keyEvent.emit(key);
+  }
+}
+
+void Input::sendText(const std::string& text) {
+  sendComposition("");
+  if (TextInputClient* client = textInputClient()) {
+    client->insertText(text);
+  }
+}
+
+void Input::sendComposition(const std::string& text) {
+  isComposing_ = !text.empty();
+  if (TextInputClient* client = textInputClient()) {
+    client->setComposition(text);
+  }
+}
+
+void Input::beginTextInput(Scope& scope, TextInputClient& client) {
+  client_ = &client;
+  typing_ = scope.lifetime();
+  isComposing_ = false;
+}
+
+}  // namespace zq

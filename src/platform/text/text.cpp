@@ -1,0 +1,141 @@
+#include "platform/text/text.hpp"
+
+#include "core/text.hpp"
+#include "platform/display/draw_list.hpp"
+#include "platform/display/stage.hpp"
+#include "platform/text/fonts.hpp"
+
+namespace zq {
+namespace {
+
+/// From the middle of a row down to its baseline, as a multiple of the font size.
+constexpr double BASELINE = 0.38;
+constexpr std::u32string_view NEVER_FIRST =
+    U"、。，．,.！？!?）」』】)…ー～♪ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+constexpr std::u32string_view NEVER_LAST = U"（「『【(";
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+  const auto isInWord = [](char32_t c) { return c > ' ' && c < 0x7F; };
+  return !(isInWord(before) && isInWord(after)) && NEVER_FIRST.find(after) == NEVER_FIRST.npos &&
+         NEVER_LAST.find(before) == NEVER_LAST.npos;
+}
+
+/// Large sizes come in steps, so that a zooming title does not fill the atlas.
+int rasterSize(double pixels) {
+  const int size = static_cast<int>(std::lround(std::clamp(pixels, 4.0, 256.0)));
+  const int step = size <= 64 ? 1 : size <= 128 ? 8 : 32;
+  return (size + step - 1) / step * step;
+}
+
+}  // namespace
+
+Text::Text(Stage& stage, std::string text, const Options& options)
+    : DisplayObject(stage), text_(std::move(text)), options_(options) {
+  moveTo(options.x, options.y);
+  setAnchor(options.anchorX, options.anchorY);
+  tint = options.color;
+  layOut();
+}
+
+void Text::setText(std::string text) {
+  text_ = std::move(text);
+  layOut();
+}
+
+void Text::setFontSize(double fontSize) {
+  options_.fontSize = fontSize;
+  layOut();
+}
+
+double Text::measure(std::u32string_view row) const {
+  double width = 0;
+  for (const char32_t character : row) {
+    width += stage().fonts().advance(options_.font, character) * fontSize_;
+  }
+  return width;
+}
+
+size_t Text::firstRowLength(std::u32string_view paragraph) const {
+  if (!options_.width) {
+    return paragraph.size();
+  }
+  double width = 0;
+  size_t lastBreak = 0;
+  for (size_t i = 0; i < paragraph.size(); ++i) {
+    if (i > 0 && mayBreakBetween(paragraph[i - 1], paragraph[i])) {
+      lastBreak = i;
+    }
+    width += measure(paragraph.substr(i, 1));
+    if (i > 0 && width > *options_.width + 0.01) {
+      return lastBreak > 0 ? lastBreak : i;
+    }
+  }
+  return paragraph.size();
+}
+
+void Text::layOut() {
+  fontSize_ = options_.fontSize;
+  std::vector<std::u32string> rows;
+  double longest = 0;
+  for (const std::string& line : split(text_, "\n")) {
+    std::u32string paragraph = decodeUtf8(line);
+    std::erase_if(paragraph, [](char32_t c) { return c < ' '; });
+    std::u32string_view rest = paragraph;
+    do {
+      rows.emplace_back(rest.substr(0, firstRowLength(rest)));
+      rest.remove_prefix(rows.back().size());
+      longest = std::max(longest, measure(rows.back()));
+    } while (!rest.empty());
+  }
+  if (options_.maxWidth && longest > *options_.maxWidth) {
+    fontSize_ *= *options_.maxWidth / longest;
+    longest = *options_.maxWidth;
+  }
+
+  const double rowHeight = fontSize_ * LINE_HEIGHT;
+  const double share = options_.align == Align::left     ? 0
+                       : options_.align == Align::center ? 0.5
+                                                         : 1;
+  size_ = {options_.width.value_or(longest), options_.height.value_or(rowHeight * rows.size())};
+  placed_.clear();
+  Vec2 pen{0, rowHeight / 2 + fontSize_ * BASELINE};
+  for (const std::u32string& row : rows) {
+    pen.x = (size_.width - measure(row)) * share;
+    for (const char32_t character : row) {
+      placed_.push_back({character, pen});
+      pen.x += measure({&character, 1});
+    }
+    pen.y += rowHeight;
+  }
+}
+
+void Text::draw(DrawList& list, const Transform& world, const Color& color) const {
+  const Box box = localBounds();
+  const double shownSize = fontSize_ * std::sqrt(std::abs(world.determinant()));
+  if (!options_.height && world.applyToBox(box.grown(fontSize_)).intersected(list.clip).isEmpty()) {
+    return;
+  }
+  const int pixelSize = rasterSize(shownSize);
+  // Upright text at about its raster size goes on whole pixels, unfiltered.
+  const bool isCrisp = world.b == 0 && world.c == 0 && world.a > 0 &&
+                       std::abs(world.a - world.d) < 0.001 &&
+                       std::abs(shownSize - pixelSize) <= 0.5;
+  const double unitsPerPixel = fontSize_ / pixelSize;
+
+  for (const auto& [character, offset] : placed_) {
+    const Fonts::Glyph& glyph = stage().fonts().glyph(options_.font, character, pixelSize);
+    if (!glyph.page) {
+      continue;
+    }
+    const Vec2 pen{box.x + offset.x, box.y + offset.y};
+    const Vec2 onScreen = world.apply(pen);
+    const Transform place = isCrisp
+                                ? Transform::of({std::round(onScreen.x), std::round(onScreen.y)})
+                                : world * Transform::of(pen, 0, {unitsPerPixel, unitsPerPixel});
+    list.addImage(glyph.page, glyph.source,
+                  {glyph.offset.x, glyph.offset.y, glyph.source.width, glyph.source.height}, place,
+                  color);
+  }
+}
+
+}  // namespace zq

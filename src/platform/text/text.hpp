@@ -1,0 +1,67 @@
+// Text on screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/display/display_object.hpp"
+
+namespace zq {
+
+enum class Font { regular, bold };
+enum class Align { left, center, right };
+
+/// Drawn at the size at which it is shown, so it is sharp in any window.
+class Text : public DisplayObject {
+public:
+  struct Options {
+    double x = 0;
+    double y = 0;
+    double fontSize = 32;
+    /// The width of the block, in which rows wrap. Without one, the longest row gives it.
+    std::optional<double> width;
+    /// The height of the block, with the rows at its top. Without one, the rows give it.
+    std::optional<double> height;
+    /// The font is made smaller until the longest row is no wider than this.
+    std::optional<double> maxWidth;
+    Align align = Align::left;
+    Color color;
+    Font font = Font::bold;
+    double anchorX = 0.5;
+    double anchorY = 0.5;
+  };
+
+  /// The distance between rows, as a multiple of the font size.
+  static constexpr double LINE_HEIGHT = 1.25;
+
+  Text(Stage& stage, std::string text, const Options& options);
+
+  const std::string& text() const { return text_; }
+  void setText(std::string text);
+  double fontSize() const { return fontSize_; }
+  void setFontSize(double fontSize);
+
+  Box localBounds() const override { return anchored(size_); }
+
+protected:
+  void draw(DrawList& list, const Transform& world, const Color& color) const override;
+
+private:
+  struct Placed {
+    char32_t character;
+    /// On the baseline, from the block's top-left corner.
+    Vec2 pen;
+  };
+
+  void layOut();
+  double measure(std::u32string_view row) const;
+  size_t firstRowLength(std::u32string_view paragraph) const;
+
+  std::string text_;
+  Options options_;
+  double fontSize_ = 0;
+  Size size_;
+  std::vector<Placed> placed_;
+};
+
+}  // namespace zq
