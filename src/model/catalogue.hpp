@@ -8,7 +8,7 @@ namespace zq {
 
 class FileLoader;
 
-/// The decoded file; throws when it is missing or is not JSON.
+/// The decoded file; absent, with a warning, when it is missing or is not JSON.
 JsonReader loadMasterFile(FileLoader& files, const std::string& path);
 
 /// "json/<episodeId>/<name>.json"

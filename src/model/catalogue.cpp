@@ -1,0 +1,17 @@
+#include "model/catalogue.hpp"
+
+#include <fmt/format.h>
+
+#include "util/patcher/file_loader.hpp"
+
+namespace zq {
+
+JsonReader loadMasterFile(FileLoader& files, const std::string& path) {
+  return files.loadJson(path);
+}
+
+std::string episodeFile(std::string_view episodeId, std::string_view name) {
+  return fmt::format("json/{}/{}.json", episodeId, name);
+}
+
+}  // namespace zq
