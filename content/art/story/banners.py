@@ -26,6 +26,8 @@ ANNOUNCEMENTS = {
 }
 for name, look in ANNOUNCEMENTS.items():
     banner(f"image/self_ad/{name}.png", (480, 300), *look)
+for name in "halloween", "main_story", "point_campaign", "present_campaign", "bond":
+    banner(f"image/self_ad/{name}_slide.png", (468, 184), *ANNOUNCEMENTS[name])
 
 for name in "bond", "halloween":
     place, who, variant, title, _, colour = ANNOUNCEMENTS[name]
@@ -41,3 +43,7 @@ for member in read_json("json/characters.json")["data"]:
     c = cards.frame(member["skeleton"], 120, 120).fill(radial(lighten(colour, 0.6), darken(colour, 0.5)))
     draw_bust(c, member["charaId"], 60, 62, 84, variant="festive")
     c.stroke(c.box(2), GOLD, 4)
+
+    c = image(f"image/ui/event/{member['skeleton']}.png", 114, 328).fill(vertical(lighten(colour, 0.5), darken(colour)))
+    draw_bust(c, member["charaId"], 57, 84, 104)
+    c.draw(rect(0, 250, 114, 78), vertical(CLEAR, INK)).text(member["charaId"], y=300, size=26, outline=(INK, 3))
