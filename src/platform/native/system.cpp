@@ -88,6 +88,11 @@ bool System::openMail(const Mail& mail) {
   return openUrl(url);
 }
 
+bool System::copyText(const std::string& text) {
+  copiedText = text;
+  return mode_ == Mode::recording || SDL_SetClipboardText(text.c_str()) == 0;
+}
+
 void System::setKeepAwake(bool isOn) {
   keepsAwake_ = isOn;
   if (mode_ == Mode::desktop) {

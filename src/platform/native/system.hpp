@@ -38,6 +38,8 @@ public:
   /// False, with a line in the log, when the address was not opened.
   bool openUrl(const std::string& url);
   bool openMail(const Mail& mail);
+  /// Puts the text on the clipboard.
+  bool copyText(const std::string& text);
 
   /// Keeps the screen from dimming and sleeping.
   void setKeepAwake(bool isOn);
@@ -57,6 +59,7 @@ public:
   std::set<std::string> handledSchemes{"http", "https", "mailto"};
   /// What a recording system was asked to open, oldest first.
   std::vector<std::string> openedUrls;
+  std::string copiedText;
 
   Signal<> suspended;
   Signal<> resumed;

@@ -1,0 +1,198 @@
+#include "platform/widget/text_field.hpp"
+
+#include "core/text.hpp"
+#include "platform/display/shapes.hpp"
+#include "platform/display/stage.hpp"
+#include "platform/text/fonts.hpp"
+
+namespace zq {
+namespace {
+
+constexpr double PADDING = 10;
+constexpr Color INK{0.1};
+constexpr Color ACCENT = Color::rgb(40, 150, 240);
+
+std::u32string keepAllowed(std::u32string_view typed, bool isNumeric) {
+  std::u32string kept;
+  for (char32_t c : typed) {
+    if (isNumeric && c >= U'０' && c <= U'９') {
+      c = U'0' + (c - U'０');
+    }
+    if (isNumeric ? c >= U'0' && c <= U'9' : c >= U' ' && c != 0x7F) {
+      kept += c;
+    }
+  }
+  return kept;
+}
+
+}  // namespace
+
+TextField::TextField(Stage& stage, const Options& options)
+    : Group(stage),
+      options_(options),
+      fontSize_(options.height * 0.56),
+      frame_(add<Rect>(
+          {.width = options.width, .height = options.height, .cornerRadius = 6, .strokeWidth = 3})),
+      placeholder_(add<Text>(options.placeholder,
+                             Text::Options{.x = options.isCentered ? 0 : PADDING - options.width / 2,
+                                           .fontSize = fontSize_,
+                                           .maxWidth = options.width - 2 * PADDING,
+                                           .color = 0.6,
+                                           .font = Font::regular,
+                                           .anchorX = options.isCentered ? 0.5 : 0})),
+      line_(add<Group>().add<Group>()),
+      label_(line_.add<Text>(
+          "",
+          Text::Options{.fontSize = fontSize_, .color = INK, .font = Font::regular, .anchorX = 0})),
+      underline_(line_.add<Rect>({.y = fontSize_ * 0.6, .height = 2, .color = INK, .anchorX = 0})),
+      caret_(line_.add<Rect>({.width = 2, .height = fontSize_ * 1.1, .color = ACCENT})) {
+  name = "text_field";
+  moveTo(options.x, options.y);
+  line_.parent()->clip = anchored({options.width - PADDING, options.height});
+  swallowInput();
+  touchListener = [this](const Touch& touch) {
+    if (touch.phase == Touch::Phase::began) {
+      placeCaretAt(touch.position);
+      focus();
+    }
+    return true;
+  };
+  setText(options.text);
+}
+
+std::string TextField::text() const {
+  return encodeUtf8(text_);
+}
+
+void TextField::setText(std::string_view text) {
+  text_ = decodeUtf8(text);
+  caretIndex_ = text_.size();
+  refresh();
+}
+
+void TextField::focus() {
+  if (!hasFocus()) {
+    blurAny(stage());
+    stage().input().beginTextInput(editing_, *this);
+    stage().input().touched.connect(editing_, [this](const Touch& touch) {
+      if (touch.phase == Touch::Phase::began && !contentBounds().contains(touch.position)) {
+        blur();
+      }
+    });
+    editing_.every(530ms, [this] { blink(); });
+  }
+  refresh();
+}
+
+void TextField::blur() {
+  if (hasFocus()) {
+    editing_.cancel();
+    composition_.clear();
+    refresh();
+    ended.emit(text());
+  }
+}
+
+bool TextField::hasFocus() const {
+  return stage().input().textInputClient() == this;
+}
+
+void TextField::blurAny(Stage& stage) {
+  if (auto* field = dynamic_cast<TextField*>(stage.input().textInputClient())) {
+    field->blur();
+  }
+}
+
+void TextField::insertText(const std::string& text) {
+  const size_t room = options_.maxLength - std::min(options_.maxLength, text_.size());
+  const std::u32string added = keepAllowed(decodeUtf8(text), options_.isNumeric).substr(0, room);
+  if (!added.empty()) {
+    text_.insert(caretIndex_, added);
+    caretIndex_ += added.size();
+    refresh();
+    edited.emit(this->text());
+  }
+}
+
+void TextField::setComposition(const std::string& text) {
+  composition_ = decodeUtf8(text);
+  refresh();
+}
+
+bool TextField::editKey(const KeyEvent& key) {
+  const std::string& keyName = key.keyName;
+  if (keyName == "enter") {
+    submitted.emit(text());
+    blur();
+  } else if (keyName == "escape") {
+    blur();
+  } else if (keyName == "back" && caretIndex_ > 0) {
+    erase(--caretIndex_);
+  } else if (keyName == "delete" && caretIndex_ < text_.size()) {
+    erase(caretIndex_);
+  } else if (keyName == "left" && caretIndex_ > 0) {
+    --caretIndex_;
+  } else if (keyName == "right" && caretIndex_ < text_.size()) {
+    ++caretIndex_;
+  } else if (keyName == "home" || keyName == "end") {
+    caretIndex_ = keyName == "home" ? 0 : text_.size();
+  }
+  refresh();
+  return true;
+}
+
+std::u32string TextField::shownText() const {
+  std::u32string shown = options_.isSecure ? std::u32string(text_.size(), U'•') : text_;
+  return shown.insert(caretIndex_, composition_);
+}
+
+double TextField::offsetOf(size_t index) const {
+  double offset = 0;
+  for (const char32_t c : shownText().substr(0, index)) {
+    offset += stage().fonts().advance(Font::regular, c) * fontSize_;
+  }
+  return offset;
+}
+
+void TextField::placeCaretAt(Vec2 point) {
+  const double wanted = line_.contentToLocal(point).x;
+  size_t index = 0;
+  while (index < text_.size() && (offsetOf(index) + offsetOf(index + 1)) / 2 < wanted) {
+    ++index;
+  }
+  caretIndex_ = index;
+}
+
+void TextField::erase(size_t index) {
+  text_.erase(index, 1);
+  edited.emit(text());
+}
+
+void TextField::blink() {
+  caret_.isVisible = !caret_.isVisible;
+  if (!isOnScreen()) {
+    blur();
+  }
+}
+
+void TextField::refresh() {
+  const std::u32string shown = shownText();
+  label_.setText(encodeUtf8(shown));
+  placeholder_.isVisible = shown.empty();
+  frame_.strokeColor = hasFocus() ? ACCENT : Color(0.7);
+  caret_.isVisible = hasFocus();
+  caret_.x = offsetOf(caretIndex_ + composition_.size());
+  underline_.x = offsetOf(caretIndex_);
+  underline_.size.width = caret_.x - underline_.x;
+
+  const double half = options_.width / 2 - PADDING;
+  const double length = offsetOf(shown.size());
+  if (length <= 2 * half) {
+    line_.x = options_.isCentered ? -length / 2 : -half;
+  } else {
+    line_.x = std::clamp(line_.x, -half - caret_.x, half - caret_.x);
+    line_.x = std::clamp(line_.x, half - length, -half);
+  }
+}
+
+}  // namespace zq

@@ -1,0 +1,77 @@
+// One line of text that the player edits.
+#pragma once
+
+#include "core/signal.hpp"
+#include "platform/display/group.hpp"
+
+namespace zq {
+
+class Rect;
+class Text;
+
+/// It has the keyboard from a touch on it, or `focus`, until Enter, Escape, a touch elsewhere or
+/// its being hidden.
+class TextField : public Group, public TextInputClient {
+public:
+  struct Options {
+    double x = 0;
+    double y = 0;
+    double width = 300;
+    double height = 50;
+    std::string text;
+    std::string placeholder;
+    /// Takes digits only; full-width ones become plain.
+    bool isNumeric = false;
+    /// Shows dots in place of the characters.
+    bool isSecure = false;
+    bool isCentered = false;
+    /// In characters.
+    size_t maxLength = 256;
+  };
+
+  TextField(Stage& stage, const Options& options);
+
+  std::string text() const;
+  /// Announces nothing.
+  void setText(std::string_view text);
+
+  void focus();
+  void blur();
+  bool hasFocus() const;
+  /// Takes the keyboard from whichever field has it.
+  static void blurAny(Stage& stage);
+
+  /// Each carries the text. Enter announces `submitted`, then `ended`.
+  Signal<const std::string&> edited;
+  Signal<const std::string&> submitted;
+  Signal<const std::string&> ended;
+
+  void insertText(const std::string& text) override;
+  void setComposition(const std::string& text) override;
+  bool editKey(const KeyEvent& key) override;
+  Box inputArea() const override { return contentBounds(); }
+
+private:
+  std::u32string shownText() const;
+  double offsetOf(size_t index) const;
+  void placeCaretAt(Vec2 point);
+  void erase(size_t index);
+  void blink();
+  void refresh();
+
+  Options options_;
+  double fontSize_;
+  std::u32string text_;
+  std::u32string composition_;
+  size_t caretIndex_ = 0;
+  Rect& frame_;
+  Text& placeholder_;
+  /// Slides to keep the caret in sight.
+  Group& line_;
+  Text& label_;
+  Rect& underline_;
+  Rect& caret_;
+  Scope editing_ = scope().child();
+};
+
+}  // namespace zq
