@@ -65,12 +65,16 @@ void Settings::useLocalServer(const std::string& gameServer, const std::string& 
   fallBack(apiUrl, gameServer);
   fallBack(resUrlBase, channelUrl(*this, resourceServer));
   fallBack(errorReportUrl, gameServer + "/error_reports");
+  fallBack(adHostUrl, gameServer);
   fallBack(pushApiUrl, gameServer + "/push");
   fallBack(trelloApiUrl, gameServer + "/tracker");
   fallBack(infoUrl, gameServer + "/pages/info");
   fallBack(earlyBonusHintUrl, gameServer + "/pages/early_bonus");
   fallBack(vkrConnectionHintUrl, gameServer + "/pages/account_link");
-  fallBack(contactFormUrl, gameServer + "/pages/contact");
+  fallBack(videoHelpUrl, gameServer + "/pages/video_help");
+  fallBack(contactFormUrl,
+           gameServer + "/pages/contact?app=%s&kind=%s&body=%s&os=%s&userId=%s&appVer=%s");
+  fallBack(handoverFormUrl, gameServer + "/pages/handover_request?userId=%s");
   fallBack(statusUrl, gameServer + "/pages/status");
   fallBack(snsUrls, {gameServer + "/pages/sns"});
   fallBack(appsUrls, {gameServer + "/pages/apps"});

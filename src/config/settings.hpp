@@ -11,6 +11,8 @@
 
 namespace zq {
 
+inline constexpr const char* APP_TITLE = "ザルメノア";
+
 struct SettingsSources {
   /// The documents folder, which may hold the two environment files.
   Path documents;
@@ -100,6 +102,8 @@ struct Settings {
   std::string apiUrl;
   std::string resUrlBase;
   std::string errorReportUrl;
+  /// Serves the status page and the pages of the web-view ads.
+  std::string adHostUrl;
   std::string pushApiUrl;
   std::string trelloApiUrl;
 
@@ -107,7 +111,12 @@ struct Settings {
   std::string infoUrl;
   std::string earlyBonusHintUrl;
   std::string vkrConnectionHintUrl;
+  std::string videoHelpUrl;
+  /// With slots for the app, the kind of report, its text, the platform, the user and the version.
   std::string contactFormUrl;
+  /// With a slot for the user.
+  std::string handoverFormUrl;
+  std::string supportMailAddress = "support@zq.example";
   std::string statusUrl;
   std::vector<std::string> snsUrls;
   std::vector<std::string> appsUrls;

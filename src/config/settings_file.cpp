@@ -86,7 +86,11 @@ void applySettingsFile(Settings& settings, const JsonReader& file) {
   take("__infoUrl", settings.infoUrl);
   take("__earlyBonusHintUrl", settings.earlyBonusHintUrl);
   take("__vkrConnectionHintUrl", settings.vkrConnectionHintUrl);
+  take("__adHostUrl", settings.adHostUrl);
+  take("__videoHelpUrl", settings.videoHelpUrl);
   take("__contactFormUrl", settings.contactFormUrl);
+  take("__handoverFormUrl", settings.handoverFormUrl);
+  take("__supportMailAddress", settings.supportMailAddress);
   take("__statusUrl", settings.statusUrl);
   take("__snsUrls", settings.snsUrls);
   take("__appsUrls", settings.appsUrls);

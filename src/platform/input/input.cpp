@@ -105,9 +105,19 @@ void Input::sendKey(const KeyEvent& key, bool isRepeat) {
       return;
     }
   }
-  if (!isRepeat) {
-    keyEvent.emit(key);
+  if (isRepeat) {
+    return;
   }
+  std::erase_if(keyCaptures_, [](const KeyCapture& old) { return !old.lifetime.isAlive(); });
+  if (keyCaptures_.empty()) {
+    keyEvent.emit(key);
+  } else {
+    keyCaptures_.back().listener(key);
+  }
+}
+
+void Input::captureKeys(Scope& scope, Callback<const KeyEvent&> listener) {
+  keyCaptures_.push_back({scope.lifetime(), std::move(listener)});
 }
 
 void Input::sendText(const std::string& text) {

@@ -32,6 +32,8 @@ public:
   void sendText(const std::string& text);
   void sendComposition(const std::string& text);
 
+  /// Until the scope is cancelled, keys go to this listener and not to the game. The newest holds.
+  void captureKeys(Scope& scope, Callback<const KeyEvent&> listener);
   /// Gives the keyboard to a field until the scope is cancelled.
   void beginTextInput(Scope& scope, TextInputClient& client);
   TextInputClient* textInputClient() const { return typing_.isAlive() ? client_ : nullptr; }
@@ -45,12 +47,18 @@ public:
   Signal<const Touch&> touched;
 
 private:
+  struct KeyCapture {
+    Lifetime lifetime;
+    Callback<const KeyEvent&> listener;
+  };
+
   void dispatchTouch(Touch::Phase phase, Vec2 position);
 
   DisplayObject& root_;
   std::optional<Touch> touch_;
   bool mayTap_ = false;
   Weak<DisplayObject> focus_;
+  std::vector<KeyCapture> keyCaptures_;
   TextInputClient* client_ = nullptr;
   Lifetime typing_;
   bool isComposing_ = false;

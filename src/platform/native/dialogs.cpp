@@ -89,20 +89,18 @@ void Dialogs::showNotification(const std::string& title, const std::string& mess
   notification_.remove();
   Group& banner = layer_.add<Group>();
   notification_ = banner;
-  Rect& plate = banner.add<Rect>(
-      {.width = 720, .color = SYSTEM_PAPER, .cornerRadius = 20, .anchorY = 0});
-  Text::Options line{
-      .y = 14, .fontSize = 22, .width = 670, .color = SYSTEM_INK, .anchorY = 0};
+  Rect& plate =
+      banner.add<Rect>({.width = 720, .color = SYSTEM_PAPER, .cornerRadius = 20, .anchorY = 0});
+  Text::Options line{.y = 14, .fontSize = 22, .width = 670, .color = SYSTEM_INK, .anchorY = 0};
   line.y = banner.add<Text>(title, line).bounds().bottom() + 2;
   line.font = Font::regular;
   plate.size.height = banner.add<Text>(message, line).bounds().bottom() + 14;
 
   banner.moveTo(CONTENT_CENTER.x, -plate.size.height);
   banner.animate({.y = 14, .time = 250ms, .easing = outQuad});
-  banner.animate({.y = -plate.size.height,
-                  .time = 250ms,
-                  .delay = 5s,
-                  .onComplete = [&banner] { banner.removeSelf(); }});
+  banner.animate({.y = -plate.size.height, .time = 250ms, .delay = 5s, .onComplete = [&banner] {
+                    banner.removeSelf();
+                  }});
   banner.swallowInput();
   banner.setOnTap([&banner, onOpened] {
     banner.removeSelf();

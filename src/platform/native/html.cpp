@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <map>
+#include <utility>
 
 #include "core/lists.hpp"
 #include "core/text.hpp"
@@ -36,7 +37,8 @@ std::string decodeEntities(std::string_view text) {
   std::string decoded;
   for (size_t i = 0; i < text.size(); ++i) {
     const size_t length = text[i] == '&' ? text.substr(i, 10).find(';') : text.npos;
-    const std::string entity = length == text.npos ? "" : decodeEntity(text.substr(i + 1, length - 1));
+    const std::string entity =
+        length == text.npos ? "" : decodeEntity(text.substr(i + 1, length - 1));
     decoded += entity.empty() ? text.substr(i, 1) : entity;
     i += entity.empty() ? 0 : length;
   }
@@ -109,7 +111,8 @@ private:
       link_ = isEnd ? "" : attribute(tag, "href");
     } else if (name == "img" || name == "hr") {
       endBlock();
-      page_.blocks.push_back({name == "hr" ? Kind::rule : Kind::image, attribute(tag, "src"), link_});
+      page_.blocks.push_back(
+          {name == "hr" ? Kind::rule : Kind::image, attribute(tag, "src"), link_});
     } else if (contains(BREAKING_TAGS, name)) {
       endBlock();
       isListItem_ = name == "li" && !isEnd;
@@ -120,7 +123,8 @@ private:
 
   void endBlock() {
     if (const std::string text = trim(decodeEntities(std::exchange(text_, {}))); !text.empty()) {
-      page_.blocks.push_back({kind_, (std::exchange(isListItem_, false) ? "・" : "") + text, link_});
+      page_.blocks.push_back(
+          {kind_, (std::exchange(isListItem_, false) ? "・" : "") + text, link_});
     }
   }
 

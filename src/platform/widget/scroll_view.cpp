@@ -58,8 +58,11 @@ void ScrollView::scrollToPosition(Vec2 position, Duration time, Callback<> onCom
     return;
   }
   glideTarget_ = position;
-  gliding_ = content_.animate(
-      {.x = position.x, .y = position.y, .time = time, .easing = outQuad, .onComplete = onComplete});
+  gliding_ = content_.animate({.x = position.x,
+                               .y = position.y,
+                               .time = time,
+                               .easing = outQuad,
+                               .onComplete = onComplete});
 }
 
 void ScrollView::takeFocus(const Touch& touch) {

@@ -24,7 +24,8 @@ void Strip::drawPart(DrawList& list, double from, double to, const Box& box, con
   }
   // Half a pixel in, or filtering would blend the neighbouring frames into the seams.
   const Box& all = picture_.source;
-  const Box source{all.x + from * all.height + 0.5, all.y, (to - from) * all.height - 1, all.height};
+  const Box source{all.x + from * all.height + 0.5, all.y, (to - from) * all.height - 1,
+                   all.height};
   list.addImage(picture_.texture, source, box, world, color);
 }
 

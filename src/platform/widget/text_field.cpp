@@ -33,13 +33,14 @@ TextField::TextField(Stage& stage, const Options& options)
       fontSize_(options.height * 0.56),
       frame_(add<Rect>(
           {.width = options.width, .height = options.height, .cornerRadius = 6, .strokeWidth = 3})),
-      placeholder_(add<Text>(options.placeholder,
-                             Text::Options{.x = options.isCentered ? 0 : PADDING - options.width / 2,
-                                           .fontSize = fontSize_,
-                                           .maxWidth = options.width - 2 * PADDING,
-                                           .color = 0.6,
-                                           .font = Font::regular,
-                                           .anchorX = options.isCentered ? 0.5 : 0})),
+      placeholder_(
+          add<Text>(options.placeholder,
+                    Text::Options{.x = options.isCentered ? 0 : PADDING - options.width / 2,
+                                  .fontSize = fontSize_,
+                                  .maxWidth = options.width - 2 * PADDING,
+                                  .color = 0.6,
+                                  .font = Font::regular,
+                                  .anchorX = options.isCentered ? 0.5 : 0})),
       line_(add<Group>().add<Group>()),
       label_(line_.add<Text>(
           "",
