@@ -1,0 +1,21 @@
+#include "extension/key_stack.hpp"
+
+#include <ranges>
+
+namespace zq {
+
+void KeyStack::addKeyEventListener(Scope& scope, Listener listener) {
+  std::erase_if(keyEventListeners_, [](const Entry& old) { return !old.lifetime.isAlive(); });
+  keyEventListeners_.push_back({scope.lifetime(), std::move(listener)});
+}
+
+void KeyStack::dispatch(const KeyEvent& key) const {
+  const std::vector<Entry> entries = keyEventListeners_;
+  for (const Entry& entry : std::views::reverse(entries)) {
+    if (entry.lifetime.isAlive() && entry.listener(key)) {
+      return;
+    }
+  }
+}
+
+}  // namespace zq

@@ -1,0 +1,30 @@
+// The stack through which screens, popups and modals take keys.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/signal.hpp"
+#include "platform/input/events.hpp"
+
+namespace zq {
+
+/// Every key goes to the listeners, newest first, until one answers true.
+class KeyStack {
+public:
+  using Listener = std::function<bool(const KeyEvent&)>;
+
+  /// The listener stays until the scope is cancelled.
+  void addKeyEventListener(Scope& scope, Listener listener);
+  void dispatch(const KeyEvent& key) const;
+
+private:
+  struct Entry {
+    Lifetime lifetime;
+    Listener listener;
+  };
+
+  std::vector<Entry> keyEventListeners_;
+};
+
+}  // namespace zq

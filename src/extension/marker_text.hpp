@@ -1,0 +1,51 @@
+// The typewriter text.
+#pragma once
+
+#include "extension/colors.hpp"
+#include "platform/display/group.hpp"
+#include "platform/text/text.hpp"
+
+namespace zq {
+
+/// Reveals a text character by character; "*" switches the highlight on and off. Nothing shows
+/// until `start` or `showAll`.
+class MarkerText : public Group {
+public:
+  struct Options {
+    std::string text;
+    /// The left edge of every row.
+    double left = 0;
+    /// The middle of the first row.
+    double top = 0;
+    double fontSize = 32;
+    double width = 10000;
+    double lineMargin = 4;
+    Color color1 = colors::lightBlue;
+    Duration interval = 50ms;
+    Font font = Font::bold;
+  };
+
+  MarkerText(Stage& stage, const Options& options);
+
+  /// Lays a new text out, hidden. `onComplete` runs once, when all of it shows.
+  void setText(std::string text, Callback<> onComplete = {});
+  /// As it was given, with its marks.
+  const std::string& text() const { return options_.text; }
+
+  void start();
+  /// Freezes the text where it is.
+  void cancel() { typing_.cancel(); }
+  void showAll();
+  bool isAllShown() const { return shownCount_ == characters_.size(); }
+
+private:
+  void showNext();
+
+  Options options_;
+  std::vector<Text*> characters_;
+  size_t shownCount_ = 0;
+  Timer typing_;
+  Callback<> onComplete_;
+};
+
+}  // namespace zq

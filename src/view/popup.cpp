@@ -1,0 +1,59 @@
+#include "view/popup.hpp"
+
+namespace zq {
+namespace {
+
+constexpr const char* SHOWING = "popup_show";
+constexpr const char* HIDING = "popup_hide";
+
+/// Leaves the popups inside this one alone.
+void cancelOwn(Popup& popup, const char* tag) {
+  for (DisplayObject* layer : std::array<DisplayObject*, 3>{&popup, &popup.bg, &popup.fg}) {
+    layer->DisplayObject::cancelTagged(tag);
+  }
+}
+
+}  // namespace
+
+Popup::Popup(Ui& ui, Color bgColor) : View(ui) {
+  alpha = 0;
+  bg.add<TapFilter>({.color = bgColor});
+}
+
+void Popup::show(const PopupTransition& transition) {
+  cancelOwn(*this, SHOWING);
+  cancelOwn(*this, HIDING);
+  isShown_ = true;
+  fg.alpha = 1;
+  fg.setScale(1);
+  if (transition.effect == PopupEffect::fromTop) {
+    alpha = 1;
+    bg.alpha = 0;
+    fg.y = -CONTENT_HEIGHT;
+    bg.animate({.alpha = 1, .time = 200ms, .tag = SHOWING});
+    fg.animate({.y = 0, .time = 400ms, .easing = outBack, .tag = SHOWING, .onComplete = transition.onComplete});
+  } else {
+    alpha = 0;
+    bg.alpha = 1;
+    fg.y = 0;
+    animate({.alpha = 1, .time = 200ms, .tag = SHOWING, .onComplete = transition.onComplete});
+  }
+}
+
+void Popup::hide(const PopupTransition& transition) {
+  cancelOwn(*this, SHOWING);
+  isShown_ = false;
+  shown_.cancel();
+  if (transition.effect == PopupEffect::zoomOut) {
+    fg.animate({.alpha = 0.3, .scale = 0.3, .time = 200ms, .easing = outCubic, .tag = HIDING});
+    animate({.alpha = 0, .time = 50ms, .delay = 200ms, .tag = HIDING, .onComplete = transition.onComplete});
+  } else {
+    animate({.alpha = 0, .time = 200ms, .tag = HIDING, .onComplete = transition.onComplete});
+  }
+}
+
+void Popup::listenToKeys(KeyStack::Listener listener) {
+  ui.keys.addKeyEventListener(shown_, std::move(listener));
+}
+
+}  // namespace zq
