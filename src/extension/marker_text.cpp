@@ -24,7 +24,9 @@ void MarkerText::setText(std::string text, Callback<> onComplete) {
   shownCount_ = 0;
 
   Vec2 pen{options_.left, options_.top};
-  const auto newRow = [&] { pen = {options_.left, pen.y + options_.fontSize + options_.lineMargin}; };
+  const auto newRow = [&] {
+    pen = {options_.left, pen.y + options_.fontSize + options_.lineMargin};
+  };
   bool isHighlighted = false;
   for (const char32_t code : decodeUtf8(options_.text)) {
     if (code == '\n') {
@@ -37,7 +39,8 @@ void MarkerText::setText(std::string text, Callback<> onComplete) {
                                                 .color = isHighlighted ? options_.color1 : WHITE,
                                                 .font = options_.font,
                                                 .anchorX = 0});
-      if (pen.x + character.width() - options_.left > options_.width && HANGING.find(code) == HANGING.npos) {
+      if (pen.x + character.width() - options_.left > options_.width &&
+          HANGING.find(code) == HANGING.npos) {
         newRow();
       }
       character.moveTo(pen);

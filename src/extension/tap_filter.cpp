@@ -3,7 +3,11 @@
 namespace zq {
 
 TapFilter::TapFilter(Stage& stage, const Options& options)
-    : Rect(stage, {.x = options.x, .y = options.y, .width = options.width, .height = options.height, .color = options.color}),
+    : Rect(stage, {.x = options.x,
+                   .y = options.y,
+                   .width = options.width,
+                   .height = options.height,
+                   .color = options.color}),
       onTap_(options.onTap) {
   disableTap();
 }

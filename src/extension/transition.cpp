@@ -21,10 +21,12 @@ void startAfter(DisplayObject& target, Duration delay, const std::string& tag, C
 
 void fadeInOut(DisplayObject& target, const FadeInOut& options) {
   const auto fadeTo = [&](double alpha) {
-    return Transition{.alpha = alpha, .time = options.time / 2, .easing = options.easing, .tag = options.tag};
+    return Transition{
+        .alpha = alpha, .time = options.time / 2, .easing = options.easing, .tag = options.tag};
   };
   startAfter(target, options.delay, options.tag,
-             [&target, onStart = options.onStart, in = fadeTo(options.maxAlpha), out = fadeTo(options.minAlpha)] {
+             [&target, onStart = options.onStart, in = fadeTo(options.maxAlpha),
+              out = fadeTo(options.minAlpha)] {
                onStart();
                const bool isOpaque = target.alpha == 1;
                alternate(target, isOpaque ? out : in, isOpaque ? in : out);

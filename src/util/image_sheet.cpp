@@ -6,7 +6,8 @@
 
 namespace zq {
 
-ImageSheet::ImageSheet(FileLoader& files, Textures& textures) : files_(files), textures_(textures) {}
+ImageSheet::ImageSheet(FileLoader& files, Textures& textures)
+    : files_(files), textures_(textures) {}
 
 ImageSheet::~ImageSheet() = default;
 
@@ -51,10 +52,14 @@ Frame ImageSheet::getFrame(const std::string& atlasPath, std::string_view name) 
   }
   const Frame atlas = getImage(atlasPath);
   // The image may have more pixels than the descriptor has units.
-  const Transform toPixels = Transform::of(
-      {}, 0, {atlas.size.width / sheet.contentSize().width, atlas.size.height / sheet.contentSize().height});
-  return {atlas.texture, toPixels.applyToBox(cut->area), cut->sourceSize,
-          {cut->sourceOffset.x, cut->sourceOffset.y, cut->area.width, cut->area.height}, frameName};
+  const Transform toPixels = Transform::of({}, 0,
+                                           {atlas.size.width / sheet.contentSize().width,
+                                            atlas.size.height / sheet.contentSize().height});
+  return {atlas.texture,
+          toPixels.applyToBox(cut->area),
+          cut->sourceSize,
+          {cut->sourceOffset.x, cut->sourceOffset.y, cut->area.width, cut->area.height},
+          frameName};
 }
 
 }  // namespace zq

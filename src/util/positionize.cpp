@@ -5,7 +5,8 @@
 
 namespace zq {
 
-std::optional<Positionize::Position> Positionize::getPosition(const std::string& imageDir, std::string_view imagePath) {
+std::optional<Positionize::Position> Positionize::getPosition(const std::string& imageDir,
+                                                              std::string_view imagePath) {
   if (!positions_.contains(imageDir)) {
     positions_[imageDir] = files_.loadJson(imageDir + "/positions.json");
   }

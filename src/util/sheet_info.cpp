@@ -8,7 +8,8 @@ namespace zq {
 namespace {
 
 SheetInfo::Cut readCut(const JsonReader& json) {
-  const Box area{json["x"].number(), json["y"].number(), json["width"].number(), json["height"].number()};
+  const Box area{json["x"].number(), json["y"].number(), json["width"].number(),
+                 json["height"].number()};
   return {area,
           {json["sourceX"].number(0), json["sourceY"].number(0)},
           {json["sourceWidth"].number(area.width), json["sourceHeight"].number(area.height)}};

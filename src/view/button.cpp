@@ -65,7 +65,8 @@ void Button::onTouch(const Touch& touch) {
   } else if (!input.hasFocus(*this)) {
     return;
   } else if (touch.isOver()) {
-    if (touch.phase == Touch::Phase::ended && isOnScreen() && contentBounds().contains(touch.position)) {
+    if (touch.phase == Touch::Phase::ended && isOnScreen() &&
+        contentBounds().contains(touch.position)) {
       release();
     }
     zoomTo(1);
@@ -104,7 +105,9 @@ void Button::release() {
 void Button::zoomTo(double factor) {
   zoom_.cancel();
   const double scale = options_.scale * factor;
-  zoom_ = animate({.xScale = std::copysign(scale, xScale), .yScale = std::copysign(scale, yScale), .time = 50ms});
+  zoom_ = animate({.xScale = std::copysign(scale, xScale),
+                   .yScale = std::copysign(scale, yScale),
+                   .time = 50ms});
 }
 
 }  // namespace zq

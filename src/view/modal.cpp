@@ -12,15 +12,19 @@ void addButtons(Modal& modal, View& fg, const ModalOptions& options) {
   for (int number = 1; number <= count; ++number) {
     const bool isConfirm = count >= 2 && number == count;
     const double emphasis = isConfirm ? 1.1 : 1;
-    Button& button = fg.addButton(
-        isConfirm ? "3x3_btn_ok_pink.png" : "3x3_btn_cancel.png",
-        {.x = -options.width / 2 + gap * number + options.buttonWidth * (number - 0.5),
-         .y = options.buttonY.value_or(options.height / 2 - options.buttonHeight / 2 - options.paddingBottom),
-         .width = options.buttonWidth * emphasis,
-         .height = options.buttonHeight * emphasis,
-         .onTap = [&modal, listener = options.buttonListener, number] { modal.answer([=] { listener(number); }); }});
-    button.setLabelImage(button.addText(options.buttonLabels[number - 1],
-                                        {.fontSize = 24 * emphasis, .maxWidth = options.buttonWidth - 40, .align = Align::center}));
+    Button& button =
+        fg.addButton(isConfirm ? "3x3_btn_ok_pink.png" : "3x3_btn_cancel.png",
+                     {.x = -options.width / 2 + gap * number + options.buttonWidth * (number - 0.5),
+                      .y = options.buttonY.value_or(options.height / 2 - options.buttonHeight / 2 -
+                                                    options.paddingBottom),
+                      .width = options.buttonWidth * emphasis,
+                      .height = options.buttonHeight * emphasis,
+                      .onTap = [&modal, listener = options.buttonListener, number] {
+                        modal.answer([=] { listener(number); });
+                      }});
+    button.setLabelImage(button.addText(
+        options.buttonLabels[number - 1],
+        {.fontSize = 24 * emphasis, .maxWidth = options.buttonWidth - 40, .align = Align::center}));
   }
 }
 
@@ -50,13 +54,15 @@ Popup* Modal::show(Scope& owner, ModalOptions options) {
   if (deferUntilFree([this, options] { show(layer_.scope(), options); })) {
     return nullptr;
   }
-  present(addPlainModal(*this, layer_, options), {options.effect, options.onShown}, options.onHidden,
-          [](const KeyEvent& key) { return key.isDown; });
+  present(addPlainModal(*this, layer_, options), {options.effect, options.onShown},
+          options.onHidden, [](const KeyEvent& key) { return key.isDown; });
   return instance_;
 }
 
 void Modal::showNotice(Scope& owner, std::string message, Callback<> onClosed) {
-  show(owner, {.message = std::move(message), .buttonLabels = {layer_.tr("閉じる")}, .buttonListener = onClosed});
+  show(owner, {.message = std::move(message),
+               .buttonLabels = {layer_.tr("閉じる")},
+               .buttonListener = onClosed});
 }
 
 void Modal::open(Builder build, Callback<> onHidden) {
@@ -78,7 +84,8 @@ bool Modal::deferUntilFree(Callback<> retry) {
   return true;
 }
 
-void Modal::present(Popup& popup, const PopupTransition& transition, Callback<> onHidden, KeyStack::Listener keys) {
+void Modal::present(Popup& popup, const PopupTransition& transition, Callback<> onHidden,
+                    KeyStack::Listener keys) {
   instance_ = &popup;
   onHidden_ = std::move(onHidden);
   layer_.ui.keys.addKeyEventListener(keys_, std::move(keys));

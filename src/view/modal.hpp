@@ -56,7 +56,8 @@ public:
 
 private:
   bool deferUntilFree(Callback<> retry);
-  void present(Popup& popup, const PopupTransition& transition, Callback<> onHidden, KeyStack::Listener keys);
+  void present(Popup& popup, const PopupTransition& transition, Callback<> onHidden,
+               KeyStack::Listener keys);
   void finishClosing();
 
   View& layer_;

@@ -31,7 +31,11 @@ void Popup::show(const PopupTransition& transition) {
     bg.alpha = 0;
     fg.y = -CONTENT_HEIGHT;
     bg.animate({.alpha = 1, .time = 200ms, .tag = SHOWING});
-    fg.animate({.y = 0, .time = 400ms, .easing = outBack, .tag = SHOWING, .onComplete = transition.onComplete});
+    fg.animate({.y = 0,
+                .time = 400ms,
+                .easing = outBack,
+                .tag = SHOWING,
+                .onComplete = transition.onComplete});
   } else {
     alpha = 0;
     bg.alpha = 1;
@@ -46,7 +50,11 @@ void Popup::hide(const PopupTransition& transition) {
   shown_.cancel();
   if (transition.effect == PopupEffect::zoomOut) {
     fg.animate({.alpha = 0.3, .scale = 0.3, .time = 200ms, .easing = outCubic, .tag = HIDING});
-    animate({.alpha = 0, .time = 50ms, .delay = 200ms, .tag = HIDING, .onComplete = transition.onComplete});
+    animate({.alpha = 0,
+             .time = 50ms,
+             .delay = 200ms,
+             .tag = HIDING,
+             .onComplete = transition.onComplete});
   } else {
     animate({.alpha = 0, .time = 200ms, .tag = HIDING, .onComplete = transition.onComplete});
   }

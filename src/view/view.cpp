@@ -12,7 +12,8 @@ namespace {
 template <class Picture>
 Picture& place(Picture& picture, const Placement& placement) {
   picture.moveTo(placement.x, placement.y);
-  picture.size = {placement.width.value_or(picture.size.width), placement.height.value_or(picture.size.height)};
+  picture.size = {placement.width.value_or(picture.size.width),
+                  placement.height.value_or(picture.size.height)};
   picture.setScale(placement.scale);
   picture.setAnchor(placement.anchorX, placement.anchorY);
   picture.alpha = placement.alpha;
@@ -68,12 +69,14 @@ NineSlice& View::addPanel(std::string_view sheet, const Placement& placement) {
   return panel;
 }
 
-TiledImage& View::addRepeatImage(const std::string& path, const Placement& placement, std::optional<Size> tile) {
+TiledImage& View::addRepeatImage(const std::string& path, const Placement& placement,
+                                 std::optional<Size> tile) {
   const Frame frame = ui.sheets.getImage(path);
   return place(add<TiledImage>(frame, frame.size, tile.value_or(frame.size)), placement);
 }
 
-TiledImage& View::addRepeatMoveImage(const std::string& path, Placement placement, std::optional<Size> tile) {
+TiledImage& View::addRepeatMoveImage(const std::string& path, Placement placement,
+                                     std::optional<Size> tile) {
   placement.width = 2 * CONTENT_WIDTH;
   placement.x = CONTENT_WIDTH / 2;
   TiledImage& strip = addRepeatImage(path, placement, tile);
@@ -82,14 +85,18 @@ TiledImage& View::addRepeatMoveImage(const std::string& path, Placement placemen
 }
 
 Button& View::addButton(std::string_view sheet, const ButtonOptions& options) {
-  return add<Button>(std::make_unique<NineSlice>(stage(), nineSlice(sheet), Size{options.width, options.height}), options);
+  return add<Button>(
+      std::make_unique<NineSlice>(stage(), nineSlice(sheet), Size{options.width, options.height}),
+      options);
 }
 
-Button& View::addFrameButton(const std::string& atlas, std::string_view name, const ButtonOptions& options) {
+Button& View::addFrameButton(const std::string& atlas, std::string_view name,
+                             const ButtonOptions& options) {
   return add<Button>(std::make_unique<Image>(stage(), ui.sheets.getFrame(atlas, name)), options);
 }
 
-Button& View::addPositionedButton(const std::string& atlas, std::string_view name, ButtonOptions options) {
+Button& View::addPositionedButton(const std::string& atlas, std::string_view name,
+                                  ButtonOptions options) {
   if (!options.x || !options.y) {
     const Vec2 at = positionOf(folderOf(atlas), name);
     options.x = options.x.value_or(at.x);

@@ -31,8 +31,8 @@ struct Placement {
   double anchorY = 0.5;
 };
 
-/// A group that knows the `Ui`, so that each thing on a screen is one expression. Children are drawn
-/// in the order in which they are added; a view usually keeps references to them as members:
+/// A group that knows the `Ui`, so that each thing on a screen is one expression. Children are
+/// drawn in the order in which they are added; a view usually keeps references to them as members:
 ///
 ///     Text& title_ = addText(tr("証拠品"), {.y = -260, .fontSize = 28});
 class View : public Group {
@@ -66,19 +66,23 @@ public:
   Image& addPositioned(const std::string& atlas, std::string_view name);
   /// An image file that stands where the positions file of its folder puts it.
   Image& addPositionedImage(const std::string& imageDir, const std::string& name);
-  /// `sheet` is a file of "image/ui/frames", such as "3x3_story_popup.png", or a whole path. A panel
-  /// takes the touches that begin on it; in a list, they still scroll.
+  /// `sheet` is a file of "image/ui/frames", such as "3x3_story_popup.png", or a whole path. A
+  /// panel takes the touches that begin on it; in a list, they still scroll.
   NineSlice& addPanel(std::string_view sheet, const Placement& placement);
   /// Fills the placement's size with copies of an image, each of the size `tile` or its own.
-  TiledImage& addRepeatImage(const std::string& path, const Placement& placement, std::optional<Size> tile = {});
+  TiledImage& addRepeatImage(const std::string& path, const Placement& placement,
+                             std::optional<Size> tile = {});
   /// A tiled strip, twice as wide as the canvas, that drifts to the left for ever.
-  TiledImage& addRepeatMoveImage(const std::string& path, Placement placement, std::optional<Size> tile = {});
+  TiledImage& addRepeatMoveImage(const std::string& path, Placement placement,
+                                 std::optional<Size> tile = {});
 
   /// A nine-slice button; `sheet` as for a panel. These need "view/button.hpp".
   Button& addButton(std::string_view sheet, const ButtonOptions& options);
-  Button& addFrameButton(const std::string& atlas, std::string_view name, const ButtonOptions& options);
+  Button& addFrameButton(const std::string& atlas, std::string_view name,
+                         const ButtonOptions& options);
   /// Placed by the positions file, unless the options give an x or y.
-  Button& addPositionedButton(const std::string& atlas, std::string_view name, ButtonOptions options);
+  Button& addPositionedButton(const std::string& atlas, std::string_view name,
+                              ButtonOptions options);
 
   /// Stands the view at the centre of the canvas, scaled to fit the window whatever its shape.
   void fitToScreen();

@@ -1,0 +1,63 @@
+#include "app/init.hpp"
+
+#include "app/scenes.hpp"
+#include "scene/game.hpp"
+#include "util/analytics.hpp"
+#include "util/device.hpp"
+#include "view/app_exit.hpp"
+#include "view/touch_icon.hpp"
+
+namespace zq {
+
+Init::Init(Game& game)
+    : game_(game),
+      scope_(game.device.scheduler),
+      warningAlert_(game.device.scheduler, game.settings, game.ui.dialogs) {
+  game.analytics.init();
+
+  enterFirstScene();
+
+  game.ui.layers.top.add<TouchIcon>();
+  game.device.system.setKeepAwake(true);
+
+  addLetterboxCovers();
+  game.ui.stage.input().keyEvent.connect(scope_,
+                                         [this](const KeyEvent& key) { toggleAutoTap(key); });
+  game.appExit().init();
+  game.device.system.exiting.connect(scope_, [this] { game_.player.db.appExiting.emit(); });
+}
+
+void Init::enterFirstScene() {
+  defineScenes(game_);
+  game_.scenes.willShow.connect(
+      scope_, [this] { game_.analytics.setCurrentScreen(game_.scenes.currentId()); });
+  game_.scenes.gotoScene(game_.settings.initialScene.name);
+}
+
+void Init::addLetterboxCovers() {
+  constexpr double HEIGHT = 500;
+  const TapFilter::Options cover{.x = CONTENT_CENTER.x, .height = HEIGHT, .color = BLACK};
+  TapFilter& lower = game_.ui.layers.covers.add<TapFilter>(cover);
+  TapFilter& upper = game_.ui.layers.covers.add<TapFilter>(cover);
+  const auto place = [this, &lower, &upper] {
+    upper.y = game_.ui.padding() - HEIGHT / 2;
+    lower.y = CONTENT_HEIGHT - upper.y;
+  };
+  game_.ui.stage.resized.connect(scope_, place);
+  place();
+}
+
+void Init::toggleAutoTap(const KeyEvent& key) {
+  if (!key.isPressOf("enter") || !key.isCommandDown) {
+    return;
+  }
+  if (autoTap_.isPending()) {
+    log::print("自動タップ OFF");
+    autoTap_.cancel();
+  } else {
+    log::print("自動タップ ON");
+    autoTap_ = scope_.every(120ms, [this] { game_.ui.stage.input().sendKey({"enter"}); });
+  }
+}
+
+}  // namespace zq

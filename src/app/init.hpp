@@ -1,0 +1,28 @@
+// From installed patches to the first scene, and the work that goes on for the whole run.
+#pragma once
+
+#include "core/scope.hpp"
+#include "util/warning_alert.hpp"
+
+namespace zq {
+
+class Game;
+struct KeyEvent;
+
+class Init {
+public:
+  /// Runs every step. None waits for the requests, timers or scene change that it starts.
+  explicit Init(Game& game);
+
+private:
+  void enterFirstScene();
+  void addLetterboxCovers();
+  void toggleAutoTap(const KeyEvent& key);
+
+  Game& game_;
+  Scope scope_;
+  WarningAlert warningAlert_;
+  Timer autoTap_;
+};
+
+}  // namespace zq

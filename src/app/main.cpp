@@ -1,0 +1,57 @@
+// The game's program.
+#include <cstdlib>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/app.hpp"
+#include "app/main_loop.hpp"
+#include "core/text.hpp"
+
+namespace {
+
+zq::Path defaultDataDir() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
+    return zq::Path(data) / "zq";
+  }
+  const char* home = std::getenv("HOME");
+  return zq::Path(home ? home : ".") / ".local/share/zq";
+}
+
+zq::Size parseWindowSize(const std::string& text) {
+  const auto sides = zq::split(text, "x");
+  const double width = zq::parseInteger(sides.front()).value_or(0);
+  const double height = zq::parseInteger(sides.back()).value_or(0);
+  if (sides.size() != 2 || std::min(width, height) < 100 || std::max(width, height) > 16384) {
+    throw std::runtime_error("--window takes a size such as 1280x720, not " + text);
+  }
+  return {width, height};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  zq::AppOptions options{.device = {.dataDir = defaultDataDir()}};
+  std::string window = "1280x720";
+
+  CLI::App cli("ザルメノア, a mystery adventure", "zq");
+  cli.add_option("--data-dir", options.device.dataDir, "Where saves and patches are kept");
+  cli.add_option_function<std::string>(
+      "--settings", [&](const std::string& file) { options.device.settingsFile = file; },
+      "A JSON file of settings");
+  cli.add_flag("--simulator", options.device.isSimulator, "Use the developer's configuration");
+  cli.add_option("--window", window, "The size of the window, as WxH");
+  cli.add_option("url", options.launchUrl, "An address to handle once logged in");
+  CLI11_PARSE(cli, argc, argv);
+
+  try {
+    const zq::Size windowSize = parseWindowSize(window);
+    const zq::SystemClock clock;
+    options.device.seed = zq::toUnixTime(clock.now());
+    zq::App app(options, clock);
+    zq::runInWindow(app, windowSize);
+  } catch (const std::exception& error) {
+    std::cerr << "zq: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,62 @@
+// The base of every screen.
+#pragma once
+
+#include "scene/game.hpp"
+#include "view/view.hpp"
+
+namespace zq {
+
+/// A scene builds its views in `container`, whose origin is the centre of the canvas, as members;
+/// fills them in `willShow`; and starts listening, with `visit`, in `didShow`.
+class BasicScene : public Scene {
+public:
+  explicit BasicScene(Game& game);
+
+  void enter(Phase phase) final;
+
+protected:
+  virtual void willShow() {}
+  virtual void didShow() {}
+  virtual void willHide() {}
+  virtual void didHide() {}
+  /// Asked from the end of the show transition to the start of the hide transition.
+  virtual bool onKey(const KeyEvent&) { return false; }
+
+  /// Asks, then returns to the previous scene, or home when there is none.
+  void confirmBack();
+
+  template <class... Values>
+  std::string tr(std::string_view key, const Values&... values) const {
+    return ui.tr(key, values...);
+  }
+
+  Game& game;
+  PlayerState& player;
+  Ui& ui;
+  View& container;
+  /// Cancelled when the scene starts to hide, right after `willHide`.
+  Scope visit = scope().child();
+};
+
+template <class Params = NoParams>
+class ContainerScene : public BasicScene {
+public:
+  using BasicScene::BasicScene;
+
+  void receive(const std::any& given) final {
+    params = given.has_value() ? std::any_cast<Params>(given) : Params{};
+  }
+
+protected:
+  /// Of the present visit.
+  Params params;
+};
+
+/// Makes a scene's class known under its id.
+template <class Class, class Params>
+requires std::derived_from<Class, ContainerScene<Params>>
+void defineScene(Game& game, SceneId<Params> id) {
+  game.scenes.define(id.name, [&game] { return std::make_unique<Class>(game); });
+}
+
+}  // namespace zq

@@ -1,0 +1,20 @@
+// The black scene through which the game passes between two scenes, or back into the same one.
+#pragma once
+
+#include "core/callback.hpp"
+#include "core/time.hpp"
+#include "scene/scene_id.hpp"
+
+namespace zq {
+
+struct EmptyParams {
+  /// How long it stays black before `onComplete`.
+  Duration time{};
+  Callback<> onComplete;
+};
+
+inline constexpr SceneId<EmptyParams> EMPTY_SCENE{"scene.empty"};
+
+void defineEmptyScene(class Game& game);
+
+}  // namespace zq

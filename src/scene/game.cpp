@@ -1,0 +1,46 @@
+#include "scene/game.hpp"
+
+#include "util/analytics.hpp"
+#include "util/contact.hpp"
+#include "util/device.hpp"
+#include "util/share.hpp"
+#include "util/translator.hpp"
+#include "view/app_exit.hpp"
+#include "view/view.hpp"
+
+namespace zq {
+
+Game::Game(Device& device)
+    : device(device),
+      settings(device.settings),
+      files(device.files),
+      analytics(base_.get<Analytics>("", files.loadJson(Analytics::FILE_PATH),
+                                     AnalyticsOptions{settings.isSimulator, settings.language})),
+      translator(
+          base_.get<Translator>("", files.loadJson(Translator::FILE_PATH), settings.language)),
+      player({device.scheduler, device.clock, device.random, files, settings, analytics, translator,
+              device.system},
+             device.documents, settings.env),
+      ui(device, translator),
+      scenes(ui.layers.scenes),
+      scope(device.scheduler) {}
+
+Game::~Game() {
+  // Views give back what they hold while everything that lent it is still there.
+  scope.close();
+  ui.close();
+}
+
+AppExitView& Game::appExit() {
+  return part<AppExitView>(ui);
+}
+
+Share& Game::share() {
+  return part<Share>(device.scheduler, device.clock, settings, device.system, ui.dialogs);
+}
+
+Contact& Game::contact() {
+  return part<Contact>(settings, translator, device.system);
+}
+
+}  // namespace zq

@@ -1,0 +1,144 @@
+#include "support/driver.hpp"
+
+#include "platform/display/window.hpp"
+
+namespace zq {
+
+Driver::Driver(ManualClock& clock, Path dataDir)
+    : options{.device = {.dataDir = std::move(dataDir), .isHeadless = true, .seed = 1}},
+      clock_(clock) {}
+
+Driver::~Driver() {
+  quit();
+}
+
+void Driver::quit() {
+  window_.reset();
+  app_.reset();
+}
+
+void Driver::launch() {
+  quit();
+  Json settings = Json::object();
+  for (const auto& [key, value] : settings_) {
+    settings[key] = Json::parse(value);
+  }
+  options.device.settingsFile = options.device.dataDir / "settings.json";
+  require(writeFile(*options.device.settingsFile, settings.dump()), "cannot write the settings");
+
+  app_ = std::make_unique<App>(options, clock_);
+  device().stage.setScreenSize(windowSize);
+  app_->start();
+}
+
+void Driver::startAt(const std::string& sceneId) {
+  configure("__initialScene", Json{{"name", sceneId}}.dump());
+  launch();
+  waitForScene(sceneId);
+}
+
+void Driver::step(Duration elapsed) {
+  clock_.advance(elapsed);
+  app_->advance(elapsed);
+}
+
+void Driver::wait(Duration duration) {
+  step(0ms);
+  while (duration > 0ms) {
+    const Duration elapsed = nextStep(device().scheduler, duration);
+    step(elapsed);
+    duration -= elapsed;
+  }
+}
+
+void Driver::waitUntil(const std::function<bool()>& isDone, const std::string& what,
+                       Duration limit) {
+  constexpr Duration POLL = 50ms;
+  for (step(0ms); !isDone(); limit -= POLL) {
+    if (limit <= 0ms) {
+      screenshot("timeout");
+      const std::string scene =
+          app_->game() ? game().scenes.currentId() + " " + game().scenes.overlayId() : "";
+      throw std::runtime_error(
+          fmt::format("timed out waiting for {} in {}; on screen: {}", what, scene, screenTexts()));
+    }
+    wait(POLL);
+  }
+}
+
+DisplayObject& Driver::waitFor(const Finder& finder, Duration limit) {
+  waitUntil([&] { return sees(finder); }, finder.description, limit);
+  return *findAll(finder).back();
+}
+
+void Driver::waitUntilGone(const Finder& finder) {
+  waitUntil([&] { return !sees(finder); }, finder.description + " to go");
+}
+
+void Driver::waitForScene(const std::string& id, Duration limit) {
+  const auto isUp = [&] {
+    const SceneManager* scenes = app_->game() ? &game().scenes : nullptr;
+    return scenes && !scenes->isChanging() &&
+           (scenes->currentId() == id || scenes->overlayId() == id);
+  };
+  waitUntil(isUp, id, limit);
+}
+
+void Driver::tap(const Finder& finder) {
+  waitUntil([&] { return canTap(finder); }, "a chance to tap " + finder.description);
+  const Vec2 at = findTappable(finder)->contentBounds().center() - CONTENT_CENTER;
+  tapAt(at.x, at.y);
+}
+
+void Driver::tapAt(double x, double y) {
+  drag({x, y}, {x, y});
+}
+
+void Driver::drag(Vec2 from, Vec2 to) {
+  constexpr int MOVES = 8;
+  Input& input = device().stage.input();
+  Scheduler& scheduler = device().scheduler;
+  scheduler.protect([&] { input.press(from + CONTENT_CENTER); });
+  for (int move = 1; move <= MOVES && from != to; ++move) {
+    scheduler.protect(
+        [&] { input.move(from + (to - from) * (1.0 * move / MOVES) + CONTENT_CENTER); });
+    // The finger rests before it lifts, so that nothing is flung.
+    wait(move < MOVES ? 20ms : 200ms);
+  }
+  scheduler.protect([&] { input.release(to + CONTENT_CENTER); });
+  step(0ms);
+}
+
+void Driver::pressKey(const std::string& keyName) {
+  for (const bool isDown : {true, false}) {
+    device().scheduler.protect([&] { device().stage.input().sendKey({keyName, isDown}); });
+  }
+  step(0ms);
+}
+
+void Driver::type(const std::string& characters) {
+  device().stage.input().sendText(characters);
+}
+
+Bitmap Driver::capture() {
+  if (!window_) {
+    window_ = std::make_unique<Window>(device().stage, "zq", device().stage.screenSize());
+  }
+  return window_->capture();
+}
+
+void Driver::screenshot(const std::string& name) {
+  if (const char* folder = std::getenv("ZQ_SHOTS")) {
+    std::filesystem::create_directories(folder);
+    require(capture().savePng(Path(folder) / (name + ".png")), "cannot write the screenshot");
+  }
+}
+
+View& Play::startBlank() {
+  startAt("scene.empty");
+  View& view = ui().layers.scenes.addGroup();
+  view.fitToScreen();
+  return view;
+}
+
+}  // namespace zq

@@ -1,0 +1,108 @@
+// Plays the real game without a window: on virtual time, through real hit testing.
+#pragma once
+
+#include <functional>
+
+#include "app/app.hpp"
+#include "scene/game.hpp"
+#include "support/fixture.hpp"
+#include "view/view.hpp"
+
+namespace zq {
+
+class Window;
+
+/// Something to look for on screen.
+struct Finder {
+  std::string description;
+  /// 0 when the object is not it; otherwise, the higher the better the match.
+  std::function<int(const DisplayObject&)> score;
+  /// Which of several equal matches, in drawing order; the topmost when absent.
+  std::optional<size_t> index;
+
+  Finder nth(size_t wanted) const { return {description, score, wanted}; }
+};
+
+/// A text or marker text that reads so or, failing that, contains it.
+Finder text(const std::string& shown);
+/// An image by its frame or file name without extension, or any object by its `name`.
+Finder frame(const std::string& name);
+
+/// One device. What it cannot do within ten seconds of game time throws, which fails the test.
+class Driver {
+public:
+  Driver(ManualClock& clock, Path dataDir);
+  ~Driver();
+
+  /// Sets a key of the settings file to a JSON value, for the next start.
+  void configure(const std::string& key, const std::string& json) { settings_[key] = json; }
+  /// Launches the game, or exits and launches it again on the same save, and waits for its scene.
+  void startAt(const std::string& sceneId = "scene.home");
+  /// Launches without waiting for anything.
+  void launch();
+  void quit();
+
+  Device& device() { return app_->device; }
+  Game& game() { return *app_->game(); }
+  Ui& ui() { return game().ui; }
+  PlayerState& player() { return game().player; }
+
+  /// Lets game time pass. Replies of the server take none.
+  void wait(Duration duration);
+  void waitUntil(const std::function<bool()>& isDone, const std::string& what,
+                 Duration limit = 10s);
+  DisplayObject& waitFor(const Finder& finder, Duration limit = 10s);
+  void waitUntilGone(const Finder& finder);
+  /// Until this scene or overlay is up and its transition has ended.
+  void waitForScene(const std::string& id, Duration limit = 10s);
+
+  /// On screen now, even if under a popup.
+  bool sees(const Finder& finder) { return !findAll(finder).empty(); }
+  bool canTap(const Finder& finder) { return findTappable(finder) != nullptr; }
+  std::vector<DisplayObject*> findAll(const Finder& finder);
+  /// Every text on screen, for messages.
+  std::string screenTexts();
+
+  /// Waits until nothing blocks the object, scrolls it into view if need be, and taps its centre.
+  void tap(const Finder& finder);
+  /// Positions are from the centre of the canvas. These do not wait.
+  void tapAt(double x, double y);
+  void drag(Vec2 from, Vec2 to);
+  void pressKey(const std::string& keyName);
+  void type(const std::string& characters);
+
+  /// Draws the frame. `screenshot` writes it to "<name>.png" in the folder $ZQ_SHOTS, if that is
+  /// set.
+  Bitmap capture();
+  void screenshot(const std::string& name);
+
+  /// Changes to the options of the next launch.
+  AppOptions options;
+  Size windowSize{1280, 720};
+
+private:
+  void step(Duration elapsed);
+  DisplayObject* findTappable(const Finder& finder);
+
+  ManualClock& clock_;
+  std::map<std::string, std::string> settings_;
+  std::unique_ptr<App> app_;
+  std::unique_ptr<Window> window_;
+};
+
+struct PlayWorld {
+  LogWatch logged;
+  TempDir dir;
+  ManualClock clock;
+};
+
+/// The fixture of play tests. A second device is a `Driver` of its own on the same clock.
+class Play : public testing::Test, public PlayWorld, public Driver {
+protected:
+  Play() : Driver(clock, dir.path()) {}
+
+  /// Starts on the black scene, with a centred view above it for trying a popup or widget alone.
+  View& startBlank();
+};
+
+}  // namespace zq

@@ -1,0 +1,125 @@
+// How the driver finds things on screen.
+#include "core/lists.hpp"
+#include "platform/widget/scroll_view.hpp"
+#include "support/driver.hpp"
+#include "view/button.hpp"
+
+namespace zq {
+namespace {
+
+std::optional<std::string> textOf(const DisplayObject& object) {
+  if (const auto* marker = dynamic_cast<const MarkerText*>(&object)) {
+    return replaceAll(marker->text(), "*", "");
+  }
+  const auto* plain = dynamic_cast<const Text*>(&object);
+  return plain ? std::optional(plain->text()) : std::nullopt;
+}
+
+void visitShown(DisplayObject& object, const std::function<void(DisplayObject&)>& visit) {
+  if (!object.isVisible || object.alpha <= 0) {
+    return;
+  }
+  visit(object);
+  if (auto* group = dynamic_cast<Group*>(&object); group && !dynamic_cast<MarkerText*>(group)) {
+    for (const auto& child : group->children()) {
+      visitShown(*child, visit);
+    }
+  }
+}
+
+bool isWithin(const DisplayObject* object, const DisplayObject* ancestor) {
+  return object && (object == ancestor || isWithin(object->parent(), ancestor));
+}
+
+void scrollIntoView(const DisplayObject& object) {
+  if (ScrollView* list = ScrollView::around(object)) {
+    const Vec2 at = list->contentToLocal(object.contentBounds().center());
+    const Box window = list->localBounds();
+    const Vec2 shift{at.x < window.x || at.x >= window.right() ? at.x : 0,
+                     at.y < window.y || at.y >= window.bottom() ? at.y : 0};
+    if (shift != Vec2{}) {
+      list->scrollToPosition(list->getContentPosition() - shift);
+    }
+  }
+}
+
+/// Whether a tap on the object's centre gets to it, and the button that it is part of would answer.
+bool isReachable(DisplayObject& object) {
+  for (DisplayObject* holder = &object; holder; holder = holder->parent()) {
+    if (const auto* button = dynamic_cast<Button*>(holder); button && button->isInvalidTime()) {
+      return false;
+    }
+  }
+  const Vec2 center = object.contentBounds().center();
+  std::vector<DisplayObject*> hits;
+  object.stage().root().collectHits(center, hits);
+  for (const DisplayObject* hit : hits) {
+    if (isWithin(hit, &object)) {
+      return object.stage().visibleArea().contains(center);
+    }
+    for (; !isWithin(&object, hit); hit = hit->parent()) {
+      if (hit->touchListener || hit->tapListener) {
+        return false;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+Finder text(const std::string& shown) {
+  return {"the text \"" + shown + "\"", [shown](const DisplayObject& object) {
+            const auto reads = textOf(object);
+            return !reads ? 0 : *reads == shown ? 2 : reads->find(shown) != reads->npos ? 1 : 0;
+          }};
+}
+
+Finder frame(const std::string& name) {
+  return {"the picture " + name,
+          [name](const DisplayObject& object) { return object.name == name ? 1 : 0; }};
+}
+
+std::vector<DisplayObject*> Driver::findAll(const Finder& finder) {
+  std::vector<DisplayObject*> found;
+  int best = 1;
+  visitShown(device().stage.root(), [&](DisplayObject& object) {
+    const int score = finder.score(object);
+    if (score > best) {
+      best = score;
+      found.clear();
+    }
+    if (score == best) {
+      found.push_back(&object);
+    }
+  });
+  if (finder.index) {
+    return *finder.index < found.size() ? std::vector{found[*finder.index]} : decltype(found){};
+  }
+  return found;
+}
+
+DisplayObject* Driver::findTappable(const Finder& finder) {
+  auto found = findAll(finder);
+  std::ranges::reverse(found);
+  if (auto* reachable = findIf(found, [](DisplayObject* object) { return isReachable(*object); })) {
+    return *reachable;
+  }
+  if (found.empty()) {
+    return nullptr;
+  }
+  scrollIntoView(*found.front());
+  return isReachable(*found.front()) ? found.front() : nullptr;
+}
+
+std::string Driver::screenTexts() {
+  std::string all;
+  visitShown(device().stage.root(), [&](const DisplayObject& object) {
+    if (const auto reads = textOf(object); reads && !reads->empty()) {
+      all += "[" + *reads + "] ";
+    }
+  });
+  return all;
+}
+
+}  // namespace zq
