@@ -12,6 +12,16 @@ bool contains(const List& list, const Value& value) {
   return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
+/// Appends the value unless the list holds it; true when it did append.
+template <class List, class Value>
+bool addOnce(List& list, const Value& value) {
+  if (contains(list, value)) {
+    return false;
+  }
+  list.emplace_back(value);
+  return true;
+}
+
 /// The first element that passes the test, or null.
 template <class List, class Test>
 auto* findIf(List& list, Test test) {

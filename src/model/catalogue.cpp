@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/text.hpp"
 #include "util/patcher/file_loader.hpp"
 
 namespace zq {
@@ -11,6 +12,7 @@ JsonReader loadMasterFile(FileLoader& files, const std::string& path) {
 }
 
 std::string episodeFile(std::string_view episodeId, std::string_view name) {
+  require(isIdentifier(episodeId), fmt::format("episodeIdが不正です: {}", episodeId));
   return fmt::format("json/{}/{}.json", episodeId, name);
 }
 

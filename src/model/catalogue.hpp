@@ -11,7 +11,7 @@ class FileLoader;
 /// The decoded file; absent, with a warning, when it is missing or is not JSON.
 JsonReader loadMasterFile(FileLoader& files, const std::string& path);
 
-/// "json/<episodeId>/<name>.json"
+/// "json/<episodeId>/<name>.json". Throws when the id is no plain identifier.
 std::string episodeFile(std::string_view episodeId, std::string_view name);
 
 /// The records of a master-data file's `data` list, in file order, each made by `Record::read`.
@@ -24,6 +24,9 @@ struct Catalogue {
   static Self load(FileLoader& files, const std::string& path) {
     return Self(loadMasterFile(files, path));
   }
+
+  /// For a catalogue that has one file, which it names `FILE_PATH`.
+  static Self load(FileLoader& files) { return load(files, Self::FILE_PATH); }
 
   std::vector<Record> data;
 };

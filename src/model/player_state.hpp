@@ -40,16 +40,27 @@ public:
   // The account.
 
   // Wallet, items and rewards.
+  class Wallet& wallet();
+  class ItemBag& itemBag();
+  class ProductItemBag& productItemBag();
+  class EventRewardBag& eventRewardBag();
 
   // Characters.
+  class Characters& characters();
+  class CharacterLogs& characterLogs();
 
   // Story progress.
+  const struct Chapters& chapters(const std::string& episodeId);
+  /// An empty id stands for the main episode, with a warning.
+  class GameProgress& gameProgress(const std::string& episodeId);
+  class GameManager& gameManager();
 
   // The club room.
 
   // Bonds and campaigns.
 
   // Preferences and tutorials.
+  class Tutorial& tutorial();
 
 private:
   struct Entry {

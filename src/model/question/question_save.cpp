@@ -1,19 +1,8 @@
 #include "model/question/question_save.hpp"
 
-#include <nlohmann/json.hpp>
+#include "core/json_writing.hpp"
 
 namespace zq {
-namespace {
-
-Json toJson(const std::vector<Card>& cards) {
-  Json list = Json::array();
-  for (const Card& card : cards) {
-    list.push_back(card.toJson());
-  }
-  return list;
-}
-
-}  // namespace
 
 std::optional<QuestionSave> QuestionSave::read(const JsonReader& record) {
   if (!record["turnLeft"].exists()) {
@@ -31,9 +20,9 @@ std::optional<QuestionSave> QuestionSave::read(const JsonReader& record) {
 }
 
 void QuestionSave::writeTo(Json& record) const {
-  record["cardsInDeck"] = toJson(cardsInDeck);
-  record["cardsInHand"] = toJson(cardsInHand);
-  record["cardsUsed"] = toJson(cardsUsed);
+  record["cardsInDeck"] = toJsonList(cardsInDeck);
+  record["cardsInHand"] = toJsonList(cardsInHand);
+  record["cardsUsed"] = toJsonList(cardsUsed);
   record["turnLeft"] = turnLeft;
   record["level"] = level;
   record["isAnswerStarted"] = isAnswerStarted;

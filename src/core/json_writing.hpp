@@ -1,0 +1,37 @@
+// Short forms for writing typed values as JSON.
+#pragma once
+
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "core/json.hpp"
+
+namespace zq {
+
+/// The `toJson` of each element.
+template <class List>
+Json toJsonList(const List& list) {
+  Json json = Json::array();
+  for (const auto& element : list) {
+    json.push_back(element.toJson());
+  }
+  return json;
+}
+
+/// Leaves the key out when the value is missing.
+template <class T>
+void putIfSet(Json& record, const char* key, const std::optional<T>& value) {
+  if (value) {
+    record[key] = *value;
+  }
+}
+
+/// Leaves the key out when the flag is false.
+inline void putIfSet(Json& record, const char* key, bool flag) {
+  if (flag) {
+    record[key] = true;
+  }
+}
+
+}  // namespace zq
