@@ -1,0 +1,19 @@
+// What follows an ending: its title, the credits, the card and the questionnaire.
+#pragma once
+
+#include "model/chapter.hpp"
+#include "model/episode.hpp"
+#include "scene/scene_id.hpp"
+
+namespace zq {
+
+struct EndCreditParams {
+  Part part;
+  std::string episodeId = MAIN_EPISODE;
+};
+
+inline constexpr SceneId<EndCreditParams> END_CREDIT_SCENE{"scene.end_credit"};
+
+void defineEndCreditScene(class Game& game);
+
+}  // namespace zq

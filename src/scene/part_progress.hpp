@@ -1,0 +1,29 @@
+// The overlay before every part: it celebrates the part just won and charges for the next.
+#pragma once
+
+#include "core/callback.hpp"
+#include "model/episode.hpp"
+#include "scene/scene_id.hpp"
+
+namespace zq {
+
+struct Part;
+
+/// It ends in one of the two callbacks, after it has hidden.
+struct PartProgressParams {
+  /// Opened right after `currentPart` was won.
+  bool isCleared = false;
+  /// From the part list, both are the tapped part.
+  const Part* currentPart = nullptr;
+  const Part* nextPart = nullptr;
+  bool isPartSelect = false;
+  std::string episodeId = MAIN_EPISODE;
+  Callback<> onGotoPart;
+  Callback<> onFailureGotoPart;
+};
+
+inline constexpr SceneId<PartProgressParams> PART_PROGRESS_SCENE{"scene.part_progress"};
+
+void definePartProgressScene(class Game& game);
+
+}  // namespace zq
