@@ -57,6 +57,7 @@ public:
   // Advertising.
 
   // The story.
+  class PartChanger& partChanger();
 
   // The club room.
 

@@ -49,7 +49,8 @@ void PartChanger::gotoPart(const Part& part, const std::string& episodeId, Callb
     return;
   }
   openFromStart(route);
-  game_.analytics.logEvent("play_part", {{"part_id", part.partId}, {"is_cleared", progress.isClearedPart(part)}});
+  game_.analytics.logEvent(
+      "play_part", {{"part_id", part.partId}, {"is_cleared", progress.isClearedPart(part)}});
 }
 
 void PartChanger::askToContinue(const Route& route, Callback<> onCancel) {
@@ -70,10 +71,11 @@ void PartChanger::askToContinue(const Route& route, Callback<> onCancel) {
     }
     return key.isDown;
   };
-  ui.modal.show(game_.scope, {.message = ui.tr("進行中のデータがあります。続きから開始しますか？"),
-                              .buttonLabels = {ui.tr("キャンセル"), ui.tr("最初から"), ui.tr("続きから")},
-                              .buttonListener = choose,
-                              .onShown = [&ui, onKey] { ui.modal.instance()->listenToKeys(onKey); }});
+  ui.modal.show(game_.scope,
+                {.message = ui.tr("進行中のデータがあります。続きから開始しますか？"),
+                 .buttonLabels = {ui.tr("キャンセル"), ui.tr("最初から"), ui.tr("続きから")},
+                 .buttonListener = choose,
+                 .onShown = [&ui, onKey] { ui.modal.instance()->listenToKeys(onKey); }});
 }
 
 void PartChanger::startOver(const Route& route) {
@@ -87,17 +89,19 @@ void PartChanger::openFromStart(const Route& route) {
     return;
   }
   // Outside every scene, so that it stays in front while the scene changes beneath it.
-  game_.ui.layers.scenes.add<ChapterTitle>().show(route.chapter, [this, route] { changeScene(route, true); });
+  game_.ui.layers.scenes.add<ChapterTitle>().show(route.chapter,
+                                                  [this, route] { changeScene(route, true); });
 }
 
 void PartChanger::changeScene(const Route& route, bool isStartOver) {
-  game_.gotoScene2(sceneOf(route.part),
-                   {.partId = route.part.partId,
-                    .episodeId = route.episodeId,
-                    .isStartOver = isStartOver,
-                    .onComplete = [this, route](const PartResult& result) { complete(route, result.isCleared); },
-                    .onBack = [this] { confirmLeaving(); },
-                    .onForceBack = [this] { leave(); }});
+  game_.gotoScene2(
+      sceneOf(route.part),
+      {.partId = route.part.partId,
+       .episodeId = route.episodeId,
+       .isStartOver = isStartOver,
+       .onComplete = [this, route](const PartResult& result) { complete(route, result.isCleared); },
+       .onBack = [this] { confirmLeaving(); },
+       .onForceBack = [this] { leave(); }});
 }
 
 void PartChanger::complete(const Route& route, bool isCleared) {
@@ -115,10 +119,11 @@ void PartChanger::complete(const Route& route, bool isCleared) {
   if (!isCleared) {
     log::warn("BAD END は実装されていません");
   } else if (route.part.isLastPart) {
-    game_.gotoScene2(NEXT_DATE_SCENE, {.episodeId = route.episodeId,
-                                       .chapterId = route.chapter.chapterId,
-                                       .partId = route.part.partId,
-                                       .onComplete = [=, this] { leadOn(route, *nextPart, false); }});
+    game_.gotoScene2(NEXT_DATE_SCENE,
+                     {.episodeId = route.episodeId,
+                      .chapterId = route.chapter.chapterId,
+                      .partId = route.part.partId,
+                      .onComplete = [=, this] { leadOn(route, *nextPart, false); }});
   } else {
     leadOn(route, *nextPart, true);
   }
@@ -165,12 +170,14 @@ void PartChanger::leadOn(const Route& route, const Part& nextPart, bool isCleare
       game_.gotoScene2(CHAPTER_SELECT_SCENE, {.partIdToScroll = route.part.partId});
     }
   };
-  game_.showOverlay(PART_PROGRESS_SCENE, {.isCleared = isCleared,
-                                          .currentPart = &route.part,
-                                          .nextPart = &nextPart,
-                                          .episodeId = route.episodeId,
-                                          .onGotoPart = [this, route, &nextPart] { gotoPart(nextPart, route.episodeId); },
-                                          .onFailureGotoPart = returnToPartList});
+  game_.showOverlay(
+      PART_PROGRESS_SCENE,
+      {.isCleared = isCleared,
+       .currentPart = &route.part,
+       .nextPart = &nextPart,
+       .episodeId = route.episodeId,
+       .onGotoPart = [this, route, &nextPart] { gotoPart(nextPart, route.episodeId); },
+       .onFailureGotoPart = returnToPartList});
 }
 
 void PartChanger::confirmLeaving() {

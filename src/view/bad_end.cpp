@@ -16,7 +16,8 @@ void BadEndView::show(Callback<> onHideStart, Callback<> onComplete) {
   onComplete_ = std::move(onComplete);
   alpha = 1;
   picture_.animate({.alpha = 1, .time = 500ms});
-  words_.animate({.alpha = 1, .time = 1000ms, .delay = 1000ms, .onComplete = [this] { canTap_ = true; }});
+  words_.animate(
+      {.alpha = 1, .time = 1000ms, .delay = 1000ms, .onComplete = [this] { canTap_ = true; }});
 }
 
 void BadEndView::hide() {

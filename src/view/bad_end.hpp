@@ -17,7 +17,8 @@ public:
 private:
   TapFilter& touchLayer_ = add<TapFilter>({});
   View& picture_ = addGroup();
-  Image& background_ = picture_.addImage("image/ui/bg/bg_blue.jpg", {.width = CONTENT_WIDTH, .height = CONTENT_HEIGHT});
+  Image& background_ = picture_.addImage("image/ui/bg/bg_blue.jpg",
+                                         {.width = CONTENT_WIDTH, .height = CONTENT_HEIGHT});
   Text& words_ = picture_.addText("BAD END", {.fontSize = 80});
   bool canTap_ = false;
   Callback<> onHideStart_;
