@@ -1,5 +1,6 @@
 #include "app/scenes.hpp"
 
+#include "scene/chara_list.hpp"
 #include "scene/empty.hpp"
 #include "scene/part_start_animation.hpp"
 
@@ -8,6 +9,7 @@ namespace zq {
 void defineScenes(Game& game) {
   defineEmptyScene(game);
   definePartStartAnimationScene(game);
+  defineCharaListScene(game);
 }
 
 }  // namespace zq

@@ -1,0 +1,82 @@
+#include "view/widget/table_view.hpp"
+
+namespace zq {
+
+ListView::ListView(Ui& ui, const ScrollView::Options& options, bool isVertical)
+    : ScrollView(ui.stage, options), ui_(ui), isVertical_(isVertical) {}
+
+void ListView::reloadData() {
+  const std::vector<Entry> entries = entries_;
+  clear();
+  for (const Entry& entry : entries) {
+    append(entry.extent, entry.render);
+  }
+}
+
+Row* ListView::rowAt(int index) const {
+  return index >= 1 && index <= count() ? entries_[index - 1].row.get() : nullptr;
+}
+
+Row& ListView::append(double extent, Render render) {
+  const Size size = isVertical_ ? Size{width(), extent} : Size{extent, height()};
+  Row& row = content().adopt(std::make_unique<Row>(ui_, count() + 1, size));
+  (isVertical_ ? row.y : row.x) = length_;
+  entries_.push_back({extent, render, row});
+  length_ += extent;
+  isVertical_ ? setScrollHeight(length_) : setScrollWidth(length_);
+  render(row);
+  return row;
+}
+
+void ListView::clear() {
+  length_ = 0;
+  for (Entry& entry : std::exchange(entries_, {})) {
+    if (entry.row) {
+      onRemove_(*entry.row);
+    }
+    entry.row.remove();
+  }
+}
+
+double ListView::extentOf(int count) const {
+  double extent = 0;
+  for (int i = 0; i < std::min(count, this->count()); ++i) {
+    extent += entries_[i].extent;
+  }
+  return extent;
+}
+
+TableView::TableView(Ui& ui, const Options& options)
+    : ListView(ui,
+               {.x = options.x,
+                .y = options.y,
+                .width = options.width,
+                .height = options.height,
+                .backgroundColor = options.backgroundColor,
+                .hideScrollBar = options.hideScrollBar,
+                .horizontalScrollDisabled = true},
+               true) {}
+
+void TableView::scrollToIndex(int index, Duration time, Callback<> onComplete) {
+  scrollToPosition({0, -extentOf(index - 1)}, time, std::move(onComplete));
+}
+
+HorizontalTableView::HorizontalTableView(Ui& ui, const Options& options)
+    : ListView(ui,
+               {.x = options.x,
+                .y = options.y,
+                .width = options.width,
+                .height = options.height,
+                .backgroundColor = options.backgroundColor,
+                .hideScrollBar = options.hideScrollBar,
+                .horizontalScrollDisabled = options.horizontalScrollDisabled,
+                .verticalScrollDisabled = true},
+               false) {
+  onRemove_ = options.onColRemove;
+}
+
+void HorizontalTableView::scrollToIndex(int index, Duration time, Callback<> onComplete) {
+  scrollToPosition({std::min(0.0, width() - extentOf(index)), 0}, time, std::move(onComplete));
+}
+
+}  // namespace zq

@@ -1,0 +1,132 @@
+#include "model/character.hpp"
+#include "scene/chara_list.hpp"
+#include "support/driver.hpp"
+#include "view/chara_selector.hpp"
+#include "view/notification.hpp"
+#include "view/progress_bar.hpp"
+#include "view/tutorial.hpp"
+
+namespace zq {
+namespace {
+
+class PopupPlay : public Play {
+protected:
+  PopupPlay() {
+    screen.add<TapFilter>({.onTap = [this] { ++screenTaps; }});
+  }
+
+  View& screen = startBlank();
+  int screenTaps = 0;
+};
+
+TEST_F(PopupPlay, ATutorialBlocksTapsWhileItWaitsThenPagesByButtonAndEnter) {
+  auto& tutorial = screen.add<TutorialView>();
+  const size_t count =
+      Tutorials::load(game().files).joinPages({"部室について", "マネーについて"}).size();
+  int closed = 0;
+  tutorial.show({.tutorialIds = {"部室について", "ない", "マネーについて"},
+                 .delay = 1s,
+                 .onHidden = [&] { ++closed; }});
+  tapAt(0, 0);
+  wait(1100ms);
+  pressKey("enter");
+  EXPECT_TRUE(sees(text(fill("1/%d", count))));
+  EXPECT_TRUE(logged.takeWarning("存在しないチュートリアルIDが指定されました  ない"));
+
+  wait(100ms);
+  screenshot("tutorial");
+  tap(text("前へ"));
+  tap(text("次へ"));
+  EXPECT_EQ(tutorial.index(), 2);
+  for (size_t page = 2; page <= count; ++page) {
+    pressKey("enter");
+  }
+  wait(200ms);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(screenTaps, 0);
+}
+
+TEST_F(PopupPlay, ATutorialHiddenDuringItsDelayNeverOpens) {
+  auto& tutorial = screen.add<TutorialView>();
+  tutorial.show({.tutorialIds = {"部室について"}, .delay = 1s});
+  tutorial.hide();
+  tapAt(0, 0);
+  wait(2s);
+  tapAt(0, 0);
+  EXPECT_EQ(screenTaps, 2);
+}
+
+TEST_F(PopupPlay, TheCharacterGridHasSixToARowAndKeepsNoCellOfAnEarlierList) {
+  auto& grid = screen.add<CharaSelector>(
+      {.titleStr = "キャラを選ぶ", .shownClose = true, .hideDetail = true});
+  const Characters::List cast = player().characters().getCanUseProfile();
+  const Character* picked = nullptr;
+  grid.show(
+      {.characters = cast, .onSelectCharacter = [&](const Character& chara) { picked = &chara; }});
+  wait(200ms);
+  screenshot("chara_selector");
+  EXPECT_EQ(grid.charaIcons().at(6).view.position(), (Vec2{120, 205}));
+  tap(frame(cutExtension(*cast[7]->icon)));
+  EXPECT_EQ(picked, cast[7]);
+
+  grid.hide({PopupEffect::zoomOut});
+  grid.show({}, {PopupEffect::fromTop});
+  wait(1s);
+  EXPECT_TRUE(grid.charaIcons().empty());
+  EXPECT_TRUE(sees(text(ui().tr("現在使用出来るキャラはいません"))));
+}
+
+TEST_F(PopupPlay, ABannerStaysFiveSecondsFromItsLatestMessage) {
+  auto& banner = screen.add<NotificationView>(NotificationView::Kind::wide);
+  int actions = 0;
+  banner.show("一つ目");
+  wait(4s);
+  banner.show("アルバイトが完了しました！報酬を受け取りに行きましょう！", [&] { ++actions; });
+  wait(4900ms);
+  EXPECT_EQ(banner.y, -310);
+  screenshot("banner");
+  tap(text("部室へ"));
+  wait(100ms);
+  EXPECT_EQ(actions, 1);
+  EXPECT_FALSE(banner.isOnScreen());
+}
+
+TEST_F(PopupPlay, TheLevelUpMeterFillsOnceForEachLevel) {
+  auto& meter = screen.add<LevelUpBar>({.sheet = "image/ui/meter/meter_judge.png", .width = 400});
+  std::string heard;
+  meter.setProgress(
+      2, 0.4, [&] { heard += "done"; }, [&] { heard += "max "; });
+  wait(1799ms);
+  EXPECT_EQ(heard, "max max ");
+  wait(1ms);
+  EXPECT_EQ(heard, "max max done");
+}
+
+TEST_F(PopupPlay, TheCastListOpensOnlyIntroducedProfilesAndSurvivesClosingOneTwice) {
+  Character& akari = *player().characters().findByCharaId("アカリ");
+  const Character& souma = *player().characters().findByCharaId("ソウマ");
+  akari.isIntroduced = true;
+  player().characters().findByCharaId("ノア")->isIntroduced = true;
+  screen.removeSelf();
+  game().showOverlay(CHARA_LIST_SCENE);
+  tap(frame(cutExtension(*souma.icon)));
+  waitFor(text("まだ出会っていません"));
+  tap(text("閉じる"));
+  wait(500ms);
+  screenshot("chara_list");
+  EXPECT_TRUE(sees(text(player().characters().findByCharaId("ノア")->name)));
+
+  for (int round = 0; round < 2; ++round) {
+    tap(frame(cutExtension(*akari.icon)));
+    EXPECT_TRUE(sees(text(akari.profile)));
+    screenshot("chara_profile");
+    pressKey("enter");
+    tap(text("閉じる"));
+  }
+  tap(frame("btn_close"));
+  wait(200ms);
+  EXPECT_EQ(game().scenes.overlayId(), "");
+}
+
+}  // namespace
+}  // namespace zq
