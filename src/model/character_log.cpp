@@ -3,6 +3,7 @@
 #include "core/json_writing.hpp"
 #include "core/lists.hpp"
 #include "model/player_state.hpp"
+#include "model/present_line.hpp"
 
 namespace zq {
 
@@ -31,6 +32,17 @@ CharacterLogs::CharacterLogs(Database& db) : document_(db, "character_log") {
 
 void CharacterLogs::addCharacterStory(std::string_view charaId, const std::string& storyId) {
   addOnce(logOf(charaId).characterStories, storyId);
+  save();
+}
+
+void CharacterLogs::addPresentLine(std::string_view charaId, const PresentLine& line) {
+  CharacterLog& log = logOf(charaId);
+  if (line.isRecordInPresentLineLog) {
+    addOnce(log.presentLines, line.presentLineId);
+  }
+  if (line.isRecordInCostumeLineLog) {
+    addOnce(log.costumeLines, line.presentLineId);
+  }
   save();
 }
 

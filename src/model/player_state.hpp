@@ -54,6 +54,8 @@ public:
   /// An empty id stands for the main episode, with a warning.
   class GameProgress& gameProgress(const std::string& episodeId);
   class GameManager& gameManager();
+  /// An episode's dialogue: large, so it is built only once.
+  const struct Lines& lines(const std::string& episodeId);
 
   // The club room.
 
