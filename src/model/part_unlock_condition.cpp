@@ -54,6 +54,14 @@ bool PartUnlockCondition::isCleared(std::string_view conditionId) const {
   return holds(findCondition(conditionId, ConditionSet::CLEARED));
 }
 
+bool PartUnlockCondition::checkUnlockPart(const Chapter& chapter, const Part& part, const GameProgress& progress) const {
+  if (part.unlockConditionId && !isUnlock(*part.unlockConditionId)) {
+    return false;
+  }
+  const Part* previous = chapter.getPreviousPart(part);
+  return !previous || progress.isClearedPart(*previous);
+}
+
 bool PartUnlockCondition::holds(const ConditionSet* set) const {
   return set && set->conditions &&
          std::ranges::all_of(*set->conditions,

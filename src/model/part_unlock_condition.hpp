@@ -5,7 +5,10 @@
 
 namespace zq {
 
+class GameProgress;
 class PlayerState;
+struct Chapter;
+struct Part;
 
 struct UnlockCondition {
   static constexpr char CHARA_LEVEL[] = "chara_level";
@@ -61,6 +64,10 @@ public:
   /// False without a "cleared" set.
   bool isCleared(std::string_view conditionId) const;
   bool isShownTrueEndPart() const { return isShownCondition(TRUE_END); }
+
+  /// Whether a part of this episode may be played: its own condition holds, and the part before it
+  /// in its chapter is cleared. Whether the chapter looks locked does not matter.
+  bool checkUnlockPart(const Chapter& chapter, const Part& part, const GameProgress& progress) const;
 
   std::vector<ConditionRecord> data;
 
