@@ -54,7 +54,8 @@ bool PartUnlockCondition::isCleared(std::string_view conditionId) const {
   return holds(findCondition(conditionId, ConditionSet::CLEARED));
 }
 
-bool PartUnlockCondition::checkUnlockPart(const Chapter& chapter, const Part& part, const GameProgress& progress) const {
+bool PartUnlockCondition::checkUnlockPart(const Chapter& chapter, const Part& part,
+                                          const GameProgress& progress) const {
   if (part.unlockConditionId && !isUnlock(*part.unlockConditionId)) {
     return false;
   }

@@ -67,7 +67,8 @@ public:
 
   /// Whether a part of this episode may be played: its own condition holds, and the part before it
   /// in its chapter is cleared. Whether the chapter looks locked does not matter.
-  bool checkUnlockPart(const Chapter& chapter, const Part& part, const GameProgress& progress) const;
+  bool checkUnlockPart(const Chapter& chapter, const Part& part,
+                       const GameProgress& progress) const;
 
   std::vector<ConditionRecord> data;
 

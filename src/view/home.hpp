@@ -14,7 +14,8 @@ public:
 
 private:
   TapFilter& filter_ = add<TapFilter>({});
-  Image& picture_ = addFrame(atlas::START, "home", {.width = CONTENT_WIDTH, .height = CONTENT_HEIGHT});
+  Image& picture_ =
+      addFrame(atlas::START, "home", {.width = CONTENT_WIDTH, .height = CONTENT_HEIGHT});
   Image& startLabel_ = addPositioned(atlas::START, "start_btn_ja");
 };
 

@@ -5,7 +5,8 @@
 
 namespace zq {
 
-PartClearAnimation::PartClearAnimation(Ui& ui) : View(ui), words_(ui.spines.load(*this, {.skeleton = "text"})) {
+PartClearAnimation::PartClearAnimation(Ui& ui)
+    : View(ui), words_(ui.spines.load(*this, {.skeleton = "text"})) {
   isVisible = false;
 }
 

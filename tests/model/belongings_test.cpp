@@ -24,11 +24,16 @@ TEST_F(Belongings, AChangeThatWouldOverdrawIsRefusedWholeAndTheFirstShortageName
   EXPECT_FALSE(wallet.add({.fukubikiken = 2, .money = -5}).isError);
   EXPECT_THAT(heard, ElementsAre(0));
   EXPECT_EQ(userProperties["own_fukubikiken"], "2");
-  EXPECT_EQ(player().db.select("wallet").raw(), Json::parse(R"({"fukubikiken": 2, "money": 0, "lifeTicket": 0})"));
+  EXPECT_EQ(player().db.select("wallet").raw(),
+            Json::parse(R"({"fukubikiken": 2, "money": 0, "lifeTicket": 0})"));
 }
 
 TEST_F(Belongings, EntriesOfOneKindAddUpAndOthersAreIgnored) {
-  player().wallet().addItems({{"wallet", "マネー", 100}, {"wallet", "ライフチケット", 2}, {"wallet", "マネー", 50}, {"wallet", "金塊", 9}, {"fanbook", "マネー", 7}});
+  player().wallet().addItems({{"wallet", "マネー", 100},
+                              {"wallet", "ライフチケット", 2},
+                              {"wallet", "マネー", 50},
+                              {"wallet", "金塊", 9},
+                              {"fanbook", "マネー", 7}});
   restart();
   EXPECT_EQ(player().wallet().money(), 150);
   EXPECT_EQ(player().wallet().lifeTicket(), 2);

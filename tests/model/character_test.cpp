@@ -32,7 +32,8 @@ TEST_F(Cast, ASavedRowWinsWholeAndOnlyWhatIsSetIsSaved) {
     {"charaId": "b", "isIntroduced": true, "currentSkins":
       {"hear": "hair_festive", "body": "body_basic", "accessory": "accessory_basic"}}])"));
   restart();
-  EXPECT_THAT(player().characters().findByCharaId("b")->getMixSkin(), ElementsAre("hair_festive", "body_basic", "accessory_basic"));
+  EXPECT_THAT(player().characters().findByCharaId("b")->getMixSkin(),
+              ElementsAre("hair_festive", "body_basic", "accessory_basic"));
 }
 
 TEST_F(Cast, TheLogKeepsEachIdOnceAndFilesALineByItsFlags) {
@@ -42,7 +43,9 @@ TEST_F(Cast, TheLogKeepsEachIdOnceAndFilesALineByItsFlags) {
   logs.addStill("a", "sunset");
   logs.addPresentLine("a", {.presentLineId = "neither"});
   logs.addPresentLine("a", {.presentLineId = "present", .isRecordInPresentLineLog = true});
-  logs.addPresentLine("a", {.presentLineId = "both", .isRecordInPresentLineLog = true, .isRecordInCostumeLineLog = true});
+  logs.addPresentLine("a", {.presentLineId = "both",
+                            .isRecordInPresentLineLog = true,
+                            .isRecordInCostumeLineLog = true});
   restart();
   const CharacterLog& log = player().characterLogs().findByCharaId("a");
   EXPECT_FALSE(player().characterLogs().isOwnStill("b", "sunset"));
@@ -83,7 +86,8 @@ TEST_F(Cast, MoneyRaisesACostumeAndUnlocksTheStoryOfEveryLevelCrossed) {
   restart();
   EXPECT_EQ(player().wallet().money(), 0);
   EXPECT_EQ(player().itemBag().costumeBag.findByCostumeId("coat")->point, 300);
-  EXPECT_THAT(player().characterLogs().findByCharaId("a").characterStories, ElementsAre("s1", "s2"));
+  EXPECT_THAT(player().characterLogs().findByCharaId("a").characterStories,
+              ElementsAre("s1", "s2"));
   const Costume coat = Costumes::load(files).data[0];
   EXPECT_EQ(coat.getNextLevel(0)->level, 1);
   EXPECT_EQ(coat.getNextLevel(300), nullptr);

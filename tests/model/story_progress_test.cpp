@@ -66,7 +66,10 @@ TEST_F(StoryProgress, AQuestioningChargesEveryFreshStartAndOtherPartsOnlyTheFirs
     const char* type;
     bool canContinue;
     int replayCost;
-  } cases[] = {{Part::TYPE_STORY, true, 0}, {Part::TYPE_SURVEY, true, 0}, {Part::TYPE_QUESTION, true, 2}, {Part::TYPE_JUDGE, false, 0}};
+  } cases[] = {{Part::TYPE_STORY, true, 0},
+               {Part::TYPE_SURVEY, true, 0},
+               {Part::TYPE_QUESTION, true, 2},
+               {Part::TYPE_JUDGE, false, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     const Part part{.partId = c.type, .type = c.type, .lifeToUse = 2};
@@ -130,7 +133,8 @@ TEST_F(StoryProgress, AShareIsPaidOnceAndAMemberJoinsOnce) {
   player().gameProgress("main").saveShareStatusOfPart("a", 3);
   EXPECT_EQ(player().wallet().lifeTicket(), 3);
   EXPECT_THAT(player().gameManager().getUnlockCharas(), ElementsAre("ノア", "ホロ"));
-  EXPECT_THAT(player().gameManager().getLockedCharasByCharaIds({"ゴウ", "ホロ", "アカリ"}), ElementsAre("ゴウ", "アカリ"));
+  EXPECT_THAT(player().gameManager().getLockedCharasByCharaIds({"ゴウ", "ホロ", "アカリ"}),
+              ElementsAre("ゴウ", "アカリ"));
 }
 
 TEST_F(StoryProgress, AnUnlockSetHoldsWhenAllOfItsConditionsDo) {
@@ -142,13 +146,18 @@ TEST_F(StoryProgress, AnUnlockSetHoldsWhenAllOfItsConditionsDo) {
       {"[]", true},
       {R"([{"condition": "weather"}])", true},
       {R"([{"condition": "part_clear", "targetId": "a"}])", true},
-      {R"([{"condition": "part_clear", "targetId": "a"}, {"condition": "part_clear", "targetId": "x"}])", false},
+      {R"([{"condition": "part_clear", "targetId": "a"}, {"condition": "part_clear", "targetId": "x"}])",
+       false},
       {R"([{"condition": "part_clear", "targetId": "x", "episodeId": "extra"}])", true},
       {R"([{"condition": "chara_level", "targetId": "アカリ", "value": 3}])", true},
       {R"([{"condition": "chara_level", "targetId": "アカリ", "value": 4}])", false},
       {R"([{"condition": "chara_level", "targetId": "nobody", "value": 1}])", false}};
   for (const auto& [conditions, holds] : cases) {
-    const PartUnlockCondition gate(player(), readJson(R"({"data": [{"conditionId": "id", "conditionSet": [{"status": "unlock", "conditions": )" + conditions + "}]}]}"));
+    const PartUnlockCondition gate(
+        player(),
+        readJson(
+            R"({"data": [{"conditionId": "id", "conditionSet": [{"status": "unlock", "conditions": )" +
+            conditions + "}]}]}"));
     EXPECT_EQ(gate.isUnlock("id"), holds) << conditions;
     EXPECT_FALSE(gate.isUnlock("unknown"));
     EXPECT_TRUE(gate.isShownCondition("unknown"));
@@ -170,7 +179,8 @@ TEST_F(StoryProgress, EvidenceIsListedInCatalogueOrderAndOnceEach) {
     {"itemId": "key", "name": "", "description": "", "image": ""},
     {"itemId": "cup", "name": "", "description": "", "image": ""}]})"));
   const auto is = [](const char* id) { return testing::Field(&Item::itemId, id); };
-  EXPECT_THAT(items.findByItemIds({"cup", "gone", "key", "cup"}), ElementsAre(is("key"), is("cup")));
+  EXPECT_THAT(items.findByItemIds({"cup", "gone", "key", "cup"}),
+              ElementsAre(is("key"), is("cup")));
   EXPECT_THAT(items.findInOrder({"cup", "gone", "key"}), ElementsAre(is("cup"), is("key")));
 }
 

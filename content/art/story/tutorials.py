@@ -6,7 +6,8 @@ from kit.figure import draw_bust
 
 
 def page(name, place, dim=0.55):
-    c = image(f"image/ui/tutorial/{name}.png", 580, 250)
+    file = name if "." in name else f"{name}.png"
+    c = image(f"image/ui/tutorial/{file}", 580, 250)
     return c.paste(painted(place), y=140, scale=0.42).fill(fade(INK, dim))
 
 
@@ -39,7 +40,7 @@ def flow(name, place, *steps):
 
 flow("life", "exterior", ("⏰", "時間で回復"), ("💖", "ライフ"), ("🔍", "尋問・裁判"))
 flow("life_ticket", "exterior", ("🎫", "ライフチケット"), ("💖", "すぐに回復"))
-flow("early", "station", ("🚩", "第2章を開始"), ("⏳", "48時間以内"), ("📖", "ファンブック"))
+flow("early_bonus.jpg", "station", ("🚩", "第2章を開始"), ("⏳", "48時間以内"), ("📖", "ファンブック"))
 flow("epilogue", "halloween", ("🌄", "本編をクリア"), ("🎃", "後日譚"), ("🗝", "本当の結末"))
 flow("bond", "club_room", ("🎁", "おみやげ"), ("💞", "キズナpt"), ("📖", "ストーリー"))
 flow("lottery", "club_room", ("🎟", "福引券"), ("🔔", "ふくびき"), ("👗", "衣装・背景・会話"))

@@ -41,15 +41,22 @@ void ChapterStrip::setChapters(const Chapters& chapters, const GameProgress& pro
   list_.scrollToPosition({}, 100ms);
   for (const Chapter& chapter : chapters.data) {
     const Chapter* previous = chapters.getPreviousChapter(chapter);
-    list_.insertCol(260, [this, &chapter, previous, &progress](Row& column) { drawColumn(column, chapter, previous, progress); });
+    list_.insertCol(260, [this, &chapter, previous, &progress](Row& column) {
+      drawColumn(column, chapter, previous, progress);
+    });
   }
 }
 
-void ChapterStrip::drawColumn(Row& column, const Chapter& chapter, const Chapter* previous, const GameProgress& progress) {
-  const bool isPlayable = ui.settings.forcePartSelect || !previous || progress.isClearedChapter(previous->chapterId);
+void ChapterStrip::drawColumn(Row& column, const Chapter& chapter, const Chapter* previous,
+                              const GameProgress& progress) {
+  const bool isPlayable =
+      ui.settings.forcePartSelect || !previous || progress.isClearedChapter(previous->chapterId);
   View& cover = column.addGroup(column.centerX, column.centerY);
-  const Button& thumbnail = cover.addPositionedButton(atlas::CHAPTER_SELECT, chapter.thumbnail,
-      {.scale = tabs_.isVisible ? 0.92 : 1, .color = isPlayable ? 1 : 0.6, .onTap = [this, &chapter] { onSelected(chapter); }});
+  const Button& thumbnail =
+      cover.addPositionedButton(atlas::CHAPTER_SELECT, chapter.thumbnail,
+                                {.scale = tabs_.isVisible ? 0.92 : 1,
+                                 .color = isPlayable ? 1 : 0.6,
+                                 .onTap = [this, &chapter] { onSelected(chapter); }});
   const Box box = thumbnail.bounds();
   addChapterCaption(cover, chapter, {0, box.bottom() + 32}, !isPlayable);
 

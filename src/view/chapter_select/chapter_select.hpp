@@ -28,7 +28,8 @@ public:
   Callback<const std::string&> onSelectEpisode;
 
 private:
-  void drawColumn(Row& column, const Chapter& chapter, const Chapter* previous, const GameProgress& progress);
+  void drawColumn(Row& column, const Chapter& chapter, const Chapter* previous,
+                  const GameProgress& progress);
 
   NineSlice& panel_ = addPanel(NEON_PANEL, {.y = -10, .width = 1120, .height = 560});
   HorizontalTableView& list_ = add<HorizontalTableView>({.width = 940, .height = 450});

@@ -1,4 +1,5 @@
-// What the chapter strip and the part list both show: pulsing marks, captions, the early-clear badge.
+// What the chapter strip and the part list both show: pulsing marks, captions, the early-clear
+// badge.
 #pragma once
 
 #include "core/time.hpp"

@@ -9,7 +9,8 @@ namespace {
 
 constexpr double ICON_SCALE = 0.72;
 constexpr Duration BLINK_FADE = 30ms;
-constexpr Duration BLINK_PAUSES[] = {500ms, 10ms, 800ms, 10ms, 300ms, 10ms, 10ms, 10ms, 800ms, 10ms};
+constexpr Duration BLINK_PAUSES[] = {500ms, 10ms, 800ms, 10ms,  300ms,
+                                     10ms,  10ms, 10ms,  800ms, 10ms};
 
 Vec2 placeOfIcon(int index) {
   const int row = index / 8;
@@ -23,11 +24,13 @@ NextDateView::NextDateView(Ui& ui) : View(ui) {
   backdrop_.add<TapFilter>({});
   backdrop_.addImage("image/ui/bg/bg_red.jpg", {.width = CONTENT_WIDTH, .height = CONTENT_HEIGHT});
   backdrop_.addPanel("3x3_bg_blur.png", {.width = 1270, .height = 380});
-  backdrop_.addPanel("3x3_frame_white.png", {.width = 1276, .height = 386, .color = colors::neonRed});
+  backdrop_.addPanel("3x3_frame_white.png",
+                     {.width = 1276, .height = 386, .color = colors::neonRed});
   next_.setLabelImage(next_.addFrame(atlas::COMMON, "next_day_ja"));
 }
 
-void NextDateView::show(const NextDate& nextDate, const Characters& characters, Callback<> onTapNext) {
+void NextDateView::show(const NextDate& nextDate, const Characters& characters,
+                        Callback<> onTapNext) {
   alpha = 1;
   drawCount(nextDate);
   int index = 0;
@@ -46,7 +49,9 @@ void NextDateView::show(const NextDate& nextDate, const Characters& characters, 
   next_.onTap = std::move(onTapNext);
   next_.alpha = 0.5;
   next_.setEnabled(false);
-  next_.animate({.alpha = 1, .time = 300ms, .delay = 5000ms, .onComplete = [this] { next_.setEnabled(true); }});
+  next_.animate({.alpha = 1, .time = 300ms, .delay = 5000ms, .onComplete = [this] {
+                   next_.setEnabled(true);
+                 }});
 }
 
 void NextDateView::hide() {
@@ -70,7 +75,9 @@ void NextDateView::blink(Image& blood, size_t step, Callback<> onComplete) {
     onComplete();
     return;
   }
-  blood.animate({.alpha = step % 2 == 0 ? 1 : 0, .time = BLINK_FADE, .delay = BLINK_PAUSES[step],
+  blood.animate({.alpha = step % 2 == 0 ? 1 : 0,
+                 .time = BLINK_FADE,
+                 .delay = BLINK_PAUSES[step],
                  .onComplete = [=, this, &blood] { blink(blood, step + 1, onComplete); }});
 }
 
@@ -80,7 +87,10 @@ void NextDateView::playLeaveEffect(View& cell, const std::string& icon, int surv
     blood.animate({.alpha = 1, .time = BLINK_FADE});
     cell.toFront();
     Image& ghost = cell.addFrame(atlas::CHARA_ICON, icon, {.scale = ICON_SCALE});
-    ghost.animate({.alpha = 0, .scale = 1.2, .time = 1500ms, .easing = outCubic, .onComplete = [&ghost] { ghost.removeSelf(); }});
+    ghost.animate(
+        {.alpha = 0, .scale = 1.2, .time = 1500ms, .easing = outCubic, .onComplete = [&ghost] {
+           ghost.removeSelf();
+         }});
     count_.setText(std::to_string(survivorsAfter));
     ui.se.play("audio/se/don.mp3");
   });

@@ -49,7 +49,8 @@ std::vector<const Part*> PartList::regularParts() const {
 }
 
 void PartList::scrollTo(const std::vector<const Part*>& listed) {
-  const auto wanted = std::ranges::find(listed, request_->partIdToScroll.value_or(""), &Part::partId);
+  const auto wanted =
+      std::ranges::find(listed, request_->partIdToScroll.value_or(""), &Part::partId);
   const double rowsAbove = wanted == listed.end() ? 0 : wanted - listed.begin();
   const double furthest = std::max(0.0, sizeOf(listed) * ROW_HEIGHT - LIST_HEIGHT);
   list_.scrollToPosition({0, -std::min(rowsAbove * ROW_HEIGHT, furthest)}, 50ms);
@@ -57,10 +58,19 @@ void PartList::scrollTo(const std::vector<const Part*>& listed) {
 
 void PartList::drawRow(Row& row, const Part& part) {
   const GameProgress& progress = request_->gameProgress;
-  const bool isPlayable = ui.settings.forcePartSelect || request_->unlockConditions.checkUnlockPart(request_->chapter, part, progress);
+  const bool isPlayable = ui.settings.forcePartSelect || request_->unlockConditions.checkUnlockPart(
+                                                             request_->chapter, part, progress);
   const Color shade = isPlayable ? 1 : 0.8;
-  Button& button = row.addButton(buttonSheetOf(part), {.x = row.centerX + 10, .y = row.centerY + 6, .width = 600, .height = 96, .color = shade, .onTap = [this, &part] { onTapPart(part); }});
-  button.setLabelImage(button.addText(isPlayable ? part.title : HIDDEN_TITLE, {.fontSize = 28, .maxWidth = 360, .color = shade}), -30);
+  Button& button =
+      row.addButton(buttonSheetOf(part), {.x = row.centerX + 10,
+                                          .y = row.centerY + 6,
+                                          .width = 600,
+                                          .height = 96,
+                                          .color = shade,
+                                          .onTap = [this, &part] { onTapPart(part); }});
+  button.setLabelImage(button.addText(isPlayable ? part.title : HIDDEN_TITLE,
+                                      {.fontSize = 28, .maxWidth = 360, .color = shade}),
+                       -30);
   drawLifeCost(button, progress.getLifeToUse(part));
   if (ui.settings.isDebug) {
     row.addText(part.partId, {.x = row.centerX - 20, .y = 12, .fontSize = 16});
@@ -69,10 +79,8 @@ void PartList::drawRow(Row& row, const Part& part) {
 }
 
 void PartList::drawLifeCost(Button& button, int cost) {
-  // Inside the button, so that a touch on the price still presses it.
   View& price = button.addGroup(218, 2);
-  NineSlice& frame = price.addPanel("3x3_bg_price.png", {.width = 116, .height = 60});
-  frame.touchListener = {};
+  price.addPanel("3x3_bg_price.png", {.width = 116, .height = 60});
   price.addFrame(atlas::COMMON, "icon_life", {.x = -24, .width = 40, .height = 40});
   price.addText(std::to_string(-cost), {.x = 20, .fontSize = 24});
 }
@@ -81,13 +89,15 @@ void PartList::drawMarks(Row& row, const Part& part, bool isPlayable) {
   const GameProgress& progress = request_->gameProgress;
   if (part.partId == progress.lastPlayedPartId()) {
     View& balloon = row.addGroup(row.size.width - 110, 22);
-    balloon.addFrame(atlas::COMMON, "balloon_mini_plain", {.width = 200, .height = 44, .color = colors::neonRed});
+    balloon.addFrame(atlas::COMMON, "balloon_mini_plain",
+                     {.width = 200, .height = 44, .color = colors::neonRed});
     balloon.addText(tr("最後に遊んだパート"), {.y = -4, .fontSize = 17, .maxWidth = 170});
   }
   const bool isTrueEnd = part.isEnd && part.endType == Part::END_TYPE_TRUE;
   if (isTrueEnd) {
     View& balloon = row.addGroup(90, 22);
-    balloon.addFrame(atlas::COMMON, "balloon_special", {.width = 170, .height = 40, .color = {0.1, 0.7, 0.3}});
+    balloon.addFrame(atlas::COMMON, "balloon_special",
+                     {.width = 170, .height = 40, .color = {0.1, 0.7, 0.3}});
     balloon.addText("TRUE END", {.fontSize = 20});
   }
   const Placement left{.x = 66, .y = isTrueEnd ? 70.0 : 36.0};

@@ -46,7 +46,8 @@ private:
 
   std::optional<Request> request_;
   NineSlice& panel_ = fg.addPanel(NEON_PANEL, {.y = -10, .width = 1160, .height = 560});
-  TableView& list_ = fg.add<TableView>({.x = 165, .y = 0, .width = 700, .height = LIST_HEIGHT, .hideScrollBar = false});
+  TableView& list_ = fg.add<TableView>(
+      {.x = 165, .y = 0, .width = 700, .height = LIST_HEIGHT, .hideScrollBar = false});
   View& cover_ = fg.addGroup(-360, -35);
 
 public:
