@@ -28,7 +28,7 @@ public:
     if constexpr (sizeof...(values) == 0) {
       return getText(key);
     } else {
-      return fill(getText(key), values...);
+      return zq::fill(getText(key), values...);
     }
   }
 

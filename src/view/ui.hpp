@@ -58,7 +58,7 @@ public:
   /// The dictionary's wording of a key, with its slots filled.
   template <class... Values>
   std::string tr(std::string_view key, const Values&... values) const {
-    return sizeof...(values) == 0 ? wording(key) : fill(wording(key), values...);
+    return sizeof...(values) == 0 ? wording(key) : zq::fill(wording(key), values...);
   }
 
   /// Below 1 in a window narrower than 16:9, where scenes shrink so that their middle still fits.

@@ -9,7 +9,7 @@ atlas = Atlas("image/ui/judge/judge.png")
 frame = atlas.frame
 
 for name, label, icon, colour, at in (
-    ("btn_evidence_ja", "証拠品", "search", BLUE, (1330, 200)),
+    ("btn_evidence_ja", "証拠品", "search", BLUE, (1330, 216)),
     ("btn_judge_bonus_ja", "報酬", "emoji_events", PURPLE, (350, 46)),
 ):
     button(frame(name, 160, 72, at), colour).icon(icon, 34, 34, 32).text(

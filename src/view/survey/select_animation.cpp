@@ -1,0 +1,23 @@
+#include "view/survey/select_animation.hpp"
+
+#include "extension/key_stack.hpp"
+
+namespace zq {
+
+void SelectAnimation::show(View& parent, Scope& owner, bool isCorrect, Callback<> onComplete) {
+  auto& effect = parent.add<SelectAnimation>();
+  effect.endWith(owner);
+  effect.play(isCorrect, std::move(onComplete));
+}
+
+void SelectAnimation::play(bool isCorrect, Callback<> onComplete) {
+  add<TapFilter>({});
+  ui.keys.addKeyEventListener(scope(), [](const KeyEvent&) { return true; });
+  playOnce(borrow("thrust"), isCorrect ? "good_3choice" : "bad_3choice", [this, onComplete] {
+    fadeOutAndRemove(400ms);
+    onComplete();
+  });
+  fadeIn(200ms);
+}
+
+}  // namespace zq

@@ -1,0 +1,165 @@
+#include "view/line.hpp"
+
+#include "model/character.hpp"
+#include "support/driver.hpp"
+#include "support/model_fixture.hpp"
+#include "util/audio_manager.hpp"
+#include "util/device.hpp"
+
+namespace zq {
+namespace {
+
+constexpr const char* COMET = R"({"fullScreenAnimations": {
+  "bg2Dir": "spine_data/story", "bg2Skeleton": "night", "bg2Animations": ["loop"],
+  "fgDir": "spine_data/story", "fgSkeleton": "comet", "fgAnimations": ["play"]}})";
+constexpr const char* PURIFICATION = R"({"jokaCharaId": "テツ"})";
+constexpr const char* CARDS = R"({"drawCardParam": {"result": "羊"}})";
+
+class LinePlay : public Play {
+protected:
+  LinePlay() { view.set({.characters = &player().characters()}); }
+
+  void play(const std::string& pages) {
+    view.hide();
+    line = Line::read(readJson(R"({"pages": [)" + pages + "]}"));
+    view.show();
+    view.setLine(line, [this] { ++completions; });
+  }
+
+  /// Shows the rest of the text, then turns the page.
+  void turnPage() {
+    wait(200ms);
+    tapAt(0, 0);
+    tapAt(0, 0);
+  }
+
+  double brightnessOf(const std::string& skeleton) { return waitFor(frame(skeleton)).tint.r; }
+
+  LineView& view = startBlank().add<LineView>({});
+  Line line;
+  int completions = 0;
+};
+
+TEST_F(LinePlay, CharactersComeAndGoAndOnlyTheSpeakerAndTheCulpritStayLit) {
+  play(
+      R"({"bg": "bedroom.jpg", "bgm": "mystery.mp3", "talkCharaId": "アカリ", "centerCharaId": "アカリ",
+           "text": "七十七年に一度だけ、十月の終わりに帰ってくる星がある。\n*ザルメノア彗星*。\nわたしたちは、それを見に来た。"},
+          {"talkCharaId": "ソウマ", "leftCharaId": "アカリ", "rightCharaId": "ソウマ", "text": "二人目の台詞です。"},
+          {"name": "？？？", "leftCharaId": "ゴウ", "centerCharaId": "ネムリ", "rightCharaId": "ソウマ",
+           "bgm": "なし", "text": "三人目の台詞です。"})");
+  EXPECT_EQ(ui().bgm.currentAudioSource(), "audio/bgm/mystery.mp3");
+  tapAt(0, 0);
+  tapAt(0, 0);
+  EXPECT_TRUE(sees(text("灯野アカリ"))) << "no page turns while somebody fades in";
+  wait(200ms);
+  screenshot("line_one");
+  pressKey("enter");
+  wait(1s);
+  EXPECT_EQ(findAll(frame("akari")).size(), 1);
+  EXPECT_EQ(brightnessOf("akari"), 0.3);
+  EXPECT_EQ(brightnessOf("souma"), 1);
+  screenshot("line_two");
+
+  pressKey("enter");
+  wait(1s);
+  EXPECT_FALSE(sees(frame("akari")));
+  EXPECT_EQ(brightnessOf("souma"), 0.3);
+  EXPECT_EQ(brightnessOf("nemuri"), 1);
+  EXPECT_TRUE(sees(frame("bedroom")));
+  EXPECT_EQ(ui().bgm.currentAudioSource(), "");
+  screenshot("line_three");
+
+  tap(frame("btn_log"));
+  EXPECT_TRUE(sees(text("「二人目の台詞です。」")));
+  drag({0, -200}, {0, 100});
+  wait(1s);
+  screenshot("line_log");
+  tap(frame("btn_close"));
+  turnPage();
+  turnPage();
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(LinePlay, SkippingNeedsAVisibleButtonAndWaitsForEveryBlocker) {
+  play(
+      R"({"text": "一ページ目"}, {"text": "絵を見る", "popups": ["riddle.png", "latch.png"], "isShake": true},
+          {"text": "暗転のあと", "isBlackFade": true, "isMabataki": true, "bg": "bedroom.jpg"}, {"text": "読まれない"})");
+  view.skipButton.isVisible = false;
+  pressKey("escape");
+  view.skipButton.isVisible = true;
+  turnPage();
+  wait(1100ms);
+  pressKey("escape");
+  EXPECT_TRUE(sees(frame("riddle")));
+  screenshot("line_image");
+  wait(1200ms);
+  EXPECT_TRUE(sees(frame("latch")) && !sees(frame("riddle")));
+  EXPECT_EQ(completions, 0);
+
+  pressKey("enter");
+  wait(900ms);
+  EXPECT_FALSE(sees(text("暗転のあと")));
+  wait(500ms);
+  EXPECT_FALSE(view.isInputEnabled());
+  screenshot("line_blink");
+  waitUntil([this] { return view.isInputEnabled(); }, "the blink");
+  tap(frame("btn_skip"));
+  pressKey("escape");
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(LinePlay, AnEffectTurnsThePageByItselfAndHoldsAdsBackMeanwhile) {
+  for (const auto& [name, effect] : {std::pair{"comet", COMET}, {"purification", PURIFICATION}}) {
+    play(effect + std::string(R"(, {"text": "つづき"})"));
+    wait(1800ms);
+    screenshot(zq::fill("line_%s", name));
+    waitFor(text("つづき"));
+  }
+}
+
+TEST_F(LinePlay, ACardCanBeDrawnOnlyOnceAllAreDealt) {
+  play(CARDS);
+  wait(1s);
+  tapAt(-520, -10);
+  wait(1s);
+  EXPECT_EQ(findAll(frame("card_back")).size(), 10);
+  screenshot("line_cards");
+  tapAt(-520, -10);
+  waitFor(text("閉じる"));
+  wait(300ms);
+  screenshot("line_card_drawn");
+  tap(text("閉じる"));
+  wait(300ms);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(LinePlay, HidingInTheMiddleOfAnythingLeavesNothingRunning) {
+  for (
+      const char* page :
+      {COMET, PURIFICATION, CARDS, R"({"isMabataki": true})",
+       R"({"isBlackFade": true, "leftCharaId": "ゴウ"})",
+       R"({"popups": ["riddle.png", "latch.png"]})",
+       R"({"leftCharaId": "ゴウ", "animations": {"bgDir": "spine_data/story", "bgSkeleton": "snow", "bgAnimations": ["loop"]}})"}) {
+    play(page);
+    wait(100ms);
+    view.hide();
+    wait(2s);
+    EXPECT_FALSE(device().scheduler.wantsFrames()) << page;
+  }
+  EXPECT_EQ(completions, 0);
+}
+
+TEST_F(LinePlay, AnEffectWhoseAnimationIsMissingDoesNotBlockTheLine) {
+  play(R"({"leftCharaId": "ゴウ", "fullScreenAnimations": {
+            "bgDir": "spine_data/story", "bgSkeleton": "gone", "bgAnimations": ["play"],
+            "fgDir": "spine_data/story", "fgSkeleton": "comet", "fgAnimations": ["gone"]}},
+          {"leftCharaId": "nobody", "text": "つづき"})");
+  turnPage();
+  EXPECT_EQ(completions, 1);
+  for (const char* warning : {"アニメのファイル", "未定義のアニメーション", "指定されたキャラ"}) {
+    EXPECT_TRUE(logged.takeWarning(warning)) << warning;
+  }
+}
+
+}  // namespace
+}  // namespace zq
