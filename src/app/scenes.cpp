@@ -2,12 +2,16 @@
 
 #include "scene/chara_list.hpp"
 #include "scene/empty.hpp"
+#include "scene/judge.hpp"
 #include "scene/part_start_animation.hpp"
+#include "scene/story.hpp"
 
 namespace zq {
 
 void defineScenes(Game& game) {
   defineEmptyScene(game);
+  defineStoryScene(game);
+  defineJudgeScene(game);
   definePartStartAnimationScene(game);
   defineCharaListScene(game);
 }

@@ -30,9 +30,9 @@ GradeResultPopup::GradeResultPopup(Ui& ui, const std::string& title)
                        .hideQuestionIcon = true,
                        .hideTableView = true,
                        .hideInfoIcon = true}) {
-  fg.addText(tr("残りターン数"), {.x = -220, .y = -160, .fontSize = 26, .anchorX = 1});
-  fg.addText(tr("今回の成績は･･･"), {.x = 120, .y = -160, .fontSize = 26, .anchorX = 1});
-  fg.addText(tr("でした！"), {.x = 265, .y = -160, .fontSize = 26, .anchorX = 0});
+  fg.addText(tr("残りターン数"), {.x = -220, .y = -180, .fontSize = 26, .anchorX = 1});
+  fg.addText(tr("今回の成績は･･･"), {.x = 120, .y = -180, .fontSize = 26, .anchorX = 1});
+  fg.addText(tr("でした！"), {.x = 265, .y = -180, .fontSize = 26, .anchorX = 0});
   fg.addButton(
       "3x3_btn_ok_pink.png",
       {.y = 190, .width = 220, .height = 68, .label = tr("OK!"), .onTap = [this] { confirm(); }});
@@ -44,14 +44,7 @@ void GradeResultPopup::show(const GradeReward& reward, int turn, const Costumes&
   onHidden_ = std::move(onHidden);
   heading_.setText(reward.grade.empty() ? "" : tr("〜%sランク報酬〜", reward.grade));
   noReward_.isVisible = reward.isNoReward();
-  list_.deleteAllRows();
-  addRow("icon_money", "%s: %d枚", "マネー", reward.money);
-  addRow("icon_ticket", "%s: %d枚", "ふくびき券", reward.fukubikiken);
-  addRow("icon_life_ticket", "%s: %d枚", "ライフチケット", reward.lifeTicket);
-  if (const Costume* costume = costumes.findByCostumeId(reward.secretCostumeId.value_or(""))) {
-    addRow("icon_costume", "%s: %d個", costume->name, 1);
-  }
-  list_.scrollToIndex(1);
+  listRewards(reward, costumes);
   turnText_.setText(std::to_string(turn));
   gradeArea_.removeChildren();
 
@@ -62,10 +55,25 @@ void GradeResultPopup::show(const GradeReward& reward, int turn, const Costumes&
   Popup::show({.onComplete = [this, grade = reward.grade] { stamp(grade); }});
 }
 
-void GradeResultPopup::addRow(const char* icon, const char* format, const std::string& label,
-                              int count) {
-  if (count > 0) {
-    Row& row = list_.insertRow(60);
+void GradeResultPopup::listRewards(const GradeReward& reward, const Costumes& costumes) {
+  struct Entry {
+    const char* icon;
+    const char* format;
+    std::string label;
+    int count;
+  };
+  std::vector<Entry> entries{{"icon_money", "%s: %d枚", "マネー", reward.money},
+                             {"icon_ticket", "%s: %d枚", "ふくびき券", reward.fukubikiken},
+                             {"icon_life_ticket", "%s: %d枚", "ライフチケット", reward.lifeTicket}};
+  if (const Costume* costume = costumes.findByCostumeId(reward.secretCostumeId.value_or(""))) {
+    entries.push_back({"icon_costume", "%s: %d個", costume->name, 1});
+  }
+  std::erase_if(entries, [](const Entry& entry) { return entry.count <= 0; });
+
+  list_.deleteAllRows();
+  for (const auto& [icon, format, label, count] : entries) {
+    // Four rows close up, so that the last is not hidden below the edge.
+    Row& row = list_.insertRow(std::min(60.0, list_.height() / sizeOf(entries)));
     row.addFrame(atlas::COMMON, icon, {.x = 250, .y = row.centerY, .scale = 0.2});
     row.addText(tr(format, label, count),
                 {.x = 290, .y = row.centerY, .fontSize = 24, .anchorX = 0});

@@ -16,16 +16,16 @@ public:
   void show(const GradeReward& reward, int turn, const Costumes& costumes, Callback<> onHidden);
 
 private:
-  void addRow(const char* icon, const char* format, const std::string& label, int count);
+  void listRewards(const GradeReward& reward, const Costumes& costumes);
   void stamp(const std::string& grade);
   void confirm();
 
-  NineSlice& box_ = fg.addPanel("3x3_story_popup.png", {.y = 18, .width = 900, .height = 285});
-  Text& heading_ = fg.addText("", {.y = -82, .fontSize = 24});
-  TableView& list_ = fg.add<TableView>({.y = 40, .width = 770, .height = 190});
-  Text& noReward_ = fg.addText(tr("報酬はありません"), {.y = 30, .fontSize = 28});
-  Text& turnText_ = fg.addText("", {.x = -180, .y = -160, .fontSize = 35});
-  View& gradeArea_ = fg.addGroup(190, -165);
+  NineSlice& box_ = fg.addPanel("3x3_story_popup.png", {.y = 5, .width = 900, .height = 285});
+  Text& heading_ = fg.addText("", {.y = -98, .fontSize = 24});
+  TableView& list_ = fg.add<TableView>({.y = 27, .width = 770, .height = 190});
+  Text& noReward_ = fg.addText(tr("報酬はありません"), {.y = 17, .fontSize = 28});
+  Text& turnText_ = fg.addText("", {.x = -180, .y = -180, .fontSize = 35});
+  View& gradeArea_ = fg.addGroup(190, -185);
   Weak<TiledImage> tiles_;
   Callback<> onHidden_;
 };

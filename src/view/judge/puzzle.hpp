@@ -16,8 +16,8 @@ public:
 
 private:
   TapFilter& filter_ = add<TapFilter>({.color = {0, 0.8}});
-  Text& title_ = addText("", {.y = -156, .fontSize = 30, .maxWidth = 1200});
-  View& area_ = addGroup(0, 116);
+  Text& title_ = addText("", {.y = -290, .fontSize = 30, .maxWidth = 640});
+  View& area_ = addGroup();
 };
 
 /// A square picture of "image/puzzle", or the stand-in when it cannot be loaded.

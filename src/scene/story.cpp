@@ -1,0 +1,140 @@
+#include "scene/story.hpp"
+
+#include "config/settings.hpp"
+#include "model/game_progress.hpp"
+#include "model/product_item_bag.hpp"
+#include "model/story/story_actor.hpp"
+#include "model/tutorial.hpp"
+#include "scene/chapter_select.hpp"
+#include "scene/container_scene.hpp"
+#include "scene/introduction.hpp"
+#include "scene/part_scene.hpp"
+#include "util/analytics.hpp"
+#include "view/back_btn.hpp"
+#include "view/bad_end.hpp"
+#include "view/chara_profile.hpp"
+#include "view/line.hpp"
+#include "view/modal.hpp"
+#include "view/survey/choice_popup.hpp"
+#include "view/survey/select_animation.hpp"
+#include "view/tutorial.hpp"
+
+namespace zq {
+namespace {
+
+class StoryScene : public ContainerScene<PartSceneParams> {
+public:
+  using ContainerScene::ContainerScene;
+
+private:
+  void willShow() override;
+  void didShow() override;
+  void willHide() override;
+  void didHide() override { actor_.reset(); }
+
+  void playLine(const Line* line, Callback<> onComplete);
+  void askChoice(const ChoiceSet& choiceSet, Callback<const Choice&> onSelect);
+  void explainBondPoints();
+  void finish();
+
+  std::unique_ptr<StoryActor> actor_;
+
+  LineView& lineView_ = container.add<LineView>({});
+  ChoicePopup& choicePopup_ = container.add<ChoicePopup>();
+  BackBtn& backBtn_ = container.add<BackBtn>({.onRelease = [this] { params.onBack(); }});
+  TutorialView& tutorial_ = container.add<TutorialView>();
+  CharaProfile& profile_ = container.add<CharaProfile>();
+  BadEndView& badEnd_ = container.add<BadEndView>();
+};
+
+void StoryScene::willShow() {
+  log::print("ストーリーパートを開始します", params.partId);
+  actor_ = StoryActor::open(player, params.start());
+  const auto onShowPage = [this](const Page& page) {
+    backBtn_.isVisible = !page.jokaCharaId && !page.fullScreenAnimations;
+  };
+  backBtn_.isVisible = true;
+  lineView_.cleanLog();
+  lineView_.set({.characters = &player.characters(),
+                 .onShowPage = onShowPage,
+                 .afterShowPage = introduceCharacters(game, profile_),
+                 .isFullScreen = player.productItemBag().hasRemoveAdsItem()});
+  lineView_.show();
+  lineView_.alpha = 0;
+  lineView_.skipButton.isVisible =
+      game.settings.isDebug ||
+      player.gameProgress(params.episodeId).isClearedPartById(params.partId);
+}
+
+void StoryScene::didShow() {
+  if (!actor_) {
+    (params.onForceBack ? params.onForceBack : params.onBack)();
+    return;
+  }
+  actor_->contentStarted.connect(visit, [this](const Story::Content&, Callback<> onComplete) {
+    playLine(actor_->getCurrentLine(), onComplete);
+  });
+  actor_->reactionStarted.connect(visit, std::bind_front(&StoryScene::playLine, this));
+  actor_->choiceAsked.connect(visit, std::bind_front(&StoryScene::askChoice, this));
+  actor_->adRequested.connect(visit, [](Callback<> goOn) { goOn(); });
+  actor_->partFinished.connect(visit, [this] { finish(); });
+  actor_->badEndReached.connect(visit, [this] { badEnd_.show(params.onForceBack); });
+  player.productItemBag().added.connect(visit, [this](const ItemEntry& item) {
+    if (item.itemId == game.settings.itemIdRemoveAds) {
+      lineView_.toFullScreen();
+    }
+  });
+  actor_->readContent();
+}
+
+void StoryScene::willHide() {
+  lineView_.hide();
+  choicePopup_.hide();
+  profile_.hide();
+}
+
+void StoryScene::playLine(const Line* line, Callback<> onComplete) {
+  if (line) {
+    lineView_.setLine(*line, onComplete);
+  } else {
+    log::warn("台詞が設定されていません。台詞が完了したことにします");
+    onComplete();
+  }
+}
+
+void StoryScene::askChoice(const ChoiceSet& choiceSet, Callback<const Choice&> onSelect) {
+  const auto select = [this, onSelect](const Choice& choice) {
+    SelectAnimation::show(container, visit, choice.isCorrect,
+                          [onSelect, choice] { onSelect(choice); });
+    game.analytics.logEvent("select_choice", {{"part_id", params.partId},
+                                              {"choice_id", choice.choiceSetId},
+                                              {"choice_text", choice.text}});
+  };
+  choicePopup_.show(choiceSet, actor_->getItems(), {.onSelect = select, .canDismiss = false});
+  if (choiceSet.isAddPoint() && !player.tutorial().isClear("first_choice")) {
+    explainBondPoints();
+  }
+}
+
+void StoryScene::explainBondPoints() {
+  constexpr Duration DELAY = 2000ms;
+  tutorial_.show({.tutorialIds = {"選択肢について", "キズナptについて"}, .delay = DELAY});
+  visit.after(DELAY, [this] { player.tutorial().clear("first_choice"); });
+  visit.onCancel([this] { tutorial_.hide(); });
+}
+
+void StoryScene::finish() {
+  if (params.onComplete) {
+    params.onComplete({.isCleared = true, .partId = params.partId});
+  } else {
+    game.gotoScene2(CHAPTER_SELECT_SCENE);
+  }
+}
+
+}  // namespace
+
+void defineStoryScene(Game& game) {
+  defineScene<StoryScene>(game, STORY_SCENE);
+}
+
+}  // namespace zq
