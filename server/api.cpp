@@ -1,0 +1,81 @@
+#include "server/api.hpp"
+
+#include "core/digest.hpp"
+#include "server/features.hpp"
+
+namespace zq::server {
+
+namespace {
+
+JsonReader decode(const std::optional<std::string>& text, std::string_view name) {
+  const auto json = JsonReader::parse(text.value_or(""), std::string(name));
+  require(json.has_value(), fmt::format("{} is missing or is not JSON", name));
+  return *json;
+}
+
+std::optional<std::string> readInside(const Path& folder, std::string_view name) {
+  const auto file = pathInside(folder, name);
+  return file ? readFile(*file) : std::nullopt;
+}
+
+}  // namespace
+
+long Call::userId() const {
+  const auto user = db.row("SELECT id, token_digest FROM users WHERE id = ?", text("userId", ""));
+  refuseUnless(user && equalSecrets(user->text(1), sha256(text("userToken", ""))), 401, "invalid-token");
+  return user->longInteger(0);
+}
+
+JsonReader Call::seed(std::string_view name) const {
+  return decode(seedText(name), name);
+}
+
+std::optional<std::string> Call::seedText(std::string_view name) const {
+  const auto replacement = readInside(options.dataDir / "seed", name);
+  return replacement ? replacement : readInside(options.resourceDir / "server", name);
+}
+
+JsonReader Call::masterData(std::string_view path) const {
+  return decode(readInside(options.resourceDir, path), path);
+}
+
+void requireSecret(std::string_view given, const std::string& secret) {
+  refuseUnless(!secret.empty() && equalSecrets(given, secret), 403, "forbidden");
+}
+
+Api::Api(const Clock& clock, ServerOptions options)
+    : clock_(clock), options_(std::move(options)), db_(options_.dataDir / "server.db") {
+  db_.transaction([this] { addFeatures(*this); });
+}
+
+void Api::route(const std::string& method, const std::string& path, Handler handler) {
+  const bool isNew = routes_.emplace(method + " " + path, std::move(handler)).second;
+  require(isNew, "two handlers for " + path);
+}
+
+Response Api::respond(const Request& request) {
+  const std::string key = request.method + " " + request.path;
+  const size_t lastPart = key.rfind('/') + 1;
+  auto route = routes_.find(key);
+  if (route == routes_.end()) {
+    route = routes_.find(key.substr(0, lastPart) + "*");
+  }
+  refuseUnless(route != routes_.end(), 404, "not-found");
+
+  Response response = Response::ok();
+  withDatabase([&](Sqlite& db) {
+    const Call call{request, key.substr(lastPart), db, clock_, options_};
+    if (call.has("userToken")) {
+      call.userId();
+    }
+    response = route->second(call);
+  });
+  return response;
+}
+
+void Api::withDatabase(const std::function<void(Sqlite&)>& work) {
+  const std::scoped_lock lock(mutex_);
+  db_.transaction([&] { work(db_); });
+}
+
+}  // namespace zq::server

@@ -1,0 +1,103 @@
+// Registration, login, the login session, admin rights and the profile.
+#include "server/features/accounts.hpp"
+
+#include "core/digest.hpp"
+#include "core/text.hpp"
+#include "server/features/coins.hpp"
+#include "server/features/versions.hpp"
+
+namespace zq::server {
+
+namespace {
+
+constexpr size_t MAX_NAME_LENGTH = 20;
+
+Json userObject(const Call& call, long id) {
+  const SqlRow row = call.db.row("SELECT name, icon_chara_id, handover_id, handover_code, "
+                                 "EXISTS (SELECT 1 FROM vkr_accounts WHERE user_id = users.id) "
+                                 "FROM users WHERE id = ?", id).value();
+  Json user{{"id", id}, {"isVKRConnected", row.integer(4) != 0}};
+  for (size_t column = 0; const char* field : {"userName", "iconCharaId", "handoverId", "handoverCode"}) {
+    if (const auto& value = row.columns[column++]) {
+      user[field] = *value;
+    }
+  }
+  return user;
+}
+
+Json loginReply(const Call& call, long id) {
+  call.db.run("UPDATE users SET model = ?, app_ver = ?, logged_in_at = ? WHERE id = ?",
+              call.text("model", ""), call.text("appVer"), call.now(), id);
+  return {{"user", userObject(call, id)},
+          {"coinPassbook", coinPassbook(call, id)},
+          {"loginDate", toUnixTime(call.clock.now())},
+          {"countryCode", call.seed("accounts.json")["countryCode"].text()}};
+}
+
+Response registerUser(const Call& call) {
+  requireCurrentClient(call);
+  const std::string token = randomToken();
+  call.db.run("INSERT INTO users (token_digest, device_id) VALUES (?, ?)", sha256(token), call.text("deviceId"));
+  const long id = call.db.lastInsertId();
+  grantCoins(call, id, {.free = call.seed("accounts.json")["welcomeCoins"].integer()}, "welcome");
+
+  Json reply = loginReply(call, id);
+  reply["user"]["token"] = token;
+  return reply;
+}
+
+Response logIn(const Call& call) {
+  requireCurrentClient(call);
+  return loginReply(call, userOnThisDevice(call));
+}
+
+Response checkSession(const Call& call) {
+  userOnThisDevice(call);
+  return Response::ok();
+}
+
+Response makeAdmin(const Call& call) {
+  requireSecret(call.text("secret"), call.options.secrets.admin);
+  call.db.run("UPDATE users SET is_admin = 1 WHERE id = ?", call.userId());
+  return Response::ok();
+}
+
+bool isCharacter(const Call& call, const std::string& charaId) {
+  return std::ranges::any_of(call.masterData("json/characters.json")["data"].items(),
+                             [&](const JsonReader& chara) { return chara["charaId"].text() == charaId; });
+}
+
+Response editProfile(const Call& call) {
+  const long id = call.userId();
+  const std::string name = trim(call.text("userName", ""));
+  refuseUnless(!name.empty() && decodeUtf8(name).size() <= MAX_NAME_LENGTH, 400, "invalid-user-name");
+  call.db.run("UPDATE users SET name = ? WHERE id = ?", name, id);
+  if (call.has("charaId")) {
+    refuseUnless(isCharacter(call, call.text("charaId")), 400, "bad-request");
+    call.db.run("UPDATE users SET icon_chara_id = ? WHERE id = ?", call.text("charaId"), id);
+  }
+  return Json{{"user", userObject(call, id)}};
+}
+
+}  // namespace
+
+long userOnThisDevice(const Call& call) {
+  const long id = call.userId();
+  const auto row = call.db.row("SELECT 1 FROM users WHERE id = ? AND device_id = ?", id, call.text("deviceId"));
+  refuseUnless(row.has_value(), 403, "old-device-id");
+  return id;
+}
+
+void addAccounts(Api& api) {
+  api.tables(R"(CREATE TABLE IF NOT EXISTS users (
+      id INTEGER PRIMARY KEY AUTOINCREMENT, token_digest, device_id, model, app_ver, logged_in_at,
+      is_admin DEFAULT 0, name, icon_chara_id, twitter_id, push_id,
+      handover_id UNIQUE, handover_code, game_data))");
+  api.post("/users", registerUser);
+  api.post("/login", logIn);
+  api.get("/login_sessions", checkSession);
+  api.post("/adminUsers", makeAdmin);
+  api.post("/profile", editProfile);
+}
+
+}  // namespace zq::server

@@ -1,0 +1,31 @@
+#include "server/local_server.hpp"
+
+#include "server/api.hpp"
+#include "server/resource_server.hpp"
+
+namespace zq {
+
+namespace {
+
+server::Responder behind(const LocalServer::Interceptor& intercept, server::Responder respond) {
+  return [intercept, respond](const server::Request& request) {
+    const auto response = intercept ? intercept(request) : std::nullopt;
+    return response ? *response : respond(request);
+  };
+}
+
+}  // namespace
+
+LocalServer::LocalServer(const Clock& clock, const server::ServerOptions& options, Interceptor intercept)
+    : api_(std::make_unique<server::Api>(clock, options)),
+      game_(options.port, behind(intercept, std::bind_front(&server::Api::respond, api_.get()))),
+      resources_(options.resourcePort,
+                 behind(intercept, std::bind_front(server::serveResource, options.patchesDir.value_or(options.dataDir / "patches")))) {}
+
+LocalServer::~LocalServer() = default;
+
+void LocalServer::withDatabase(const std::function<void(Sqlite&)>& work) {
+  api_->withDatabase(work);
+}
+
+}  // namespace zq

@@ -1,0 +1,148 @@
+#include "platform/net/http.hpp"
+
+#include <curl/curl.h>
+
+#include "core/lists.hpp"
+#include "core/url.hpp"
+
+namespace zq {
+
+namespace {
+
+constexpr size_t MAX_BODY_BYTES = 256 << 20;
+
+size_t appendBody(char* bytes, size_t, size_t count, void* target) {
+  auto& body = *static_cast<std::string*>(target);
+  if (body.size() + count > MAX_BODY_BYTES) {
+    return 0;
+  }
+  body.append(bytes, count);
+  return count;
+}
+
+}  // namespace
+
+JsonReader Reply::json() const {
+  return JsonReader::parse(response, source).value_or(JsonReader());
+}
+
+std::string Reply::errorCode(std::string_view fallback) const {
+  const JsonReader code = json()["errorCode"];
+  return code.isText() ? code.text() : std::string(fallback);
+}
+
+/// Joins the multi handle for as long as it exists.
+struct Http::Transfer {
+  Transfer(CURLM* multi, HttpRequest request);
+  Transfer(const Transfer&) = delete;
+  ~Transfer();
+
+  CURLM* multi;
+  CURL* easy = curl_easy_init();
+  curl_slist* headers = nullptr;
+  HttpRequest request;
+  std::string body;
+  Lifetime lifetime;
+  Timer timeout;
+  ReplyListener listener;
+};
+
+Http::Transfer::Transfer(CURLM* multi, HttpRequest wanted) : multi(multi), request(std::move(wanted)) {
+  // Without this a large form waits for a go-ahead from the server.
+  headers = curl_slist_append(headers, "Expect:");
+  for (const auto& [name, value] : request.headers) {
+    headers = curl_slist_append(headers, (name + ": " + value).c_str());
+  }
+  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip");
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+  if (request.method == "POST") {
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+  }
+  if (Url::parse(request.url).isLoopback()) {
+    curl_easy_setopt(easy, CURLOPT_PROXY, "");
+  }
+  curl_multi_add_handle(multi, easy);
+}
+
+Http::Transfer::~Transfer() {
+  timeout.cancel();
+  curl_multi_remove_handle(multi, easy);
+  curl_easy_cleanup(easy);
+  curl_slist_free_all(headers);
+}
+
+Http::Http(Scheduler& scheduler)
+    : scheduler_(scheduler), multi_(curl_multi_init(), [](void* multi) { curl_multi_cleanup(multi); }) {}
+
+Http::~Http() = default;
+
+void Http::request(Scope& scope, HttpRequest request, ReplyListener listener) {
+  Transfer* transfer = transfers_.emplace_back(std::make_unique<Transfer>(multi_.get(), std::move(request))).get();
+  transfer->listener = std::move(listener);
+  transfer->lifetime = scope.lifetime();
+  transfer->timeout = scope.after(transfer->request.timeout, [this, transfer] { finish(*transfer, "timed out"); });
+}
+
+void Http::download(Scope& scope, HttpRequest wanted, const Path& file, ReplyListener listener) {
+  request(scope, std::move(wanted), [file, listener](const Reply& reply) {
+    if (reply.isOk() && !writeFile(file, reply.response)) {
+      listener({.isError = true, .response = "cannot write " + file.string()});
+    } else {
+      listener(reply);
+    }
+  });
+}
+
+void Http::poll(Duration maxWait) {
+  if (!deliverFinished() && !transfers_.empty() && maxWait > 0ms) {
+    curl_multi_poll(multi_.get(), nullptr, 0, static_cast<int>(maxWait.count()), nullptr);
+    deliverFinished();
+  }
+}
+
+std::vector<std::string> Http::pendingUrls() const {
+  std::vector<std::string> urls;
+  for (const auto& transfer : transfers_) {
+    if (transfer->lifetime.isAlive()) {
+      urls.push_back(transfer->request.url);
+    }
+  }
+  return urls;
+}
+
+bool Http::deliverFinished() {
+  std::erase_if(transfers_, [](const auto& transfer) { return !transfer->lifetime.isAlive(); });
+  int count = 0;
+  curl_multi_perform(multi_.get(), &count);
+
+  bool hasDelivered = false;
+  while (const CURLMsg* news = curl_multi_info_read(multi_.get(), &count)) {
+    const CURLcode result = news->data.result;
+    finish(**findBy(transfers_, &Transfer::easy, news->easy_handle),
+           result == CURLE_OK ? nullptr : curl_easy_strerror(result));
+    hasDelivered = true;
+  }
+  return hasDelivered;
+}
+
+void Http::finish(Transfer& transfer, const char* error) {
+  long status = 0;
+  curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+  const Reply reply{.isError = error != nullptr,
+                    .status = error ? 0 : static_cast<int>(status),
+                    .response = error ? error : std::move(transfer.body),
+                    .source = Url::parse(transfer.request.url).path};
+  const ReplyListener listener = transfer.lifetime.isAlive() ? transfer.listener : ReplyListener();
+  std::erase_if(transfers_, [&](const auto& other) { return other.get() == &transfer; });
+  scheduler_.protect([&] { listener(reply); });
+}
+
+}  // namespace zq

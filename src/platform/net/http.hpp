@@ -1,0 +1,72 @@
+// HTTP without threads: the main loop polls, and replies arrive on the event thread.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/files.hpp"
+#include "core/json.hpp"
+#include "core/scope.hpp"
+
+namespace zq {
+
+struct HttpRequest {
+  std::string method = "GET";
+  std::string url;
+  std::map<std::string, std::string> headers;
+  std::string body;
+  /// In game time, from the start to the last byte.
+  Duration timeout = 30s;
+};
+
+struct Reply {
+  /// No whole reply arrived.
+  bool isError = false;
+  int status = 0;
+  /// The decoded body or, after an error, its reason.
+  std::string response;
+  /// The path that was asked, for messages.
+  std::string source;
+
+  bool isOk() const { return !isError && status == 200; }
+  /// Absent when the body is not JSON.
+  JsonReader json() const;
+  /// The code of a refusal, or the fallback when the body names none.
+  std::string errorCode(std::string_view fallback = "") const;
+};
+
+using ReplyListener = Callback<const Reply&>;
+
+/// Speaks http and https only, checks certificates and follows no redirect.
+class Http {
+public:
+  explicit Http(Scheduler& scheduler);
+  Http(const Http&) = delete;
+  ~Http();
+
+  /// The listener is called once, from a later `poll` or timer. Cancelling the scope ends the
+  /// transfer.
+  void request(Scope& scope, HttpRequest request, ReplyListener listener);
+  /// Replaces the file with the body of a 200 reply; any other outcome leaves it alone.
+  void download(Scope& scope, HttpRequest request, const Path& file, ReplyListener listener);
+
+  /// Moves the transfers on and delivers finished ones. Waits at most `maxWait` for news.
+  void poll(Duration maxWait = 0ms);
+  /// Whether any transfer is under way, so that the loop must keep polling.
+  bool isBusy() const { return !pendingUrls().empty(); }
+  std::vector<std::string> pendingUrls() const;
+
+private:
+  struct Transfer;
+
+  bool deliverFinished();
+  void finish(Transfer& transfer, const char* error);
+
+  Scheduler& scheduler_;
+  std::unique_ptr<void, void (*)(void*)> multi_;
+  std::vector<std::unique_ptr<Transfer>> transfers_;
+};
+
+}  // namespace zq
