@@ -22,7 +22,8 @@ std::optional<std::string> readInside(const Path& folder, std::string_view name)
 
 long Call::userId() const {
   const auto user = db.row("SELECT id, token_digest FROM users WHERE id = ?", text("userId", ""));
-  refuseUnless(user && equalSecrets(user->text(1), sha256(text("userToken", ""))), 401, "invalid-token");
+  refuseUnless(user && equalSecrets(user->text(1), sha256(text("userToken", ""))), 401,
+               "invalid-token");
   return user->longInteger(0);
 }
 

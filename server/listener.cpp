@@ -17,7 +17,7 @@ Request readRequest(const httplib::Request& in, std::string body) {
                   .keys = Url::parse(in.target).query,
                   .body = std::move(body),
                   .authorization = in.get_header_value("Authorization"),
-.origin = "http://" + in.get_header_value("Host")};
+                  .origin = "http://" + in.get_header_value("Host")};
   if (in.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
     request.keys.merge(parseQuery(request.body));
   }
@@ -26,7 +26,8 @@ Request readRequest(const httplib::Request& in, std::string body) {
 
 void write(const Response& response, httplib::Response& out) {
   if (response.status == Response::HANG_UP) {
-    out.set_content_provider(1, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
+    out.set_content_provider(1, "text/plain",
+                             [](size_t, size_t, httplib::DataSink&) { return false; });
     return;
   }
   out.status = response.status;
@@ -66,7 +67,8 @@ Listener::Port::Port(Responder respond) : respond_(std::move(respond)) {
   Get(".*", withoutBody);
   Delete(".*", withoutBody);
   // Read by hand, since the library refuses forms over 8 KB and a save is larger.
-  Post(".*", [this](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
+  Post(".*", [this](const httplib::Request& in, httplib::Response& out,
+                    const httplib::ContentReader& read) {
     std::string body;
     const bool isRead = !in.is_multipart_form_data() && read([&](const char* bytes, size_t count) {
       return body.append(bytes, count).size() <= MAX_BODY_BYTES;
@@ -95,7 +97,8 @@ Response Listener::Port::answer(const Request& request) const {
   }
 }
 
-Listener::Listener(int port, Responder respond) : port_(std::make_unique<Port>(std::move(respond))) {
+Listener::Listener(int port, Responder respond)
+    : port_(std::make_unique<Port>(std::move(respond))) {
   const int bound = port_->open(port);
   if (bound < 0) {
     throw Error(fmt::format("cannot listen on port {}", port));

@@ -8,13 +8,16 @@
 #include "server/local_server.hpp"
 
 int main(int argc, char** argv) {
-  zq::server::ServerOptions options{.dataDir = "zq-server", .port = 3006, .resourcePort = 3007};
+  zq::server::ServerOptions options{.dataDir = "zq-server",
+                                    .port = zq::server::USUAL_PORT,
+                                    .resourcePort = zq::server::USUAL_RESOURCE_PORT};
   std::optional<zq::Path> settingsFile;
 
   CLI::App app("The game server and the resource server of zq, on loopback");
   app.add_option("--data-dir", options.dataDir, "Where the server keeps its data");
   app.add_option("--port", options.port, "The game server's port")->check(CLI::Range(0, 65535));
-  app.add_option("--resource-port", options.resourcePort, "The resource server's port")->check(CLI::Range(0, 65535));
+  app.add_option("--resource-port", options.resourcePort, "The resource server's port")
+      ->check(CLI::Range(0, 65535));
   app.add_option("--patches", options.patchesDir, "A folder with one folder for each patch");
   app.add_option("--settings", settingsFile, "The game's settings file, for its secrets");
   CLI11_PARSE(app, argc, argv);

@@ -39,7 +39,8 @@ Response listFiles(const Path& patchesDir, const std::string& patch) {
   }
   Json list = Json::array();
   for (const Path& file : files) {
-    list.push_back({{"filePath", file.lexically_relative(*folder)}, {"md5", md5(readFile(file).value_or(""))}});
+    list.push_back({{"filePath", file.lexically_relative(*folder)},
+                    {"md5", md5(readFile(file).value_or(""))}});
   }
   return list;
 }
@@ -53,7 +54,8 @@ Response sendFile(const Path& patchesDir, const std::string& path) {
   for (const std::string& place : places) {
     if (const auto file = realPathInside(patchesDir, place); file && isFile(*file)) {
       const bool isText = path.ends_with(".json") || path.ends_with(".module");
-      return {200, readFile(*file).value_or(""), isText ? "application/json" : "application/octet-stream"};
+      return {200, readFile(*file).value_or(""),
+              isText ? "application/json" : "application/octet-stream"};
     }
   }
   return Refusal{404, "not-found"};
@@ -64,7 +66,8 @@ Response sendFile(const Path& patchesDir, const std::string& path) {
 Response serveResource(const Path& patchesDir, const Request& request) {
   refuseUnless(request.method == "GET" && request.path.starts_with('/'), 400, "bad-request");
   const std::string path = withoutChannel(request.path);
-  return path == "filelist.php" ? listFiles(patchesDir, request.text("patchVer")) : sendFile(patchesDir, path);
+  return path == "filelist.php" ? listFiles(patchesDir, request.text("patchVer"))
+                                : sendFile(patchesDir, path);
 }
 
 }  // namespace zq::server

@@ -8,6 +8,10 @@
 
 namespace zq::server {
 
+/// Where `zq-server` listens, and the simulator looks for it.
+inline constexpr int USUAL_PORT = 3006;
+inline constexpr int USUAL_RESOURCE_PORT = 3007;
+
 /// A service whose secret is empty refuses everybody.
 struct Secrets {
   /// Reads them from a settings file of the game.

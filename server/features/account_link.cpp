@@ -15,8 +15,11 @@ struct PlatformAccount {
 };
 
 PlatformAccount authenticate(const Call& call) {
-  const auto row = call.db.row("SELECT id, token_digest, user_id, free, paid FROM vkr_accounts WHERE id = ?", call.text("vkrUserId"));
-  refuseUnless(row && equalSecrets(row->text(1), sha256(call.text("vkrUserToken"))), 401, "invalid-token");
+  const auto row =
+      call.db.row("SELECT id, token_digest, user_id, free, paid FROM vkr_accounts WHERE id = ?",
+                  call.text("vkrUserId"));
+  refuseUnless(row && equalSecrets(row->text(1), sha256(call.text("vkrUserToken"))), 401,
+               "invalid-token");
   return {row->longInteger(0), row->longInteger(2), {row->integer(3), row->integer(4)}};
 }
 
@@ -30,7 +33,8 @@ Response openAccount(const Call& call) {
   const std::string token = randomToken();
   call.db.run("INSERT INTO vkr_accounts (token_digest, free, paid) VALUES (?, ?, ?)", sha256(token),
               gift["freeCoins"].integer(0), gift["paidCoins"].integer(0));
-  return page(call, "account_opened", {{"id", std::to_string(call.db.lastInsertId())}, {"token", token}});
+  return page(call, "account_opened",
+              {{"id", std::to_string(call.db.lastInsertId())}, {"token", token}});
 }
 
 Response link(const Call& call) {
@@ -56,7 +60,9 @@ Response transferCoins(const Call& call) {
 }  // namespace
 
 void addAccountLink(Api& api) {
-  api.tables("CREATE TABLE IF NOT EXISTS vkr_accounts (id INTEGER PRIMARY KEY, token_digest, user_id UNIQUE, free, paid)");
+  api.tables(
+      "CREATE TABLE IF NOT EXISTS vkr_accounts (id INTEGER PRIMARY KEY, token_digest, user_id "
+      "UNIQUE, free, paid)");
   api.post("/vkrAccounts", openAccount);
   api.post("/vkrConnections", link);
   api.get("/vkrCards", listCards);

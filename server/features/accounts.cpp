@@ -13,11 +13,16 @@ namespace {
 constexpr size_t MAX_NAME_LENGTH = 20;
 
 Json userObject(const Call& call, long id) {
-  const SqlRow row = call.db.row("SELECT name, icon_chara_id, handover_id, handover_code, "
-                                 "EXISTS (SELECT 1 FROM vkr_accounts WHERE user_id = users.id) "
-                                 "FROM users WHERE id = ?", id).value();
+  const SqlRow row = call.db
+                         .row(
+                             "SELECT name, icon_chara_id, handover_id, handover_code, "
+                             "EXISTS (SELECT 1 FROM vkr_accounts WHERE user_id = users.id) "
+                             "FROM users WHERE id = ?",
+                             id)
+                         .value();
   Json user{{"id", id}, {"isVKRConnected", row.integer(4) != 0}};
-  for (size_t column = 0; const char* field : {"userName", "iconCharaId", "handoverId", "handoverCode"}) {
+  for (size_t column = 0;
+       const char* field : {"userName", "iconCharaId", "handoverId", "handoverCode"}) {
     if (const auto& value = row.columns[column++]) {
       user[field] = *value;
     }
@@ -37,7 +42,8 @@ Json loginReply(const Call& call, long id) {
 Response registerUser(const Call& call) {
   requireCurrentClient(call);
   const std::string token = randomToken();
-  call.db.run("INSERT INTO users (token_digest, device_id) VALUES (?, ?)", sha256(token), call.text("deviceId"));
+  call.db.run("INSERT INTO users (token_digest, device_id) VALUES (?, ?)", sha256(token),
+              call.text("deviceId"));
   const long id = call.db.lastInsertId();
   grantCoins(call, id, {.free = call.seed("accounts.json")["welcomeCoins"].integer()}, "welcome");
 
@@ -63,14 +69,16 @@ Response makeAdmin(const Call& call) {
 }
 
 bool isCharacter(const Call& call, const std::string& charaId) {
-  return std::ranges::any_of(call.masterData("json/characters.json")["data"].items(),
-                             [&](const JsonReader& chara) { return chara["charaId"].text() == charaId; });
+  return std::ranges::any_of(
+      call.masterData("json/characters.json")["data"].items(),
+      [&](const JsonReader& chara) { return chara["charaId"].text() == charaId; });
 }
 
 Response editProfile(const Call& call) {
   const long id = call.userId();
   const std::string name = trim(call.text("userName", ""));
-  refuseUnless(!name.empty() && decodeUtf8(name).size() <= MAX_NAME_LENGTH, 400, "invalid-user-name");
+  refuseUnless(!name.empty() && decodeUtf8(name).size() <= MAX_NAME_LENGTH, 400,
+               "invalid-user-name");
   call.db.run("UPDATE users SET name = ? WHERE id = ?", name, id);
   if (call.has("charaId")) {
     refuseUnless(isCharacter(call, call.text("charaId")), 400, "bad-request");
@@ -83,7 +91,8 @@ Response editProfile(const Call& call) {
 
 long userOnThisDevice(const Call& call) {
   const long id = call.userId();
-  const auto row = call.db.row("SELECT 1 FROM users WHERE id = ? AND device_id = ?", id, call.text("deviceId"));
+  const auto row =
+      call.db.row("SELECT 1 FROM users WHERE id = ? AND device_id = ?", id, call.text("deviceId"));
   refuseUnless(row.has_value(), 403, "old-device-id");
   return id;
 }

@@ -8,7 +8,9 @@ namespace zq::server {
 namespace {
 
 Coins balance(const Call& call, long userId) {
-  const SqlRow sums = call.db.row("SELECT sum(free), sum(paid) FROM coin_records WHERE user_id = ?", userId).value();
+  const SqlRow sums =
+      call.db.row("SELECT sum(free), sum(paid) FROM coin_records WHERE user_id = ?", userId)
+          .value();
   return {sums.integer(0), sums.integer(1)};
 }
 
@@ -24,11 +26,13 @@ JsonReader findProduct(const Call& call, const std::string& id) {
 Response purchase(const Call& call) {
   const long userId = call.userId();
   const JsonReader product = findProduct(call, call.text("productIdentifier"));
-  const bool isNewId = call.db.run("INSERT OR IGNORE INTO purchase_ids VALUES (?, ?)", userId, call.text("zougenId")) > 0;
+  const bool isNewId = call.db.run("INSERT OR IGNORE INTO purchase_ids VALUES (?, ?)", userId,
+                                   call.text("zougenId")) > 0;
   refuseUnless(isNewId, 409, "duplicated_zougen_id");
 
   const std::string abstract = "purchase:" + call.text("productIdentifier");
-  const auto earlier = call.db.row("SELECT 1 FROM coin_records WHERE user_id = ? AND abstract = ?", userId, abstract);
+  const auto earlier = call.db.row("SELECT 1 FROM coin_records WHERE user_id = ? AND abstract = ?",
+                                   userId, abstract);
   refuseUnless(!earlier || !product["isOneTime"].flag(), 409, "already_purchased");
 
   const Coins held = balance(call, userId);
@@ -42,12 +46,14 @@ Response purchase(const Call& call) {
 }  // namespace
 
 void grantCoins(const Call& call, long userId, Coins coins, const std::string& abstract) {
-  call.db.run("INSERT INTO coin_records VALUES (?, ?, ?, ?, ?)", userId, coins.free, coins.paid, abstract, call.now());
+  call.db.run("INSERT INTO coin_records VALUES (?, ?, ?, ?, ?)", userId, coins.free, coins.paid,
+              abstract, call.now());
 }
 
 Json coinPassbook(const Call& call, long userId) {
   Json records = Json::array();
-  for (const SqlRow& row : call.db.rows("SELECT abstract, created_at FROM coin_records WHERE user_id = ?", userId)) {
+  for (const SqlRow& row :
+       call.db.rows("SELECT abstract, created_at FROM coin_records WHERE user_id = ?", userId)) {
     records.push_back({{"abstract", row.text(0)}, {"createdAt", row.text(1)}});
   }
   const Coins held = balance(call, userId);

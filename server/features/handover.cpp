@@ -21,8 +21,10 @@ Response storeGameData(const Call& call) {
 Response issueCode(const Call& call) {
   const long userId = call.userId();
   const std::string& id = call.text("handoverId");
-  refuseUnless(isIdentifier(id) && id.size() >= MIN_ID_LENGTH && id.size() <= MAX_ID_LENGTH, 400, "invalid-handover-id");
-  const auto rival = call.db.row("SELECT 1 FROM users WHERE handover_id = ? AND id != ?", id, userId);
+  refuseUnless(isIdentifier(id) && id.size() >= MIN_ID_LENGTH && id.size() <= MAX_ID_LENGTH, 400,
+               "invalid-handover-id");
+  const auto rival =
+      call.db.row("SELECT 1 FROM users WHERE handover_id = ? AND id != ?", id, userId);
   refuseUnless(!rival, 409, "duplicated-handover-id");
 
   storeGameData(call);
@@ -33,9 +35,13 @@ Response issueCode(const Call& call) {
 
 /// The code stays valid, so a restore whose reply was lost can be asked for again.
 Response restore(const Call& call) {
-  const auto user = call.db.row("SELECT id, handover_code, game_data FROM users WHERE handover_id = ?", call.text("handoverId"));
-  refuseUnless(user && equalSecrets(user->text(1), call.text("handoverCode")), 404, "not-found-by-code");
-  call.db.run("UPDATE users SET device_id = ? WHERE id = ?", call.text("deviceId"), user->longInteger(0));
+  const auto user =
+      call.db.row("SELECT id, handover_code, game_data FROM users WHERE handover_id = ?",
+                  call.text("handoverId"));
+  refuseUnless(user && equalSecrets(user->text(1), call.text("handoverCode")), 404,
+               "not-found-by-code");
+  call.db.run("UPDATE users SET device_id = ? WHERE id = ?", call.text("deviceId"),
+              user->longInteger(0));
   return Json{{"gameData", Json::parse(user->text(2))}};
 }
 

@@ -31,7 +31,8 @@ std::string fillSlots(std::string_view source, const Query& values) {
 }
 
 Response storeForm(const Call& call) {
-  call.db.run("INSERT INTO form_entries VALUES (?, ?, ?)", call.rest, encodeJson(call.keys), call.now());
+  call.db.run("INSERT INTO form_entries VALUES (?, ?, ?)", call.rest, encodeJson(call.keys),
+              call.now());
   return page(call, "received");
 }
 
@@ -41,7 +42,8 @@ Response page(const Call& call, const std::string& name, const Query& values) {
   const auto source = call.seedText("pages/" + name + ".html");
   refuseUnless(source.has_value(), 404, "not-found");
   const std::string frame = call.seedText("page_frame.html").value();
-  return {200, replaceAll(frame, "{{page}}", fillSlots(*source, values)), "text/html; charset=utf-8"};
+  return {200, replaceAll(frame, "{{page}}", fillSlots(*source, values)),
+          "text/html; charset=utf-8"};
 }
 
 void addPages(Api& api) {

@@ -48,10 +48,13 @@ Response deliver(const Call& call) {
   const std::string& player = call.text("player_id");
   const long now = toUnixTime(call.clock.now());
   Json inbox{{"messages", Json::array()}};
-  for (const SqlRow& due : call.db.rows("DELETE FROM push_notifications WHERE player_id = ? AND send_at <= ? RETURNING message", player, now)) {
+  for (const SqlRow& due : call.db.rows(
+           "DELETE FROM push_notifications WHERE player_id = ? AND send_at <= ? RETURNING message",
+           player, now)) {
     inbox["messages"].push_back(due.text(0));
   }
-  if (const auto next = call.db.row("SELECT send_at FROM push_notifications WHERE player_id = ? ORDER BY send_at", player)) {
+  if (const auto next = call.db.row(
+          "SELECT send_at FROM push_notifications WHERE player_id = ? ORDER BY send_at", player)) {
     inbox["nextInSeconds"] = next->longInteger(0) - now;
   }
   return inbox;

@@ -9,7 +9,8 @@ namespace {
 constexpr int KEPT_REPORTS = 1000;
 
 Response storeReport(const Call& call) {
-  call.db.run("INSERT INTO error_reports (message, fields, created_at) VALUES (?, ?, ?)", call.text("message"), encodeJson(call.keys), call.now());
+  call.db.run("INSERT INTO error_reports (message, fields, created_at) VALUES (?, ?, ?)",
+              call.text("message"), encodeJson(call.keys), call.now());
   call.db.run("DELETE FROM error_reports WHERE id <= ?", call.db.lastInsertId() - KEPT_REPORTS);
   return Response::ok();
 }
@@ -18,12 +19,14 @@ Response createCard(const Call& call) {
   requireSecret(call.text("key"), call.options.secrets.trackerKey);
   requireSecret(call.text("token"), call.options.secrets.trackerToken);
   const std::string id = randomToken(12);
-  call.db.run("INSERT INTO tracker_cards VALUES (?, ?, ?, ?)", id, call.text("idList"), call.text("name"), call.text("desc"));
+  call.db.run("INSERT INTO tracker_cards VALUES (?, ?, ?, ?)", id, call.text("idList"),
+              call.text("name"), call.text("desc"));
   return Json{{"id", id}, {"url", call.origin + "/tracker/cards/" + id}};
 }
 
 Response showCard(const Call& call) {
-  const auto card = call.db.row("SELECT name, description FROM tracker_cards WHERE id = ?", call.rest);
+  const auto card =
+      call.db.row("SELECT name, description FROM tracker_cards WHERE id = ?", call.rest);
   refuseUnless(card.has_value(), 404, "not-found");
   return page(call, "tracker_card", {{"name", card->text(0)}, {"desc", card->text(1)}});
 }
@@ -31,7 +34,8 @@ Response showCard(const Call& call) {
 }  // namespace
 
 void addReports(Api& api) {
-  api.tables(R"(CREATE TABLE IF NOT EXISTS error_reports (id INTEGER PRIMARY KEY, message, fields, created_at);
+  api.tables(
+      R"(CREATE TABLE IF NOT EXISTS error_reports (id INTEGER PRIMARY KEY, message, fields, created_at);
                 CREATE TABLE IF NOT EXISTS tracker_cards (id, list_id, name, description))");
   api.post("/cgame/kv/error_reports.php", storeReport);
   api.post("/tracker/1/cards", createCard);

@@ -11,13 +11,15 @@ Response logIn(const Call& call) {
   requireSecret(call.text("consumer_key"), call.options.secrets.socialKey);
   const std::string& device = call.text("deviceId");
   call.db.run("INSERT OR IGNORE INTO social_accounts VALUES (?, ?)", randomToken(8), device);
-  const SqlRow account = call.db.row("SELECT id FROM social_accounts WHERE device_id = ?", device).value();
+  const SqlRow account =
+      call.db.row("SELECT id FROM social_accounts WHERE device_id = ?", device).value();
   return Json{{"user_id", account.text(0)}};
 }
 
 std::vector<SqlRow> targetsOf(const Call& call, const std::string& action) {
   requireSecret(call.text("consumer_key"), call.options.secrets.socialKey);
-  return call.db.rows("SELECT target FROM social_actions WHERE account_id = ? AND action = ?", call.text("user_id"), action);
+  return call.db.rows("SELECT target FROM social_actions WHERE account_id = ? AND action = ?",
+                      call.text("user_id"), action);
 }
 
 Response timeline(const Call& call) {
@@ -30,7 +32,8 @@ Response timeline(const Call& call) {
 
 Response lookUp(const Call& call) {
   const std::string& name = call.text("screen_name");
-  const bool isFollowing = std::ranges::any_of(targetsOf(call, "follow"), [&](const SqlRow& row) { return row.text(0) == name; });
+  const bool isFollowing = std::ranges::any_of(
+      targetsOf(call, "follow"), [&](const SqlRow& row) { return row.text(0) == name; });
   return Json{{"screen_name", name}, {"following", isFollowing}};
 }
 
@@ -39,12 +42,14 @@ Response act(const Call& call) {
   refuseUnless(call.rest == "follow" || call.rest == "retweet", 404, "not-found");
   const auto account = call.db.row("SELECT id FROM social_accounts ORDER BY rowid DESC");
   refuseUnless(account.has_value(), 403, "forbidden");
-  call.db.run("INSERT OR IGNORE INTO social_actions VALUES (?, ?, ?)", account->text(0), call.rest, call.text("target"));
+  call.db.run("INSERT OR IGNORE INTO social_actions VALUES (?, ?, ?)", account->text(0), call.rest,
+              call.text("target"));
   return page(call, "received");
 }
 
 Response connect(const Call& call) {
-  call.db.run("UPDATE users SET twitter_id = ? WHERE id = ?", call.text("twitterId"), call.userId());
+  call.db.run("UPDATE users SET twitter_id = ? WHERE id = ?", call.text("twitterId"),
+              call.userId());
   return Response::ok();
 }
 

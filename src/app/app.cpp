@@ -1,12 +1,16 @@
 #include "app/app.hpp"
 
 #include "app/init.hpp"
+#include "core/log.hpp"
 #include "scene/game.hpp"
+#include "server/local_server.hpp"
 
 namespace zq {
 
 App::App(const AppOptions& options, const Clock& clock)
     : device(options.device, clock), launchUrl_(options.launchUrl), scope_(device.scheduler) {
+  const ServerAddresses local = options.localServer ? *options.localServer : startLocalServer();
+  device.settings.useLocalServer(local.game, local.resources);
   device.system.suspended.connect(scope_, [this] { device.audio.setMuted(true); });
   device.system.resumed.connect(scope_, [this] { device.audio.setMuted(false); });
 }
@@ -16,17 +20,40 @@ App::~App() {
   device.scheduler.onUnhandledError = {};
 }
 
+ServerAddresses App::startLocalServer() {
+  const server::ServerOptions onFreePorts{
+      .dataDir = device.options.dataDir / "server",
+      .resourceDir = device.options.resourceDir,
+      .secrets = server::Secrets::load(device.options.settingsFile)};
+  if (device.settings.isSimulator) {
+    // The simulator looks for the developer's own server. Stand in for it when it is not running.
+    server::ServerOptions onUsualPorts = onFreePorts;
+    onUsualPorts.port = server::USUAL_PORT;
+    onUsualPorts.resourcePort = server::USUAL_RESOURCE_PORT;
+    try {
+      server_ = std::make_unique<LocalServer>(device.clock, onUsualPorts);
+    } catch (const Error& error) {
+      log::print("using the developer's server:", error.what());
+    }
+  }
+  if (!server_) {
+    server_ = std::make_unique<LocalServer>(device.clock, onFreePorts);
+  }
+  return {server_->url(), server_->resourceUrl()};
+}
+
 void App::start() {
   startGame();
 }
 
 void App::startGame() {
   game_ = std::make_unique<Game>(device);
-  init_ = std::make_unique<Init>(*game_);
+  init_ = std::make_unique<Init>(*game_, launchUrl_);
 }
 
 void App::advance(Duration elapsed) {
   device.scheduler.advance(elapsed);
+  device.http.poll();
   device.stage.endFrame();
 }
 

@@ -9,11 +9,19 @@ namespace zq {
 
 class Game;
 class Init;
+class LocalServer;
+
+struct ServerAddresses {
+  std::string game;
+  std::string resources;
+};
 
 struct AppOptions {
   DeviceOptions device;
   /// An address that the game was started to handle.
   std::string launchUrl;
+  /// A local server that is running already. Without one the app starts its own.
+  std::optional<ServerAddresses> localServer;
 };
 
 class App {
@@ -32,8 +40,10 @@ public:
   Device device;
 
 private:
+  ServerAddresses startLocalServer();
   void startGame();
 
+  std::unique_ptr<LocalServer> server_;
   std::string launchUrl_;
   Scope scope_;
   std::unique_ptr<Game> game_;

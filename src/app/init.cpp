@@ -1,21 +1,30 @@
 #include "app/init.hpp"
 
 #include "app/scenes.hpp"
+#include "model/app_info.hpp"
+#include "model/db_migration.hpp"
+#include "model/preference.hpp"
 #include "scene/game.hpp"
 #include "util/analytics.hpp"
+#include "util/audio_manager.hpp"
 #include "util/device.hpp"
 #include "view/app_exit.hpp"
 #include "view/touch_icon.hpp"
 
 namespace zq {
 
-Init::Init(Game& game)
+Init::Init(Game& game, std::string launchUrl)
     : game_(game),
       scope_(game.device.scheduler),
       warningAlert_(game.device.scheduler, game.settings, game.ui.dialogs) {
+  setDefaultRequestKeys();
   game.analytics.init();
+  migrate(game.player.db);
+  applyVolumes();
 
+  session_.emplace(game);
   enterFirstScene();
+  session_->start(std::move(launchUrl));
 
   game.ui.layers.top.add<TouchIcon>();
   game.device.system.setKeepAwake(true);
@@ -25,6 +34,16 @@ Init::Init(Game& game)
                                          [this](const KeyEvent& key) { toggleAutoTap(key); });
   game.appExit().init();
   game.device.system.exiting.connect(scope_, [this] { game_.player.db.appExiting.emit(); });
+}
+
+void Init::setDefaultRequestKeys() {
+  game_.device.network.defaultKeyValues = {{"gameId", game_.settings.projectName},
+                                           {"patchVer", getPatchVer(game_.files)}};
+}
+
+void Init::applyVolumes() {
+  game_.ui.bgm.setVolume(game_.player.preference().bgmVolume());
+  game_.ui.se.setVolume(game_.player.preference().seVolume());
 }
 
 void Init::enterFirstScene() {

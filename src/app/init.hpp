@@ -1,6 +1,7 @@
 // From installed patches to the first scene, and the work that goes on for the whole run.
 #pragma once
 
+#include "app/session.hpp"
 #include "core/scope.hpp"
 #include "util/warning_alert.hpp"
 
@@ -12,9 +13,11 @@ struct KeyEvent;
 class Init {
 public:
   /// Runs every step. None waits for the requests, timers or scene change that it starts.
-  explicit Init(Game& game);
+  Init(Game& game, std::string launchUrl);
 
 private:
+  void setDefaultRequestKeys();
+  void applyVolumes();
   void enterFirstScene();
   void addLetterboxCovers();
   void toggleAutoTap(const KeyEvent& key);
@@ -22,6 +25,7 @@ private:
   Game& game_;
   Scope scope_;
   WarningAlert warningAlert_;
+  std::optional<Session> session_;
   Timer autoTap_;
 };
 

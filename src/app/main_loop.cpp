@@ -10,9 +10,13 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr Duration FRAME_TIME = 16ms;
+constexpr Duration REPLY_POLL = 4ms;
 
 /// How long nothing will happen unless the player does something.
 std::optional<Duration> idleTime(const Device& device, Duration sinceFrame) {
+  if (device.http.isBusy()) {
+    return REPLY_POLL;
+  }
   const auto untilTimer = device.scheduler.untilNextTimer();
   if (device.scheduler.wantsFrames() && !device.system.isSuspended()) {
     return std::min(untilTimer.value_or(FRAME_TIME), FRAME_TIME) - sinceFrame;

@@ -25,8 +25,9 @@ std::string channelUrl(const Settings& settings, std::string_view resourceServer
 
 /// Tokens, saves and patches travel to and from these.
 void requireSecureServers(const Settings& settings) {
-  for (const std::string& url : {settings.apiUrl, settings.resUrlBase, settings.errorReportUrl,
-                                 settings.pushApiUrl, settings.trelloApiUrl}) {
+  for (const std::string& url :
+       {settings.apiUrl, settings.resUrlBase, settings.errorReportUrl, settings.pushApiUrl,
+        settings.trelloApiUrl, settings.socialApiUrl}) {
     if (!url.empty() && !isSecureAddress(url)) {
       throw Error(fmt::format("{} is neither an HTTPS address nor on this machine", url));
     }
@@ -64,13 +65,17 @@ void Settings::useLocalServer(const std::string& gameServer, const std::string& 
   };
   fallBack(apiUrl, gameServer);
   fallBack(resUrlBase, channelUrl(*this, resourceServer));
-  fallBack(errorReportUrl, gameServer + "/error_reports");
+  fallBack(errorReportUrl, gameServer + "/cgame/kv/error_reports.php");
   fallBack(adHostUrl, gameServer);
   fallBack(pushApiUrl, gameServer + "/push");
   fallBack(trelloApiUrl, gameServer + "/tracker");
+  fallBack(socialApiUrl, gameServer + "/social");
   fallBack(infoUrl, gameServer + "/pages/info");
   fallBack(earlyBonusHintUrl, gameServer + "/pages/early_bonus");
   fallBack(vkrConnectionHintUrl, gameServer + "/pages/account_link");
+  fallBack(handoverHintUrl, gameServer + "/pages/handover");
+  fallBack(previousDeviceHintUrl, gameServer + "/pages/previous_device");
+  fallBack(maintenanceUrl, gameServer + "/pages/maintenance");
   fallBack(videoHelpUrl, gameServer + "/pages/video_help");
   fallBack(contactFormUrl,
            gameServer + "/pages/contact?app=%s&kind=%s&body=%s&os=%s&userId=%s&appVer=%s");

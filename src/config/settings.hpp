@@ -97,6 +97,9 @@ struct Settings {
   bool forceReceiveEarlyBonus = false;
   std::string vkrUserId;
   std::string vkrUserToken;
+  /// The SHA-1 digest of the code that opens the debug mode, and the secret that makes an admin.
+  std::string accessCodeDigest;
+  std::string adminSecret;
 
   // Servers.
   std::string apiUrl;
@@ -106,11 +109,15 @@ struct Settings {
   std::string adHostUrl;
   std::string pushApiUrl;
   std::string trelloApiUrl;
+  std::string socialApiUrl;
 
   // Pages. Of a list, the first address that can be opened is opened.
   std::string infoUrl;
   std::string earlyBonusHintUrl;
   std::string vkrConnectionHintUrl;
+  std::string handoverHintUrl;
+  std::string previousDeviceHintUrl;
+  std::string maintenanceUrl;
   std::string videoHelpUrl;
   /// With slots for the app, the kind of report, its text, the platform, the user and the version.
   std::string contactFormUrl;

@@ -77,15 +77,21 @@ void applySettingsFile(Settings& settings, const JsonReader& file) {
   take("__forceReceiveEarlyBonus", settings.forceReceiveEarlyBonus);
   take("__vkrUserId", settings.vkrUserId);
   take("__vkrUserToken", settings.vkrUserToken);
+  take("__accessCodeDigest", settings.accessCodeDigest);
+  take("__adminSecret", settings.adminSecret);
 
   take("__apiUrl", settings.apiUrl);
   take("__resUrlBase", settings.resUrlBase);
   take("__errorReportUrl", settings.errorReportUrl);
   take("__pushApiUrl", settings.pushApiUrl);
   take("__trelloApiUrl", settings.trelloApiUrl);
+  take("__socialApiUrl", settings.socialApiUrl);
   take("__infoUrl", settings.infoUrl);
   take("__earlyBonusHintUrl", settings.earlyBonusHintUrl);
   take("__vkrConnectionHintUrl", settings.vkrConnectionHintUrl);
+  take("__handoverHintUrl", settings.handoverHintUrl);
+  take("__previousDeviceHintUrl", settings.previousDeviceHintUrl);
+  take("__maintenanceUrl", settings.maintenanceUrl);
   take("__adHostUrl", settings.adHostUrl);
   take("__videoHelpUrl", settings.videoHelpUrl);
   take("__contactFormUrl", settings.contactFormUrl);

@@ -26,7 +26,8 @@ LocalTime parseDate(std::string_view text) {
       break;
     }
     end = text.find_first_not_of(DIGITS, start);
-    const auto value = start == text.npos ? std::nullopt : parseInteger(text.substr(start, end - start));
+    const auto value =
+        start == text.npos ? std::nullopt : parseInteger(text.substr(start, end - start));
     if (!value) {
       fail(fmt::format("not a date: {}", text));
     }
@@ -45,7 +46,8 @@ std::string formatDateStr(const Clock& clock, const char* pattern, std::string_v
 
 bool isInPeriod(const Clock& clock, Time now, const std::optional<std::string>& startAt,
                 const std::optional<std::string>& endAt) {
-  return (!startAt || convertOsTime(clock, *startAt) <= now) && (!endAt || convertOsTime(clock, *endAt) >= now);
+  return (!startAt || convertOsTime(clock, *startAt) <= now) &&
+         (!endAt || convertOsTime(clock, *endAt) >= now);
 }
 
 std::string getGmtString(const Clock& clock) {

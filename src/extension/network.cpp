@@ -16,12 +16,15 @@ HttpRequest form(std::string_view url, const Query& keyValues) {
 
 }  // namespace
 
-void Network::tryPost(Scope& scope, std::string_view url, Query keyValues, ReplyListener listener, int maxCount) {
+void Network::tryPost(Scope& scope, std::string_view url, Query keyValues, ReplyListener listener,
+                      int maxCount) {
   tryRequest(scope, form(url, withDefaults(std::move(keyValues))), std::move(listener), maxCount);
 }
 
-void Network::tryGet(Scope& scope, std::string_view url, Query keyValues, ReplyListener listener, int maxCount) {
-  tryRequest(scope, {.url = withQuery(url, withDefaults(std::move(keyValues)))}, std::move(listener), maxCount);
+void Network::tryGet(Scope& scope, std::string_view url, Query keyValues, ReplyListener listener,
+                     int maxCount) {
+  tryRequest(scope, {.url = withQuery(url, withDefaults(std::move(keyValues)))},
+             std::move(listener), maxCount);
 }
 
 void Network::tryRequest(Scope& scope, HttpRequest request, ReplyListener listener, int maxCount) {
@@ -41,7 +44,8 @@ void Network::tryRequest(Scope& scope, HttpRequest request, ReplyListener listen
   });
 }
 
-void Network::postRequest(Scope& scope, std::string_view url, const Query& keyValues, ReplyListener listener) {
+void Network::postRequest(Scope& scope, std::string_view url, const Query& keyValues,
+                          ReplyListener listener) {
   tryRequest(scope, form(url, keyValues), std::move(listener));
 }
 

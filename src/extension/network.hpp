@@ -22,13 +22,16 @@ public:
   Network(Http& http, const Settings& settings) : http(http), settings_(settings) {}
 
   /// Sends the keys and the default keys as a form.
-  void tryPost(Scope& scope, std::string_view url, Query keyValues, ReplyListener listener, int maxCount = 1);
+  void tryPost(Scope& scope, std::string_view url, Query keyValues, ReplyListener listener,
+               int maxCount = 1);
   /// Adds the keys and the default keys to the address.
-  void tryGet(Scope& scope, std::string_view url, Query keyValues, ReplyListener listener, int maxCount = 1);
+  void tryGet(Scope& scope, std::string_view url, Query keyValues, ReplyListener listener,
+              int maxCount = 1);
   /// Sends the request as it is.
   void tryRequest(Scope& scope, HttpRequest request, ReplyListener listener, int maxCount = 1);
   /// Sends exactly these keys as a form, once.
-  void postRequest(Scope& scope, std::string_view url, const Query& keyValues, ReplyListener listener = {});
+  void postRequest(Scope& scope, std::string_view url, const Query& keyValues,
+                   ReplyListener listener = {});
 
   /// The server's clock, or nothing when it could not be read.
   void fetchServerTime(Scope& scope, Callback<std::optional<Time>> listener);

@@ -20,6 +20,7 @@ struct Services {
   class Analytics& analytics;
   class Translator& translator;
   class System& system;
+  class Network& network;
 };
 
 /// Makes each model on first use and destroys them in the reverse order. An accessor is defined
@@ -38,6 +39,8 @@ public:
   Database db;
 
   // The account.
+  class User& user();
+  class SocialNetwork& socialNetwork();
 
   // Wallet, items and rewards.
   class Wallet& wallet();
@@ -62,6 +65,7 @@ public:
   // Bonds and campaigns.
 
   // Preferences and tutorials.
+  class Preference& preference();
   class Tutorial& tutorial();
 
 private:

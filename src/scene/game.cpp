@@ -1,5 +1,6 @@
 #include "scene/game.hpp"
 
+#include "model/app_info.hpp"
 #include "util/analytics.hpp"
 #include "util/contact.hpp"
 #include "util/device.hpp"
@@ -19,7 +20,7 @@ Game::Game(Device& device)
       translator(
           base_.get<Translator>("", files.loadJson(Translator::FILE_PATH), settings.language)),
       player({device.scheduler, device.clock, device.random, files, settings, analytics, translator,
-              device.system},
+              device.system, device.network},
              device.documents, settings.env),
       ui(device, translator),
       scenes(ui.layers.scenes),
@@ -33,6 +34,10 @@ Game::~Game() {
 
 AppExitView& Game::appExit() {
   return part<AppExitView>(ui);
+}
+
+AppInfo& Game::appInfo() {
+  return part<AppInfo>(player.services);
 }
 
 Share& Game::share() {

@@ -49,6 +49,7 @@ public:
 
   // The frame.
   class AppExitView& appExit();
+  class AppInfo& appInfo();
 
   // The account and outside services.
   class Share& share();

@@ -16,6 +16,8 @@ namespace zq {
 class Database {
 public:
   static constexpr const char* DIR = "db";
+  /// The patch downloader's table, which holds no document.
+  static constexpr const char* FILES_TABLE = "downloaded_files";
 
   /// Opens `<documents>/db/<name>.db`.
   Database(const Path& documents, std::string name);

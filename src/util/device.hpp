@@ -4,6 +4,7 @@
 #include "config/settings.hpp"
 #include "core/clock.hpp"
 #include "core/random.hpp"
+#include "extension/network.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/native/system.hpp"
@@ -33,6 +34,8 @@ struct Device {
   Random random;
   FileLoader files;
   System system;
+  Http http{scheduler};
+  Network network{http, settings};
   Audio audio;
   Stage stage;
 };

@@ -4,9 +4,10 @@
 
 namespace zq {
 
-Driver::Driver(ManualClock& clock, Path dataDir)
-    : options{.device = {.dataDir = std::move(dataDir), .isHeadless = true, .seed = 1}},
-      clock_(clock) {}
+Driver::Driver(PlayWorld& world, Path dataDir)
+    : options{.device = {.dataDir = std::move(dataDir), .isHeadless = true, .seed = 1},
+              .localServer = {{world.server.url(), world.server.resourceUrl()}}},
+      world_(world) {}
 
 Driver::~Driver() {
   quit();
@@ -26,7 +27,7 @@ void Driver::launch() {
   options.device.settingsFile = options.device.dataDir / "settings.json";
   require(writeFile(*options.device.settingsFile, settings.dump()), "cannot write the settings");
 
-  app_ = std::make_unique<App>(options, clock_);
+  app_ = std::make_unique<App>(options, world_.clock);
   device().stage.setScreenSize(windowSize);
   app_->start();
 }
@@ -38,8 +39,10 @@ void Driver::startAt(const std::string& sceneId) {
 }
 
 void Driver::step(Duration elapsed) {
-  clock_.advance(elapsed);
+  world_.server.settle(device().http);
+  world_.clock.advance(elapsed);
   app_->advance(elapsed);
+  world_.server.settle(device().http);
 }
 
 void Driver::wait(Duration duration) {

@@ -6,6 +6,7 @@
 #include "app/app.hpp"
 #include "scene/game.hpp"
 #include "support/fixture.hpp"
+#include "support/test_server.hpp"
 #include "view/view.hpp"
 
 namespace zq {
@@ -28,10 +29,18 @@ Finder text(const std::string& shown);
 /// An image by its frame or file name without extension, or any object by its `name`.
 Finder frame(const std::string& name);
 
+/// What all devices of a test share.
+struct PlayWorld {
+  LogWatch logged;
+  TempDir dir;
+  ManualClock clock;
+  TestServer server{clock, dir.path() / "server"};
+};
+
 /// One device. What it cannot do within ten seconds of game time throws, which fails the test.
 class Driver {
 public:
-  Driver(ManualClock& clock, Path dataDir);
+  Driver(PlayWorld& world, Path dataDir);
   ~Driver();
 
   /// Sets a key of the settings file to a JSON value, for the next start.
@@ -84,22 +93,16 @@ private:
   void step(Duration elapsed);
   DisplayObject* findTappable(const Finder& finder);
 
-  ManualClock& clock_;
+  PlayWorld& world_;
   std::map<std::string, std::string> settings_;
   std::unique_ptr<App> app_;
   std::unique_ptr<Window> window_;
 };
 
-struct PlayWorld {
-  LogWatch logged;
-  TempDir dir;
-  ManualClock clock;
-};
-
-/// The fixture of play tests. A second device is a `Driver` of its own on the same clock.
+/// The fixture of play tests. A second device is a `Driver` of its own in the same world.
 class Play : public testing::Test, public PlayWorld, public Driver {
 protected:
-  Play() : Driver(clock, dir.path()) {}
+  Play() : Driver(*this, dir.path()) {}
 
   /// Starts on the black scene, with a centred view above it for trying a popup or widget alone.
   View& startBlank();

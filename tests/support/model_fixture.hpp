@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/settings.hpp"
+#include "extension/network.hpp"
 #include "model/player_state.hpp"
 #include "platform/native/system.hpp"
 #include "support/fixture.hpp"
@@ -41,7 +42,11 @@ protected:
   Analytics analytics{files.loadJson(Analytics::FILE_PATH)};
   Translator translator{files.loadJson(Translator::FILE_PATH), "ja"};
   System system{dir.path(), System::Mode::recording};
-  Services services{scheduler, clock, random, files, settings, analytics, translator, system};
+  Http http{scheduler};
+  /// Has no server; `OnlineFixture` brings one.
+  Network network{http, settings};
+  Services services{scheduler, clock,      random, files,  settings,
+                    analytics, translator, system, network};
   std::map<std::string, std::string> userProperties;
 
 private:

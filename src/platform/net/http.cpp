@@ -47,7 +47,8 @@ struct Http::Transfer {
   ReplyListener listener;
 };
 
-Http::Transfer::Transfer(CURLM* multi, HttpRequest wanted) : multi(multi), request(std::move(wanted)) {
+Http::Transfer::Transfer(CURLM* multi, HttpRequest wanted)
+    : multi(multi), request(std::move(wanted)) {
   // Without this a large form waits for a go-ahead from the server.
   headers = curl_slist_append(headers, "Expect:");
   for (const auto& [name, value] : request.headers) {
@@ -80,15 +81,18 @@ Http::Transfer::~Transfer() {
 }
 
 Http::Http(Scheduler& scheduler)
-    : scheduler_(scheduler), multi_(curl_multi_init(), [](void* multi) { curl_multi_cleanup(multi); }) {}
+    : scheduler_(scheduler),
+      multi_(curl_multi_init(), [](void* multi) { curl_multi_cleanup(multi); }) {}
 
 Http::~Http() = default;
 
 void Http::request(Scope& scope, HttpRequest request, ReplyListener listener) {
-  Transfer* transfer = transfers_.emplace_back(std::make_unique<Transfer>(multi_.get(), std::move(request))).get();
+  Transfer* transfer =
+      transfers_.emplace_back(std::make_unique<Transfer>(multi_.get(), std::move(request))).get();
   transfer->listener = std::move(listener);
   transfer->lifetime = scope.lifetime();
-  transfer->timeout = scope.after(transfer->request.timeout, [this, transfer] { finish(*transfer, "timed out"); });
+  transfer->timeout =
+      scope.after(transfer->request.timeout, [this, transfer] { finish(*transfer, "timed out"); });
 }
 
 void Http::download(Scope& scope, HttpRequest wanted, const Path& file, ReplyListener listener) {

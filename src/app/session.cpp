@@ -1,0 +1,145 @@
+#include "app/session.hpp"
+
+#include "core/lists.hpp"
+#include "model/app_info.hpp"
+#include "model/user.hpp"
+#include "scene/account_notices.hpp"
+#include "scene/game.hpp"
+#include "util/analytics.hpp"
+#include "util/device.hpp"
+#include "view/app_exit.hpp"
+#include "view/blocking_notice.hpp"
+#include "view/modal.hpp"
+
+namespace zq {
+namespace {
+
+constexpr Duration RETRY_DELAY = 3000ms;
+constexpr Duration LIFE_CHECK_INTERVAL = 60s;
+constexpr char LINK_FAILED[] = "ばんとるゲームとの連携に失敗しました。";
+
+}  // namespace
+
+Session::Session(Game& game)
+    : game_(game), user_(game.player.user()), scope_(game.device.scheduler) {
+  game.scenes.willShow.connect(scope_, [this] { validateBeforeScene(); });
+  game.appInfo().blocked.connect(scope_,
+                                 [this](const std::string& code) { showBlockingNotice(code); });
+}
+
+void Session::start(std::string launchUrl) {
+  launchUrl_ = std::move(launchUrl);
+  scope_.every(LIFE_CHECK_INTERVAL, [this] {
+    if (user_.isRefillMinute()) {
+      user_.recoverFreeLife();
+    }
+  });
+  logIn();
+  loadProducts();
+  user_.loginAnswered.connect(scope_, [this] { game_.analytics.setUserId(user_.id()); });
+
+  System& system = game_.device.system;
+  system.suspended.connect(scope_, [this] { onSuspend(); });
+  system.resumed.connect(scope_, [this] { onResume(); });
+  system.urlReceived.connect(scope_, [this](const std::string& address) { openUrl(address); });
+}
+
+void Session::validateBeforeScene() {
+  if (!contains(game_.settings.noPatchValidationScenes, game_.scenes.currentId())) {
+    game_.appInfo().validate();
+  }
+}
+
+void Session::showBlockingNotice(const std::string& errorCode) {
+  Ui& ui = game_.ui;
+  BlockingNotice::Options notice{.message = ui.tr(errorCode)};
+  if (errorCode == AppInfo::ERR_OLD_APP) {
+    notice.buttonLabel = ui.tr("ストアへ");
+    notice.onTap = [&ui] { ui.system.openUrl(ui.settings.storeUrl()); };
+  } else if (errorCode == AppInfo::ERR_MAINTENANCE) {
+    notice.buttonLabel = ui.tr("詳細");
+    notice.onTap = [&ui] { ui.system.openUrl(ui.settings.maintenanceUrl); };
+  }
+  game_.appExit().addBlocker("patch_ver");
+  ui.layers.top.add<BlockingNotice>(notice);
+}
+
+void Session::retryUnlessBlocked(const std::string& errorCode, Callback<> attempt) {
+  game_.appInfo().showModal(errorCode);
+  if (!game_.appInfo().isShown()) {
+    scope_.after(RETRY_DELAY, std::move(attempt));
+  }
+}
+
+void Session::logIn() {
+  const auto onFailure = [this](const std::string& errorCode) {
+    if (errorCode == User::ERR_OLD_DEVICE) {
+      showOldDeviceNotice(game_, game_.settings.handoverHintUrl);
+    } else {
+      retryUnlessBlocked(errorCode, [this] { logIn(); });
+    }
+  };
+  user_.login(scope_, {[this] { onLoggedIn(); }, onFailure});
+}
+
+void Session::onLoggedIn() {
+  openUrl(launchUrl_);
+}
+
+void Session::loadProducts() {
+  game_.device.network.tryGet(scope_, "/vantor_products", {}, [this](const Reply& reply) {
+    if (const JsonReader products = reply.json(); reply.isOk() && products.isList()) {
+      user_.coinPassbook.setProducts(products.list(VantorProduct::read));
+    } else {
+      retryUnlessBlocked(reply.errorCode(), [this] { loadProducts(); });
+    }
+  });
+}
+
+void Session::onSuspend() {
+  if (!user_.handoverId().empty() && !user_.handoverCode().empty()) {
+    user_.uploadGameData();
+  }
+}
+
+void Session::onResume() {
+  user_.recoverFreeLife();
+  user_.syncLoginSession(scope_,
+                         [this] { showOldDeviceNotice(game_, game_.settings.handoverHintUrl); });
+  user_.syncVKRCards(scope_);
+}
+
+void Session::openUrl(const std::string& address) {
+  Url url = Url::parse(address);
+  if (url.path == "/vkrConnections") {
+    linkAccount(url.query["vkrUserId"], url.query["vkrUserToken"]);
+  } else if (url.path == "/vkrCoinTransfers") {
+    transferCoins(url.query["vkrUserId"], url.query["vkrUserToken"]);
+  }
+}
+
+void Session::linkAccount(const std::string& vkrUserId, const std::string& vkrUserToken) {
+  const auto onSuccess = [this] {
+    user_.syncVKRCards(scope_);
+    tell(game_.ui.tr("ばんとるゲームと連携しました"));
+  };
+  const auto onFailure = [this](const std::string& errorCode) {
+    tell(game_.ui.tr(errorCode == "連携済" ? "ばんとる連携済" : LINK_FAILED));
+  };
+  user_.connectVKR(scope_, vkrUserId, vkrUserToken, {onSuccess, onFailure});
+}
+
+void Session::transferCoins(const std::string& vkrUserId, const std::string& vkrUserToken) {
+  const auto onSuccess = [this](int coins) {
+    tell(game_.ui.tr("ばんとるゲームからコイン移動%s枚", coins));
+    user_.syncCoinPassbook();
+  };
+  user_.transferCoinsFromVKR(scope_, vkrUserId, vkrUserToken,
+                             {onSuccess, [this] { tell(game_.ui.tr(LINK_FAILED)); }});
+}
+
+void Session::tell(const std::string& message) {
+  game_.ui.modal.showNotice(scope_, message);
+}
+
+}  // namespace zq

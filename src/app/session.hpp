@@ -1,0 +1,44 @@
+// The run's dealings with the game server: validation, login, products, lives and account links.
+#pragma once
+
+#include <string>
+
+#include "core/scope.hpp"
+
+namespace zq {
+
+class Game;
+class User;
+
+class Session {
+public:
+  /// Validates the patch before each scene from now on.
+  explicit Session(Game& game);
+
+  /// Logs in and loads the products, each until it succeeds. The launch address is opened after
+  /// the login.
+  void start(std::string launchUrl);
+
+private:
+  void validateBeforeScene();
+  void showBlockingNotice(const std::string& errorCode);
+  void retryUnlessBlocked(const std::string& errorCode, Callback<> attempt);
+
+  void logIn();
+  void onLoggedIn();
+  void loadProducts();
+  void onSuspend();
+  void onResume();
+
+  void openUrl(const std::string& address);
+  void linkAccount(const std::string& vkrUserId, const std::string& vkrUserToken);
+  void transferCoins(const std::string& vkrUserId, const std::string& vkrUserToken);
+  void tell(const std::string& message);
+
+  Game& game_;
+  User& user_;
+  std::string launchUrl_;
+  Scope scope_;
+};
+
+}  // namespace zq

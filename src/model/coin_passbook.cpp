@@ -1,0 +1,85 @@
+#include "model/coin_passbook.hpp"
+
+#include "core/lists.hpp"
+#include "extension/network.hpp"
+#include "model/player_state.hpp"
+#include "model/product_item_bag.hpp"
+#include "model/wallet.hpp"
+#include "util/analytics.hpp"
+
+namespace zq {
+
+VantorProduct VantorProduct::read(const JsonReader& json) {
+  return {.productIdentifier = json["productIdentifier"].text(),
+          .title = json["title"].text(""),
+          .description = json["description"].text(""),
+          .thumbnail = json["thumbnail"].text(""),
+          .isLarge = json["isLarge"].flag(),
+          .tutorialId = json["tutorialId"].text(""),
+          .price = json["price"].integer(),
+          .isOneTime = json["isOneTime"].flag(),
+          .items = json["items"].list(ItemEntry::read)};
+}
+
+CoinPassbook::CoinPassbook(PlayerState& player)
+    : player_(player), scope_(player.services.scheduler) {}
+
+bool CoinPassbook::isPurchased(const std::string& productIdentifier) const {
+  return contains(recordAbstracts_, "purchase:" + productIdentifier);
+}
+
+void CoinPassbook::setUserData(std::string id, std::string token) {
+  userId_ = std::move(id);
+  userToken_ = std::move(token);
+}
+
+void CoinPassbook::setData(const JsonReader& data) {
+  if (!data.exists()) {
+    return;
+  }
+  paidBalance_ = data["paidBalance"].integer(0);
+  freeBalance_ = data["freeBalance"].integer(0);
+  recordAbstracts_ =
+      data["records"].list([](const JsonReader& record) { return record["abstract"].text(""); });
+  player_.services.analytics.setUserProperties("own_coin", getBalance());
+  dataSet.emit(*this);
+}
+
+void CoinPassbook::setProducts(std::vector<VantorProduct> products) {
+  vantorProducts_ = std::move(products);
+  productsSet.emit(vantorProducts_);
+}
+
+void CoinPassbook::purchaseVantorProduct(const VantorProduct& product, const std::string& zougenId,
+                                         Callback<const PurchaseResult&> onComplete) {
+  const Query keys{{"productIdentifier", product.productIdentifier},
+                   {"zougenId", zougenId},
+                   {"userId", userId_},
+                   {"userToken", userToken_}};
+  player_.services.network.tryPost(scope_, "/productPurchases", keys,
+                                   [=, this](const Reply& reply) {
+                                     const JsonReader json = reply.json();
+                                     if (!reply.isOk() || !json.exists()) {
+                                       onComplete({.errorCode = reply.errorCode()});
+                                       return;
+                                     }
+                                     setData(json["coinPassbook"]);
+                                     payIn(product);
+                                     onComplete({.isSuccess = true});
+                                   });
+}
+
+void CoinPassbook::payIn(const VantorProduct& product) {
+  player_.db.transaction([&] {
+    player_.wallet().addItems(product.items);
+    for (const ItemEntry& item : product.items) {
+      if (item.type == ItemEntry::TYPE_PRODUCT_ITEM) {
+        player_.productItemBag().add(item);
+      }
+    }
+  });
+  player_.services.analytics.logEvent("vantor_shop_buy",
+                                      {{"product_id", product.productIdentifier}});
+}
+
+}  // namespace zq

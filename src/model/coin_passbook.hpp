@@ -1,0 +1,71 @@
+// The player's coins, which live on the game server, and the products that they buy.
+#pragma once
+
+#include "core/signal.hpp"
+#include "model/item_entry.hpp"
+
+namespace zq {
+
+class PlayerState;
+
+struct VantorProduct {
+  static VantorProduct read(const JsonReader& json);
+
+  std::string productIdentifier;
+  std::string title;
+  /// A "*" switches the highlight.
+  std::string description;
+  /// A frame of the common atlas.
+  std::string thumbnail;
+  bool isLarge = false;
+  /// Empty for none.
+  std::string tutorialId;
+  int price = 0;
+  bool isOneTime = false;
+  std::vector<ItemEntry> items;
+};
+
+struct PurchaseResult {
+  bool isSuccess = false;
+  /// Empty on success, and when no readable reply came.
+  std::string errorCode;
+};
+
+/// A copy of the server's account; never saved.
+class CoinPassbook {
+public:
+  explicit CoinPassbook(PlayerState& player);
+
+  int freeBalance() const { return freeBalance_; }
+  int paidBalance() const { return paidBalance_; }
+  int getBalance() const { return freeBalance_ + paidBalance_; }
+  bool hasEnoughCoins(const VantorProduct& product) const { return product.price <= getBalance(); }
+  bool isPurchased(const std::string& productIdentifier) const;
+  const std::vector<VantorProduct>& vantorProducts() const { return vantorProducts_; }
+
+  void setUserData(std::string id, std::string token);
+  /// Takes the server's passbook; an absent one is ignored.
+  void setData(const JsonReader& data);
+  void setProducts(std::vector<VantorProduct> products);
+
+  /// The goods are paid in whatever screen is up when the reply comes.
+  void purchaseVantorProduct(const VantorProduct& product, const std::string& zougenId,
+                             Callback<const PurchaseResult&> onComplete);
+
+  Signal<const CoinPassbook&> dataSet;
+  Signal<const std::vector<VantorProduct>&> productsSet;
+
+private:
+  void payIn(const VantorProduct& product);
+
+  PlayerState& player_;
+  int freeBalance_ = 0;
+  int paidBalance_ = 0;
+  std::vector<std::string> recordAbstracts_;
+  std::vector<VantorProduct> vantorProducts_;
+  std::string userId_;
+  std::string userToken_;
+  Scope scope_;
+};
+
+}  // namespace zq

@@ -1,0 +1,201 @@
+// The user's record, its login and its session.
+#include "model/user.hpp"
+
+#include "config/settings.hpp"
+#include "core/json_writing.hpp"
+#include "core/log.hpp"
+#include "model/episode.hpp"
+#include "model/player_state.hpp"
+#include "platform/native/system.hpp"
+#include "util/analytics.hpp"
+
+namespace zq {
+
+namespace {
+
+constexpr Duration SESSION_RETRY = 1000ms;
+constexpr auto REVIEW_INTERVAL = std::chrono::days(90);
+
+Time readTime(const JsonReader& json) {
+  return fromUnixTime(json.longInteger(0));
+}
+
+bool hasCredentials(const JsonReader& user) {
+  return !user["id"].text("").empty() && !user["token"].text("").empty();
+}
+
+}  // namespace
+
+User& PlayerState::user() {
+  return model<User>(*this);
+}
+
+User::User(PlayerState& player)
+    : coinPassbook(player),
+      player_(player),
+      services_(player.services),
+      network_(services_.network),
+      document_(player.db, "user"),
+      scope_(services_.scheduler) {
+  const JsonReader saved = document_.read();
+  id_ = saved["id"].text("");
+  token_ = saved["token"].text("");
+  freeLife_ = saved["freeLife"].integer(0);
+  paidLife_ = saved["paidLife"].integer(0);
+  freeLifeRecoveryTimestamp_ = readTime(saved["freeLifeRecoveryTimestamp"]);
+  lastAppReviewDate_ = saved["lastAppReviewDate"].maybe(readTime);
+  receivedPresents_ = saved["receivedPresents"].list(ReceivedPresent::read);
+  lastPlayedEpisodeId_ = saved["lastPlayedEpisodeId"].text(MAIN_EPISODE);
+  isTwitterAccountConnected_ = saved["isTwitterAccountConnected"].maybeFlag();
+}
+
+void User::save() {
+  Json json{{"freeLife", freeLife_},
+            {"paidLife", paidLife_},
+            {"freeLifeRecoveryTimestamp", toUnixTime(freeLifeRecoveryTimestamp_)},
+            {"receivedPresents", toJsonList(receivedPresents_)},
+            {"lastPlayedEpisodeId", lastPlayedEpisodeId_}};
+  if (!id_.empty()) {
+    json["id"] = id_;
+    json["token"] = token_;
+  }
+  if (lastAppReviewDate_) {
+    json["lastAppReviewDate"] = toUnixTime(*lastAppReviewDate_);
+  }
+  putIfSet(json, "isTwitterAccountConnected", isTwitterAccountConnected_);
+  document_.write(json);
+}
+
+Query User::authorize(Query keys) const {
+  keys["userId"] = id_;
+  keys["userToken"] = token_;
+  return keys;
+}
+
+void User::login(Scope& scope, const Outcome<>& outcome) {
+  lifeSet.emit();
+  const bool isFirst = id_.empty();
+  const auto onReply = [this, isFirst, outcome = outcome.within(scope)](const Reply& reply) {
+    if (reply.isError) {
+      outcome.onFailure(Network::ERR);
+      return;
+    }
+    const JsonReader json = reply.json();
+    const bool isLogin = reply.isOk() && (!isFirst || hasCredentials(json["user"]));
+    if (isLogin) {
+      acceptLogin(json, isFirst);
+      outcome.onSuccess();
+    } else {
+      outcome.onFailure(reply.errorCode());
+    }
+    loginAnswered.emit(isLogin);
+  };
+  if (isFirst) {
+    network_.tryPost(scope_, "/users", deviceKeys(), onReply);
+  } else {
+    network_.tryPost(scope_, "/login", authorize(deviceKeys()), onReply);
+  }
+}
+
+void User::acceptLogin(const JsonReader& reply, bool isFirst) {
+  log::print("ログインしました");
+  isLoggedIn_ = true;
+  merge(reply["user"]);
+  save();
+  coinPassbook.setUserData(id_, token_);
+  coinPassbook.setData(reply["coinPassbook"]);
+  loginDate_ = reply["loginDate"].maybe(readTime);
+  countryCode_ = reply["countryCode"].text("");
+  if (isFirst) {
+    services_.analytics.setUserProperties("ref", reply["user"]["ref"].text("none"));
+  }
+  recoverFreeLife({.suppress = isFirst, .force = isFirst});
+  syncUserPresents();
+}
+
+void User::merge(const JsonReader& serverUser) {
+  const auto take = [&](const char* name, auto& field) {
+    if (const auto value = serverUser[name].maybeText()) {
+      field = *value;
+    }
+  };
+  take("id", id_);
+  take("token", token_);
+  take("userName", userName_);
+  take("iconCharaId", iconCharaId_);
+  take("handoverId", handoverId_);
+  take("handoverCode", handoverCode_);
+  isVKRConnected_ = serverUser["isVKRConnected"].flag(isVKRConnected_);
+}
+
+void User::syncLoginSession(Scope& scope, Callback<> onSessionDestroyed) {
+  if (!admit("syncLoginSession")) {
+    return;
+  }
+  const Callback<> onLost = scope.guard(onSessionDestroyed);
+  network_.tryGet(
+      scope_, "/login_sessions", authorize(deviceKeys()), [this, onLost](const Reply& reply) {
+        if (reply.isError) {
+          scope_.after(SESSION_RETRY, [this, onLost] { syncLoginSession(scope_, onLost); });
+        } else if (!reply.isOk()) {
+          isLoggedIn_ = false;
+          onLost();
+        }
+      });
+}
+
+void User::becomeAdmin() {
+  const std::string& secret = services_.settings.adminSecret;
+  if (!admit("becomeAdmin") || secret.empty()) {
+    return;
+  }
+  network_.tryPost(scope_, "/adminUsers", authorize({{"secret", secret}}),
+                   [this](const Reply& reply) {
+                     if (reply.isOk()) {
+                       isAdmin_ = true;
+                       services_.analytics.setUserProperties("is_admin", true);
+                     }
+                   });
+}
+
+void User::setEpisodeId(const std::string& episodeId) {
+  lastPlayedEpisodeId_ = episodeId;
+  episodeIdSet.emit(lastPlayedEpisodeId_);
+  save();
+}
+
+bool User::canPromptReview() {
+  return admit("canPromptReview") &&
+         (!lastAppReviewDate_ || services_.clock.now() - *lastAppReviewDate_ > REVIEW_INTERVAL);
+}
+
+void User::setReviewDate() {
+  if (admit("setReviewDate")) {
+    lastAppReviewDate_ = services_.clock.now();
+    save();
+  }
+}
+
+bool User::admit(std::string_view operation, const Callback<const std::string&>& onFailure) {
+  if (isLoggedIn_) {
+    return true;
+  }
+  refused.emit(operation);
+  log::print("WARNING: ログインしていないため実行をキャンセルします",
+             fmt::format("User:{}", operation));
+  onFailure(ERR_NOT_LOGGED_IN);
+  return false;
+}
+
+Query User::deviceKeys() const {
+  const DeviceInfo& device = services_.system.device;
+  return {{"deviceId", services_.settings.isSimulator ? "simulator" : device.deviceId},
+          {"model", device.model},
+          {"appVer", services_.settings.appVer}};
+}
+
+bool User::isInServedCountry() const {
+  return services_.settings.isSimulator || countryCode_ == "JP";
+}
+
+}  // namespace zq

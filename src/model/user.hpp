@@ -1,0 +1,244 @@
+// The player's account: login, lives, presents, the handover and the other calls in its name.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/clock.hpp"
+#include "core/signal.hpp"
+#include "extension/network.hpp"
+#include "model/coin_passbook.hpp"
+#include "model/present_campaign.hpp"
+#include "model/saved_document.hpp"
+#include "model/user_present.hpp"
+
+namespace zq {
+
+class PlayerState;
+struct Services;
+
+/// A card owned on the maker's account platform.
+struct OwnedCard {
+  static OwnedCard read(const JsonReader& json);
+
+  std::string cardId;
+  std::string title;
+  int num = 0;
+};
+
+struct NotificationSetting {
+  static NotificationSetting read(const JsonReader& json);
+  Json toJson() const;
+  bool operator==(const NotificationSetting&) const = default;
+
+  std::string key;
+  bool on = false;
+};
+
+struct VersionCheck {
+  bool isError = false;
+  bool isLatestAppVer = false;
+  bool isLatestPatchVer = false;
+};
+
+struct RefillOptions {
+  /// Without the announcement.
+  bool suppress = false;
+  bool force = false;
+};
+
+enum class LifeSource { ticket, debug };
+
+/// What needs the server's consent is refused while logged out: it announces `refused`, fails with
+/// `ERR_NOT_LOGGED_IN` and answers false or nothing. A reply always takes effect; only the
+/// callbacks belong to the scope that is passed in.
+class User {
+public:
+  static constexpr int FREE_LIFE_MAX = 10;
+  /// The daily refill times, in local time.
+  static constexpr std::array<std::string_view, 1> LIFE_RECOVERY_HMS_LIST{"17:00:00"};
+  static constexpr char ERR_NOT_LOGGED_IN[] = "not_logged_in";
+  static constexpr char ERR_OLD_DEVICE[] = "old-device-id";
+  static constexpr char ERR_VKR_NOT_CONNECTED[] = "VKR連携していません";
+
+  explicit User(PlayerState& player);
+
+  // The record and the session: user.cpp.
+
+  /// Empty before the first registration.
+  const std::string& id() const { return id_; }
+  bool isLoggedIn() const { return isLoggedIn_; }
+  bool isAdmin() const { return isAdmin_; }
+  std::optional<Time> loginDate() const { return loginDate_; }
+  /// The keys with `userId` and `userToken` added, for a call in the player's name.
+  Query authorize(Query keys = {}) const;
+
+  /// Registers on the first run.
+  void login(Scope& scope, const Outcome<>& outcome = {});
+  /// Logs out when the account has moved to another device. Asks again while the server is away.
+  void syncLoginSession(Scope& scope, Callback<> onSessionDestroyed = {});
+  void becomeAdmin();
+
+  const std::string& lastPlayedEpisodeId() const { return lastPlayedEpisodeId_; }
+  void setEpisodeId(const std::string& episodeId);
+  bool canPromptReview();
+  void setReviewDate();
+
+  /// After every login reply, with whether it was accepted.
+  Signal<bool> loginAnswered;
+  /// With the name of the operation.
+  Signal<std::string_view> refused;
+  Signal<const std::string&> episodeIdSet;
+
+  // Lives, which work logged out too: user_lives.cpp.
+
+  int freeLife() const { return freeLife_; }
+  int paidLife() const { return paidLife_; }
+  int getTotalLife() const { return freeLife_ + paidLife_; }
+
+  /// Spends free lives first. Answers at once: "invalid_life_action" or "life_shortage" on failure.
+  void useLifeByAction(std::optional<int> lifeToUse, const Outcome<>& outcome = {});
+  /// Fills the free lives when the server's clock has passed a refill time since the last refill.
+  void recoverFreeLife(RefillOptions options = {});
+  /// Answers at once: the wallet's code when there is no ticket.
+  void recoverPaidLife(LifeSource by, const Outcome<>& outcome = {});
+  /// Whether the device's clock stands in the minute of a refill.
+  bool isRefillMinute() const;
+  /// Sets both counts, whatever the maximum.
+  void setLife(int freeLife, int paidLife);
+
+  Signal<> lifeSet;
+  Signal<> freeLifeRecovered;
+
+  // Coins and presents: user_goods.cpp.
+
+  void syncCoinPassbook();
+  /// Always ends in `purchaseAnswered`.
+  void purchaseVantorProduct(const VantorProduct& product);
+  bool isRewardAdsEnabled();
+
+  void syncUserPresents();
+  std::vector<UserPresent> getReceivablePresents() const;
+  bool isReceivedPresent(std::string_view presentId) const;
+  /// Runs `grant` and records the receipt as one change. False, with neither done, when logged out
+  /// or when the present was taken before.
+  bool receivePresent(const std::string& presentId, std::optional<std::string> selected = {},
+                      const Callback<>& grant = {});
+
+  CoinPassbook coinPassbook;
+  UserPresents userPresents;
+  Signal<const PurchaseResult&> purchaseAnswered;
+  Signal<> presentsSynced;
+  Signal<const ReceivedPresent&> presentReceived;
+
+  // The handover: user_handover.cpp.
+
+  /// Both are empty until a code has been issued.
+  const std::string& handoverId() const { return handoverId_; }
+  const std::string& handoverCode() const { return handoverCode_; }
+  bool isHandoverDone() const { return isHandoverDone_; }
+
+  void createHandoverCode(Scope& scope, const std::string& handoverId, const Outcome<>& outcome);
+  void uploadGameData();
+  /// Replaces the save with the server's copy and locks it until the next start.
+  void handover(Scope& scope, const std::string& handoverId, const std::string& handoverCode,
+                const Outcome<>& outcome);
+
+  // The profile, versions, notifications and the account platform: user_services.cpp.
+
+  const std::optional<std::string>& userName() const { return userName_; }
+  /// The chosen character, or the default one.
+  std::string getIconCharaId() const;
+  void editProfile(Scope& scope, const std::string& userName,
+                   const std::optional<std::string>& charaId, const Outcome<>& outcome);
+
+  void checkLatestAppVer(Scope& scope, Callback<const VersionCheck&> listener);
+
+  void setOneSignalUserId(const std::string& pushId);
+  void syncNotificationSetting(Scope& scope,
+                               const Outcome<std::vector<NotificationSetting>>& outcome);
+  void updateNotificationSettings(Scope& scope, const std::vector<NotificationSetting>& settings,
+                                  const Outcome<>& outcome);
+
+  bool isVKRConnected() const { return isVKRConnected_; }
+  const std::vector<OwnedCard>& ownCards() const { return ownCards_; }
+  std::vector<OwnedCard> findCard(std::string_view cardId) const;
+  /// The bonus bond points per present, 0 to 10, for the ids of an event's skill cards.
+  int getAdditionalFriendPoint(const std::vector<std::string>& skillCardIds);
+  void connectVKR(Scope& scope, const std::string& vkrUserId, const std::string& vkrUserToken,
+                  const Outcome<>& outcome);
+  /// Fetches `ownCards`.
+  void syncVKRCards(Scope& scope, const Outcome<>& outcome = {});
+  /// Succeeds with the number of coins that were moved.
+  void transferCoinsFromVKR(Scope& scope, const std::string& vkrUserId,
+                            const std::string& vkrUserToken, const Outcome<int>& outcome);
+
+  // Giveaways and the social network: user_campaigns.cpp.
+
+  bool isPresentCampaignEnabled();
+  /// Ends in `campaignsLoaded`.
+  void getPresentCampaigns();
+  bool isTwitterLoggedIn() const { return isTwitterLoggedIn_; }
+  bool isTwitterAccountConnected() const { return isTwitterAccountConnected_.value_or(false); }
+  void twitterLogin(Scope& scope, const Outcome<>& outcome = {});
+  void isRetweeted(Scope& scope, const std::string& tweetId, Callback<bool> onComplete);
+  void isFollowingOfficialAccount(Scope& scope, Callback<bool> onComplete);
+  /// Fills the campaign's status. The campaign must last as long as the scope.
+  void syncCampaignStatus(Scope& scope, PresentCampaign& campaign, Callback<> onComplete = {});
+
+  /// With whether the load failed.
+  Signal<bool, const PresentCampaigns&> campaignsLoaded;
+  Signal<> twitterLoginAnswered;
+  Signal<const PresentCampaign&> campaignStatusSynced;
+
+private:
+  /// The guard: false, after refusing, while logged out.
+  bool admit(std::string_view operation, const Callback<const std::string&>& onFailure = {});
+  Query deviceKeys() const;
+  bool isInServedCountry() const;
+  void save();
+  void merge(const JsonReader& serverUser);
+  void acceptLogin(const JsonReader& reply, bool isFirst);
+
+  void addLife(int freeLife, int paidLife);
+  bool isRefillDue(Time serverTime) const;
+  void purchase(const VantorProduct& product, int attemptsLeft);
+  Query gameDataKeys() const;
+  bool restore(const JsonReader& gameData);
+
+  PlayerState& player_;
+  const Services& services_;
+  Network& network_;
+  SavedDocument document_;
+
+  // Saved.
+  std::string id_;
+  std::string token_;
+  int freeLife_ = 0;
+  int paidLife_ = 0;
+  Time freeLifeRecoveryTimestamp_;
+  std::optional<Time> lastAppReviewDate_;
+  std::vector<ReceivedPresent> receivedPresents_;
+  std::string lastPlayedEpisodeId_;
+  std::optional<bool> isTwitterAccountConnected_;
+
+  // For this run only.
+  bool isLoggedIn_ = false;
+  bool isAdmin_ = false;
+  bool isHandoverDone_ = false;
+  bool isTwitterLoggedIn_ = false;
+  bool isVKRConnected_ = false;
+  std::optional<Time> loginDate_;
+  std::string countryCode_;
+  std::optional<std::string> userName_;
+  std::optional<std::string> iconCharaId_;
+  std::string handoverId_;
+  std::string handoverCode_;
+  std::vector<OwnedCard> ownCards_;
+
+  Scope scope_;
+};
+
+}  // namespace zq

@@ -1,0 +1,96 @@
+// What the server holds for the user: coins and presents.
+#include "config/settings.hpp"
+#include "core/lists.hpp"
+#include "core/random.hpp"
+#include "model/player_state.hpp"
+#include "model/user.hpp"
+#include "util/analytics.hpp"
+
+namespace zq {
+
+namespace {
+
+constexpr int MAX_TRANSACTION_NUMBER = 100'000;
+/// A transaction id may by chance be one that was used before.
+constexpr int PURCHASE_ATTEMPTS = 2;
+
+}  // namespace
+
+void User::syncCoinPassbook() {
+  if (!admit("syncCoinPassbook")) {
+    return;
+  }
+  network_.tryGet(scope_, "/coinPassbook", authorize(), [this](const Reply& reply) {
+    if (reply.isOk()) {
+      coinPassbook.setData(reply.json()["coinPassbook"]);
+    }
+  });
+}
+
+void User::purchaseVantorProduct(const VantorProduct& product) {
+  if (admit("purchaseVantorProduct")) {
+    purchase(product, PURCHASE_ATTEMPTS);
+  } else {
+    purchaseAnswered.emit({.errorCode = ERR_NOT_LOGGED_IN});
+  }
+}
+
+void User::purchase(const VantorProduct& product, int attemptsLeft) {
+  const std::string zougenId =
+      fmt::format("tr_{}", services_.random.between(1, MAX_TRANSACTION_NUMBER));
+  coinPassbook.purchaseVantorProduct(product, zougenId, [=, this](const PurchaseResult& result) {
+    if (result.errorCode == "duplicated_zougen_id" && attemptsLeft > 1) {
+      purchase(product, attemptsLeft - 1);
+    } else {
+      purchaseAnswered.emit(result);
+    }
+  });
+}
+
+bool User::isRewardAdsEnabled() {
+  return admit("isRewardAdsEnabled") && isInServedCountry() &&
+         services_.settings.isRewardAdsEnabled;
+}
+
+void User::syncUserPresents() {
+  if (!admit("syncUserPresents")) {
+    return;
+  }
+  network_.tryGet(scope_, "/userPresents", authorize(), [this](const Reply& reply) {
+    if (reply.isOk()) {
+      userPresents.setData(reply.json());
+      presentsSynced.emit();
+    }
+  });
+}
+
+std::vector<UserPresent> User::getReceivablePresents() const {
+  std::vector<UserPresent> presents = userPresents.data;
+  std::erase_if(presents, [this](const UserPresent& present) {
+    return isReceivedPresent(present.presentId);
+  });
+  return presents;
+}
+
+bool User::isReceivedPresent(std::string_view presentId) const {
+  return findBy(receivedPresents_, &ReceivedPresent::presentId, presentId) != nullptr;
+}
+
+bool User::receivePresent(const std::string& presentId, std::optional<std::string> selected,
+                          const Callback<>& grant) {
+  if (!admit("receivePresent") || isReceivedPresent(presentId)) {
+    return false;
+  }
+  const ReceivedPresent receipt{presentId, std::move(selected),
+                                services_.clock.format(services_.clock.now())};
+  player_.db.transaction([&] {
+    grant();
+    receivedPresents_.push_back(receipt);
+    save();
+  });
+  services_.analytics.logEvent("receive_present", {{"present_id", receipt.presentId}});
+  presentReceived.emit(receipt);
+  return true;
+}
+
+}  // namespace zq

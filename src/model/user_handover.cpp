@@ -1,0 +1,104 @@
+// Moving the whole save to another device through the game server.
+#include <nlohmann/json.hpp>
+
+#include "core/text.hpp"
+#include "model/player_state.hpp"
+#include "model/user.hpp"
+
+namespace zq {
+
+namespace {
+
+constexpr char ERR_FAILED[] = "failed-handover";
+
+/// The patch downloader's table describes this device's files, so it stays.
+bool isHandedOver(const std::string& table) {
+  const std::string name = toLower(table);
+  return isIdentifier(name) && name != Database::FILES_TABLE && !name.starts_with("sqlite_");
+}
+
+bool isSave(const JsonReader& gameData) {
+  const JsonReader user = gameData["user"];
+  return (user["id"].isText() || user["id"].isNumber()) && user["token"].isText() &&
+         std::ranges::all_of(gameData.members(), [](const auto& member) {
+           return isHandedOver(member.first) &&
+                  (member.second.isRecord() || member.second.isList());
+         });
+}
+
+}  // namespace
+
+Query User::gameDataKeys() const {
+  Query keys = authorize(deviceKeys());
+  keys["gameData"] = encodeJson(player_.db.getAll({Database::FILES_TABLE}));
+  return keys;
+}
+
+void User::createHandoverCode(Scope& scope, const std::string& handoverId,
+                              const Outcome<>& outcome) {
+  if (!admit("createHandoverCode", outcome.onFailure)) {
+    return;
+  }
+  Query keys = gameDataKeys();
+  keys["handoverId"] = handoverId;
+  network_.tryPost(scope_, "/handover", keys,
+                   [this, outcome = outcome.within(scope)](const Reply& reply) {
+                     const JsonReader json = reply.json();
+                     if (!reply.isOk() || !json["handoverCode"].exists()) {
+                       outcome.onFailure(reply.errorCode());
+                       return;
+                     }
+                     handoverId_ = json["handoverId"].text();
+                     handoverCode_ = json["handoverCode"].text();
+                     outcome.onSuccess();
+                   });
+}
+
+void User::uploadGameData() {
+  // A locked save was restored or reset, and is no longer this account's.
+  if (admit("uploadGameData") && !player_.db.isLocked()) {
+    network_.tryPost(scope_, "/gameData", gameDataKeys(), {});
+  }
+}
+
+void User::handover(Scope& scope, const std::string& handoverId, const std::string& handoverCode,
+                    const Outcome<>& outcome) {
+  if (player_.db.isLocked()) {
+    outcome.onFailure(ERR_FAILED);
+    return;
+  }
+  Query keys = deviceKeys();
+  keys["handoverId"] = handoverId;
+  keys["handoverCode"] = handoverCode;
+  network_.tryGet(scope_, "/handover", keys,
+                  [this, outcome = outcome.within(scope)](const Reply& reply) {
+                    if (reply.isOk() && restore(reply.json()["gameData"])) {
+                      outcome.onSuccess();
+                    } else {
+                      outcome.onFailure(reply.errorCode(ERR_FAILED));
+                    }
+                  });
+}
+
+bool User::restore(const JsonReader& gameData) {
+  Database& db = player_.db;
+  const auto replaceTables = [&] {
+    for (const std::string& table : db.getTableNames()) {
+      if (isHandedOver(table)) {
+        db.update(table, Json::object());
+      }
+    }
+    for (const auto& [table, document] : gameData.members()) {
+      db.createTable(table);
+      db.update(table, document.raw());
+    }
+  };
+  if (db.isLocked() || !isSave(gameData) || !db.transaction(replaceTables)) {
+    return false;
+  }
+  isHandoverDone_ = true;
+  db.lock();
+  return true;
+}
+
+}  // namespace zq

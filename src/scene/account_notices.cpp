@@ -1,0 +1,20 @@
+#include "scene/account_notices.hpp"
+
+#include "platform/native/system.hpp"
+#include "scene/game.hpp"
+#include "view/modal.hpp"
+
+namespace zq {
+
+void showOldDeviceNotice(Game& game, const std::string& helpUrl) {
+  Ui& ui = game.ui;
+  ui.modal.show(game.scope, {.message = ui.tr("引き継ぎ前の端末の注意"),
+                             .buttonLabels = {ui.tr("閉じる"), ui.tr("詳細")},
+                             .buttonListener = [&ui, helpUrl](int button) {
+                               if (button == 2) {
+                                 ui.system.openUrl(helpUrl);
+                               }
+                             }});
+}
+
+}  // namespace zq

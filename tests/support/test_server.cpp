@@ -1,0 +1,97 @@
+#include "support/test_server.hpp"
+
+#include "core/digest.hpp"
+
+namespace zq {
+
+TestServer::TestServer(const Clock& clock, const Path& dataDir)
+    : options{.dataDir = dataDir,
+              .secrets = {randomToken(), randomToken(), randomToken(), randomToken(),
+                          randomToken()}},
+      server_(std::make_unique<LocalServer>(clock, options,
+                                            std::bind_front(&TestServer::intercept, this))) {}
+
+TestServer::~TestServer() {
+  heal();
+}
+
+void TestServer::answer(const std::string& path, int status, const std::string& body) {
+  const std::scoped_lock lock(mutex_);
+  answers_.emplace(answers_.begin(), path, server::Response(status, body));
+}
+
+void TestServer::refuse(const std::string& path, const std::string& errorCode) {
+  answer(path, 400, encodeJson({{"errorCode", errorCode}}));
+}
+
+void TestServer::drop(const std::string& path) {
+  answer(path, server::Response::HANG_UP, "");
+}
+
+void TestServer::stall(const std::string& path) {
+  const std::scoped_lock lock(mutex_);
+  stalled_.push_back(path);
+}
+
+void TestServer::heal() {
+  const std::scoped_lock lock(mutex_);
+  answers_.clear();
+  stalled_.clear();
+  healed_.notify_all();
+}
+
+void TestServer::seed(const std::string& name, std::string_view contents) const {
+  require(writeFile(options.dataDir / "seed" / name, contents), "cannot write a seed file");
+}
+
+Path TestServer::publish(const std::string& patch, const std::string& file,
+                         std::string_view contents) const {
+  const Path path = options.dataDir / "patches" / patch / file;
+  require(writeFile(path, contents), "cannot write a patch");
+  return path;
+}
+
+std::vector<SqlRow> TestServer::sql(const std::string& statement) {
+  std::vector<SqlRow> rows;
+  server_->withDatabase([&](Sqlite& db) { rows = db.rows(statement); });
+  return rows;
+}
+
+std::vector<server::Request> TestServer::requests(const std::string& path) const {
+  const std::scoped_lock lock(mutex_);
+  std::vector<server::Request> found;
+  std::ranges::copy_if(requests_, std::back_inserter(found),
+                       [&](const auto& request) { return request.path.ends_with(path); });
+  return found;
+}
+
+void TestServer::settle(Http& http) const {
+  const auto isHeld = [this](const std::string& url) {
+    const std::scoped_lock lock(mutex_);
+    return isStalled(Url::parse(url).path);
+  };
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  http.poll();
+  while (!std::ranges::all_of(http.pendingUrls(), isHeld)) {
+    require(std::chrono::steady_clock::now() < deadline, "the requests never end");
+    http.poll(20ms);
+  }
+}
+
+std::optional<server::Response> TestServer::intercept(const server::Request& request) {
+  std::unique_lock lock(mutex_);
+  requests_.push_back(request);
+  healed_.wait(lock, [&] { return !isStalled(request.path); });
+  for (const auto& [path, response] : answers_) {
+    if (request.path.ends_with(path)) {
+      return response;
+    }
+  }
+  return std::nullopt;
+}
+
+bool TestServer::isStalled(std::string_view path) const {
+  return std::ranges::any_of(stalled_, [&](const std::string& end) { return path.ends_with(end); });
+}
+
+}  // namespace zq

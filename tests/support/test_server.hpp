@@ -1,0 +1,60 @@
+// The real local server, with a record of what it was asked and ways to make it misbehave.
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+
+#include "core/sqlite.hpp"
+#include "platform/net/http.hpp"
+#include "server/local_server.hpp"
+
+namespace zq {
+
+/// A `path` here stands for every request whose path ends with it; "" for all.
+class TestServer {
+public:
+  TestServer(const Clock& clock, const Path& dataDir);
+  ~TestServer();
+
+  const std::string& url() const { return server_->url(); }
+  const std::string& resourceUrl() const { return server_->resourceUrl(); }
+
+  /// Answers in the server's place.
+  void answer(const std::string& path, int status, const std::string& body);
+  void refuse(const std::string& path, const std::string& errorCode);
+  /// Breaks the connection off: a transport error.
+  void drop(const std::string& path = "");
+  /// Holds requests until `heal`, while game time goes on. Eight at most.
+  void stall(const std::string& path);
+  /// Ends every fault; what was held is served.
+  void heal();
+
+  /// Replaces a file of content/server/.
+  void seed(const std::string& name, std::string_view contents) const;
+  /// Puts a file into a patch of the resource server, and answers where it lies.
+  Path publish(const std::string& patch, const std::string& file, std::string_view contents) const;
+  std::vector<SqlRow> sql(const std::string& statement);
+
+  /// Oldest first.
+  std::vector<server::Request> requests(const std::string& path) const;
+  int count(const std::string& path) const { return static_cast<int>(requests(path).size()); }
+
+  /// Delivers replies until only held requests are left.
+  void settle(Http& http) const;
+
+  const server::ServerOptions options;
+
+private:
+  std::optional<server::Response> intercept(const server::Request& request);
+  bool isStalled(std::string_view path) const;
+
+  mutable std::mutex mutex_;
+  std::condition_variable healed_;
+  std::vector<server::Request> requests_;
+  /// The newest that fits counts.
+  std::vector<std::pair<std::string, server::Response>> answers_;
+  std::vector<std::string> stalled_;
+  std::unique_ptr<LocalServer> server_;
+};
+
+}  // namespace zq
