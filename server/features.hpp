@@ -22,6 +22,7 @@ void addPresents(Api& api);
 // The club room, bonds and campaigns.
 
 // Stand-ins for outside services.
+void addAds(Api& api);
 void addReports(Api& api);
 void addPush(Api& api);
 void addSocialNetwork(Api& api);
@@ -38,6 +39,7 @@ inline void addFeatures(Api& api) {
   addCoins(api);
   addPresents(api);
 
+  addAds(api);
   addReports(api);
   addPush(api);
   addSocialNetwork(api);

@@ -5,9 +5,11 @@
 #include "model/db_migration.hpp"
 #include "model/preference.hpp"
 #include "scene/game.hpp"
+#include "scene/home.hpp"
 #include "util/analytics.hpp"
 #include "util/audio_manager.hpp"
 #include "util/device.hpp"
+#include "view/ads/advertising.hpp"
 #include "view/app_exit.hpp"
 #include "view/touch_icon.hpp"
 
@@ -21,6 +23,7 @@ Init::Init(Game& game, std::string launchUrl)
   game.analytics.init();
   migrate(game.player.db);
   applyVolumes();
+  game.ui.advertising.init(game.player, game.scenes);
 
   session_.emplace(game);
   enterFirstScene();
@@ -50,6 +53,9 @@ void Init::enterFirstScene() {
   defineScenes(game_);
   game_.scenes.willShow.connect(
       scope_, [this] { game_.analytics.setCurrentScreen(game_.scenes.currentId()); });
+  if (game_.settings.initialScene.name != HOME_SCENE.name) {
+    game_.ui.ads.showFooters();
+  }
   game_.scenes.gotoScene(game_.settings.initialScene.name);
 }
 

@@ -61,6 +61,7 @@ public:
   const struct Lines& lines(const std::string& episodeId);
 
   // The club room.
+  class ClubRoomSelfAds& clubRoomSelfAds();
 
   // Bonds and campaigns.
 

@@ -4,7 +4,6 @@
 #include "util/analytics.hpp"
 #include "util/contact.hpp"
 #include "util/device.hpp"
-#include "util/share.hpp"
 #include "util/translator.hpp"
 #include "view/app_exit.hpp"
 #include "view/view.hpp"
@@ -38,10 +37,6 @@ AppExitView& Game::appExit() {
 
 AppInfo& Game::appInfo() {
   return part<AppInfo>(player.services);
-}
-
-Share& Game::share() {
-  return part<Share>(device.scheduler, device.clock, settings, device.system, ui.dialogs);
 }
 
 Contact& Game::contact() {

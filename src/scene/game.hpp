@@ -52,10 +52,10 @@ public:
   class AppInfo& appInfo();
 
   // The account and outside services.
-  class Share& share();
   class Contact& contact();
 
   // Advertising.
+  class HomeAnnouncements& homeAnnouncements();
 
   // The story.
   class PartChanger& partChanger();

@@ -5,7 +5,9 @@
 #include "util/device.hpp"
 #include "util/image_sheet.hpp"
 #include "util/positionize.hpp"
+#include "util/share.hpp"
 #include "util/translator.hpp"
+#include "view/ads/advertising.hpp"
 #include "view/chara_spine_cache.hpp"
 #include "view/modal.hpp"
 
@@ -31,6 +33,7 @@ Ui::Ui(Device& device, Translator& translator)
       random(device.random),
       clock(device.clock),
       system(device.system),
+      http(device.http),
       translator(translator),
       sheets(parts_.get<ImageSheet>("", files, stage.textures())),
       positions(parts_.get<Positionize>("", files)),
@@ -40,10 +43,13 @@ Ui::Ui(Device& device, Translator& translator)
       layers(addLayers(*this)),
       modal(parts_.get<Modal>("", layers.modal)),
       dialogs(parts_.get<Dialogs>("", layers.native, system)),
+      share(parts_.get<Share>("", device.scheduler, clock, settings, system, dialogs)),
       spines(parts_.get<SpineLoader>("", device.scheduler, files, bgm, se)),
       spineCache(parts_.get<SpineCache>("", stage, spines)),
       charaSpineCache(parts_.get<CharaSpineCache>("", stage, spines)),
-      storyCharaSpineCache(parts_.get<CharaSpineCache>("story", stage, spines)) {
+      storyCharaSpineCache(parts_.get<CharaSpineCache>("story", stage, spines)),
+      advertising(parts_.get<Advertising>("", *this, device)),
+      ads(advertising.helper()) {
   stage.input().keyEvent.connect(layers.root.scope(),
                                  [this](const KeyEvent& key) { keys.dispatch(key); });
 }

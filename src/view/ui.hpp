@@ -8,17 +8,21 @@
 
 namespace zq {
 
+class AdsHelper;
+class Advertising;
 class BgmManager;
 class CharaSpineCache;
 class Clock;
 class Dialogs;
 class FileLoader;
+class Http;
 class ImageSheet;
 class KeyStack;
 class Modal;
 class Positionize;
 class Random;
 class SeManager;
+class Share;
 class SpineCache;
 class SpineLoader;
 class Stage;
@@ -72,6 +76,7 @@ public:
   Random& random;
   const Clock& clock;
   System& system;
+  Http& http;
   Translator& translator;
   ImageSheet& sheets;
   Positionize& positions;
@@ -81,11 +86,14 @@ public:
   const Layers layers;
   Modal& modal;
   Dialogs& dialogs;
+  Share& share;
   SpineLoader& spines;
   SpineCache& spineCache;
   CharaSpineCache& charaSpineCache;
   /// The dialogue's own cache of characters.
   CharaSpineCache& storyCharaSpineCache;
+  Advertising& advertising;
+  AdsHelper& ads;
 
 private:
   std::string wording(std::string_view key) const;

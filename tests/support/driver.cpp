@@ -20,7 +20,8 @@ void Driver::quit() {
 
 void Driver::launch() {
   quit();
-  Json settings = Json::object();
+  // An ad would break into every test that waits.
+  Json settings = {{"__isIdleAdsEnabled", false}};
   for (const auto& [key, value] : settings_) {
     settings[key] = Json::parse(value);
   }

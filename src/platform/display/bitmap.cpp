@@ -36,10 +36,7 @@ std::optional<Size> measureJpeg(std::string_view bytes) {
   return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<Size> Bitmap::measure(const Path& path) {
-  const std::string bytes = readFile(path).value_or("");
+std::optional<Size> measurePicture(std::string_view bytes) {
   const auto size = bytes.starts_with("\x89PNG")    ? measurePng(bytes)
                     : bytes.starts_with("\xFF\xD8") ? measureJpeg(bytes)
                                                     : std::nullopt;
@@ -47,8 +44,22 @@ std::optional<Size> Bitmap::measure(const Path& path) {
   return size && fits(size->width) && fits(size->height) ? size : std::nullopt;
 }
 
+}  // namespace
+
+std::optional<Size> Bitmap::measure(const Path& path) {
+  return measurePicture(readFile(path).value_or(""));
+}
+
 std::optional<Bitmap> Bitmap::load(const Path& path) {
-  Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);
+  return decode(readFile(path).value_or(""));
+}
+
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
+  if (!measurePicture(bytes)) {
+    return std::nullopt;
+  }
+  Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                  SDL_FreeSurface);
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }

@@ -25,6 +25,7 @@ struct Bitmap {
 
   /// Decodes a PNG or JPEG file.
   static std::optional<Bitmap> load(const Path& path);
+  static std::optional<Bitmap> decode(std::string_view bytes);
   /// The size of a PNG or JPEG file without decoding it; nothing when it is neither, or cut short.
   static std::optional<Size> measure(const Path& path);
   [[nodiscard]] bool savePng(const Path& path) const;

@@ -71,6 +71,7 @@ void Input::dispatchTouch(Touch::Phase phase, Vec2 position) {
 }
 
 void Input::turnWheel(const Wheel& wheel) {
+  wheelTurned.emit();
   offer(targetsAt(wheel.position), &DisplayObject::wheelListener, wheel);
 }
 

@@ -45,6 +45,7 @@ public:
   Signal<const KeyEvent&> keyEvent;
   /// Every touch event, before any object gets it.
   Signal<const Touch&> touched;
+  Signal<> wheelTurned;
 
 private:
   struct KeyCapture {
