@@ -20,6 +20,9 @@ void addCoins(Api& api);
 void addPresents(Api& api);
 
 // The club room, bonds and campaigns.
+void addBirthdays(Api& api);
+void addBonds(Api& api);
+void addLottery(Api& api);
 
 // Stand-ins for outside services.
 void addAds(Api& api);
@@ -40,6 +43,10 @@ inline void addFeatures(Api& api) {
   addPresents(api);
 
   addAds(api);
+  addBirthdays(api);
+  addBonds(api);
+  addLottery(api);
+
   addReports(api);
   addPush(api);
   addSocialNetwork(api);

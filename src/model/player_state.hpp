@@ -61,9 +61,14 @@ public:
   const struct Lines& lines(const std::string& episodeId);
 
   // The club room.
+  class Birthdays& birthdays();
+  class JobTimer& jobTimer();
   class ClubRoomSelfAds& clubRoomSelfAds();
 
   // Bonds and campaigns.
+  class KizunaEvents& kizunaEvents();
+  class CharaLevelActor& charaLevelActor();
+  class PointCampaigns& pointCampaigns();
 
   // Preferences and tutorials.
   class Preference& preference();
