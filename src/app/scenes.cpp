@@ -1,6 +1,7 @@
 #include "app/scenes.hpp"
 
 #include "scene/chara_list.hpp"
+#include "scene/club_room/costume_convert.hpp"
 #include "scene/empty.hpp"
 #include "scene/judge.hpp"
 #include "scene/part_start_animation.hpp"
@@ -14,6 +15,7 @@ void defineScenes(Game& game) {
   defineJudgeScene(game);
   definePartStartAnimationScene(game);
   defineCharaListScene(game);
+  defineCostumeConvertScene(game);
 }
 
 }  // namespace zq

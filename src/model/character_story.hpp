@@ -25,6 +25,8 @@ struct CharacterStory {
 
 /// Every list is in file order.
 struct CharacterStories : Catalogue<CharacterStories, CharacterStory> {
+  static constexpr char FILE_PATH[] = "json/character_story.json";
+
   using Catalogue::Catalogue;
 
   std::vector<const CharacterStory*> findByStoryIds(const std::vector<std::string>& ids) const;

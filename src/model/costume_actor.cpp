@@ -11,8 +11,7 @@ namespace zq {
 CostumeActor::CostumeActor(PlayerState& player)
     : player_(player),
       costumes_(Costumes::load(player.services.files)),
-      characterStories_(
-          CharacterStories::load(player.services.files, "json/character_story.json")) {}
+      characterStories_(CharacterStories::load(player.services.files)) {}
 
 void CostumeActor::addPoint(const std::string& costumeId, int points) {
   require(points >= 0, "衣装ポイントが負の値です");

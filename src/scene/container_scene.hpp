@@ -44,7 +44,13 @@ public:
   using BasicScene::BasicScene;
 
   void receive(const std::any& given) final {
-    params = given.has_value() ? std::any_cast<Params>(given) : Params{};
+    const auto* texts = std::any_cast<SceneTexts>(&given);
+    params = given.has_value() && !texts ? std::any_cast<Params>(given) : Params{};
+    if constexpr (requires { Params::fromTexts(*texts); }) {
+      if (texts) {
+        params = Params::fromTexts(*texts);
+      }
+    }
   }
 
 protected:

@@ -29,7 +29,7 @@ bool execAction(Game& game, const std::string& text, SelfAdAction::Values values
   if (action.params.contains("episodeId")) {
     game.player.user().setEpisodeId(action.params.at("episodeId"));
   }
-  game.scenes.gotoScene(action.target);
+  game.scenes.gotoScene(action.target, action.params);
   return true;
 }
 

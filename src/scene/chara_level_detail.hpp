@@ -1,0 +1,21 @@
+// One character's bond in one event.
+#pragma once
+
+#include <string>
+
+#include "core/callback.hpp"
+#include "scene/scene_id.hpp"
+
+namespace zq {
+
+struct CharaLevelDetailParams {
+  std::string eventId;
+  std::string eventGroupId;
+  /// By default the hub.
+  Callback<> onBack;
+};
+
+inline constexpr SceneId<CharaLevelDetailParams> CHARA_LEVEL_DETAIL_SCENE{
+    "scene.chara_level_detail"};
+
+}  // namespace zq
