@@ -18,6 +18,7 @@ void addNotificationSettings(Api& api);
 // Coins and rewards.
 void addCoins(Api& api);
 void addPresents(Api& api);
+void addAchievements(Api& api);
 
 // The club room, bonds and campaigns.
 void addBirthdays(Api& api);
@@ -41,6 +42,7 @@ inline void addFeatures(Api& api) {
 
   addCoins(api);
   addPresents(api);
+  addAchievements(api);
 
   addAds(api);
   addBirthdays(api);

@@ -49,6 +49,7 @@ Response page(const Call& call, const std::string& name, const Query& values) {
 void addPages(Api& api) {
   api.tables("CREATE TABLE IF NOT EXISTS form_entries (form, fields, created_at)");
   api.get("/pages/*", [](const Call& call) { return page(call, call.rest, call.keys); });
+  api.get("/reward_list/*", [](const Call& call) { return page(call, "reward_list", call.keys); });
   api.post("/forms/*", storeForm);
   api.get("/store", [](const Call& call) {
     return page(call, "store", {{"appVer", call.seed("versions.json")["appVer"].text()}});

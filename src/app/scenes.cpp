@@ -2,7 +2,9 @@
 
 #include "scene/chara_list.hpp"
 #include "scene/club_room/costume_convert.hpp"
+#include "scene/coin_shop.hpp"
 #include "scene/empty.hpp"
+#include "scene/vantor_product_shop.hpp"
 #include "scene/judge.hpp"
 #include "scene/part_start_animation.hpp"
 #include "scene/story.hpp"
@@ -16,6 +18,8 @@ void defineScenes(Game& game) {
   definePartStartAnimationScene(game);
   defineCharaListScene(game);
   defineCostumeConvertScene(game);
+  defineCoinShopScene(game);
+  defineVantorProductShopScene(game);
 }
 
 }  // namespace zq

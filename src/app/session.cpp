@@ -1,6 +1,7 @@
 #include "app/session.hpp"
 
 #include "core/lists.hpp"
+#include "model/achievement.hpp"
 #include "model/app_info.hpp"
 #include "model/user.hpp"
 #include "scene/account_notices.hpp"
@@ -84,6 +85,7 @@ void Session::logIn() {
 
 void Session::onLoggedIn() {
   openUrl(launchUrl_);
+  game_.player.achievements().recover();
 }
 
 void Session::loadProducts() {

@@ -72,6 +72,7 @@ void Settings::useLocalServer(const std::string& gameServer, const std::string& 
   fallBack(socialApiUrl, gameServer + "/social");
   fallBack(infoUrl, gameServer + "/pages/info");
   fallBack(earlyBonusHintUrl, gameServer + "/pages/early_bonus");
+  fallBack(freeCoinHelpUrl, gameServer + "/pages/free_coin");
   fallBack(vkrConnectionHintUrl, gameServer + "/pages/account_link");
   fallBack(handoverHintUrl, gameServer + "/pages/handover");
   fallBack(previousDeviceHintUrl, gameServer + "/pages/previous_device");

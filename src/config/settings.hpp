@@ -114,6 +114,7 @@ struct Settings {
   // Pages. Of a list, the first address that can be opened is opened.
   std::string infoUrl;
   std::string earlyBonusHintUrl;
+  std::string freeCoinHelpUrl;
   std::string vkrConnectionHintUrl;
   std::string handoverHintUrl;
   std::string previousDeviceHintUrl;

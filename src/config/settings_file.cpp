@@ -88,6 +88,7 @@ void applySettingsFile(Settings& settings, const JsonReader& file) {
   take("__socialApiUrl", settings.socialApiUrl);
   take("__infoUrl", settings.infoUrl);
   take("__earlyBonusHintUrl", settings.earlyBonusHintUrl);
+  take("__freeCoinHelpUrl", settings.freeCoinHelpUrl);
   take("__vkrConnectionHintUrl", settings.vkrConnectionHintUrl);
   take("__handoverHintUrl", settings.handoverHintUrl);
   take("__previousDeviceHintUrl", settings.previousDeviceHintUrl);

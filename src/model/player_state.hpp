@@ -47,6 +47,9 @@ public:
   class ItemBag& itemBag();
   class ProductItemBag& productItemBag();
   class EventRewardBag& eventRewardBag();
+  class LoginBonuses& loginBonuses();
+  class Achievements& achievements();
+  class Vips& vips();
 
   // Characters.
   class Characters& characters();

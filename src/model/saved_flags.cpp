@@ -17,6 +17,11 @@ void SavedFlags::set(std::string name) {
   save();
 }
 
+void SavedFlags::unset(const std::string& name) {
+  names_.erase(name);
+  save();
+}
+
 void SavedFlags::reset() {
   names_.clear();
   save();

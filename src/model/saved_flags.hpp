@@ -14,6 +14,8 @@ public:
 
   bool has(std::string_view name) const { return names_.contains(name); }
   void set(std::string name);
+  std::vector<std::string> keys() const { return {names_.begin(), names_.end()}; }
+  void unset(const std::string& name);
   void reset();
   void save();
 

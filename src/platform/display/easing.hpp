@@ -1,6 +1,7 @@
 // The curves of transitions: each maps the time that has passed, 0 to 1, to the way covered.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -51,6 +52,11 @@ inline double inBack(double t) {
 /// Overshoots before it settles.
 inline double outBack(double t) {
   return 1 - inBack(1 - t);
+}
+/// Drops onto the target and rebounds three times.
+inline double outBounce(double t) {
+  const auto arc = [t](double middle, double low) { return std::pow(2.75 * t - middle, 2) + low; };
+  return std::min({arc(0, 0), arc(1.5, 0.75), arc(2.25, 0.9375), arc(2.625, 0.984375)});
 }
 /// Reaches the target at half time and ends where it began.
 inline double thereAndBack(double t) {

@@ -1,0 +1,63 @@
+// Titles that the game server records for a player.
+#pragma once
+
+#include "core/signal.hpp"
+#include "extension/outcome.hpp"
+#include "model/saved_flags.hpp"
+
+namespace zq {
+
+class Network;
+class User;
+
+struct Achievement {
+  /// From a history: an achievement with the date on which it was won.
+  static Achievement read(const JsonReader& history);
+
+  std::string id;
+  std::string icon;
+  std::string name;
+  std::string description;
+  /// One to three stars.
+  int level = 1;
+  std::string charaId;
+  std::optional<std::string> achievedDate;
+};
+
+class Achievements {
+public:
+  using List = std::vector<Achievement>;
+
+  struct LoadOptions {
+    /// By default the player.
+    std::optional<std::string> targetUserId;
+    bool noRetry = false;
+    Callback<const List&> onSuccess;
+    /// Only with `noRetry`; otherwise the load goes on for as long as its scope.
+    Callback<> onFailure;
+  };
+
+  Achievements(Database& db, Scheduler& scheduler, Network& network, const User& user);
+
+  void load(Scope& scope, const LoadOptions& options);
+  const Achievement* findById(std::string_view id) const;
+
+  /// Succeeds with those that are new. An id stays pending, across runs, until the server has
+  /// confirmed it.
+  void achieve(Scope& scope, const std::vector<std::string>& ids, const Outcome<const List&>& outcome = {});
+  /// Sends the pending ids again.
+  void recover();
+
+  /// The list loaded last, and whose it is.
+  List data;
+  std::string dataUserId;
+  Signal<const Achievements&> loaded;
+
+private:
+  SavedFlags temporaryBag_;
+  Network& network_;
+  const User& user_;
+  Scope scope_;
+};
+
+}  // namespace zq

@@ -1,0 +1,47 @@
+// The daily bonus and its cycle of seven days.
+#pragma once
+
+#include "core/time.hpp"
+#include "model/saved_document.hpp"
+#include "model/wallet.hpp"
+
+namespace zq {
+
+class Clock;
+class FileLoader;
+class GameManager;
+
+struct LoginBonus {
+  static constexpr int CYCLE_DAYS = 7;
+
+  static LoginBonus read(const JsonReader& json);
+
+  /// The day of the cycle, from 1.
+  int runningLoginDate = 1;
+  /// One of its three amounts is set.
+  WalletChange reward;
+};
+
+/// Missed days do not break the cycle.
+class LoginBonuses {
+public:
+  static constexpr char FILE_PATH[] = "json/login_bonus.json";
+
+  LoginBonuses(Database& db, FileLoader& files, const Clock& clock, const GameManager& gameManager);
+
+  /// Counts the local day of a login and answers its bonus, which the caller pays. Null while the
+  /// club room is locked, and when that day has had its bonus.
+  const LoginBonus* getTodayBonus(Time date);
+  void save();
+
+  const std::vector<LoginBonus> bonuses;
+
+private:
+  SavedDocument document_;
+  const Clock& clock_;
+  const GameManager& gameManager_;
+  std::optional<Time> lastLoginDate_;
+  int runningLoginDate_ = 0;
+};
+
+}  // namespace zq

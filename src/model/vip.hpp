@@ -1,0 +1,61 @@
+// The VIP statuses that the game server grants, each for one character.
+#pragma once
+
+#include "core/json.hpp"
+#include "core/signal.hpp"
+
+namespace zq {
+
+class Network;
+class User;
+
+struct ShopItem {
+  static ShopItem read(const JsonReader& json);
+
+  std::string goodName;
+  std::string storeUrl;
+  /// The watchword that the purchase page asks for.
+  std::string secretWord;
+};
+
+struct Vip {
+  static Vip read(const JsonReader& json);
+
+  std::string vipId;
+  std::string name;
+  std::string eventId;
+  std::string charaId;
+  std::vector<ShopItem> shopData;
+};
+
+/// Never saved. A load replaces the records, so pointers to them last only until then.
+class Vips {
+public:
+  Vips(Network& network, const User& user) : network_(network), user_(user) {}
+
+  /// Tries until it succeeds or the scope is cancelled.
+  void load(Scope& scope);
+  /// Changes nothing when it throws.
+  void setData(const JsonReader& reply);
+  bool isLoaded() const { return isLoaded_; }
+
+  const Vip* findById(std::string_view vipId) const;
+  const Vip* findByCharaId(std::string_view charaId) const;
+  std::vector<const Vip*> getOwnVip() const;
+  std::vector<const Vip*> getOwnByCharaId(std::string_view charaId) const;
+  bool isInVipRangeOfNextMonth(std::string_view charaId) const;
+
+  Signal<const Vips&> loaded;
+
+private:
+  bool accept(const JsonReader& reply);
+
+  Network& network_;
+  const User& user_;
+  std::vector<std::string> ownVipIds_;
+  std::vector<std::string> candidateVipIds_;
+  std::vector<Vip> data_;
+  bool isLoaded_ = false;
+};
+
+}  // namespace zq

@@ -1,0 +1,176 @@
+#include "extension/marker_text.hpp"
+#include "extension/transition.hpp"
+#include "platform/display/image.hpp"
+#include "platform/display/window.hpp"
+#include "support/stage_fixture.hpp"
+
+namespace zq {
+namespace {
+
+constexpr Pixel RED{255, 0, 0, 255};
+constexpr Pixel GREEN{0, 255, 0, 255};
+constexpr Pixel LIGHT{255, 255, 255, 255};
+constexpr Pixel DARK{0, 0, 0, 255};
+
+class Display : public StageFixture {
+protected:
+  /// A square picture of one colour with another in the given part.
+  Frame picture(int side, Pixel ground, Box part, Pixel partColor) {
+    Bitmap bitmap(side, side, ground);
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        bitmap.at(x, y) = part.contains({1.0 * x, 1.0 * y}) ? partColor : ground;
+      }
+    }
+    return Frame::of(stage.textures().make(std::move(bitmap)));
+  }
+
+  Rect& listeningRect(Group& parent, std::string label, bool stops) {
+    Rect& rect = parent.add<Rect>({.x = 100, .y = 100, .width = 50, .height = 50, .color = TRANSPARENT});
+    rect.tapListener = [=, this](const Tap&) {
+      heard += label;
+      return stops;
+    };
+    return rect;
+  }
+
+  std::string heard;
+};
+
+TEST_F(Display, ClippingNineSliceMaskAndTintAreRightAtThePixel) {
+  Group& clipped = root.add<Group>();
+  clipped.clip = Box{10, 10, 20, 20};
+  clipped.tint = {1, 0, 1};
+  clipped.add<Rect>({.color = {1, 1, 0}});
+
+  auto& panel = root.add<NineSlice>(picture(90, RED, {30, 30, 30, 30}, GREEN), Size{300, 100});
+  panel.setAnchor(0, 0);
+  panel.moveTo(100, 100);
+
+  auto& masked = root.add<Image>(picture(40, GREEN, {}, GREEN));
+  masked.applyMask(picture(40, DARK, {0, 0, 20, 40}, LIGHT));
+  masked.moveTo(520, 20);
+
+  Bitmap screen = Window(stage, "test", {CONTENT_WIDTH, CONTENT_HEIGHT}).capture();
+  const std::vector<std::tuple<int, int, Pixel>> expected{
+      {9, 20, DARK},    {10, 20, RED},     {29, 29, RED},   {29, 30, DARK},   {99, 150, DARK},
+      {100, 100, RED},  {128, 150, RED},   {140, 150, GREEN}, {360, 150, GREEN}, {371, 150, RED},
+      {399, 199, RED},  {400, 199, DARK},  {519, 20, GREEN}, {520, 20, DARK}};
+  for (const auto& [x, y, pixel] : expected) {
+    EXPECT_EQ(screen.at(x, y), pixel) << x << ", " << y;
+  }
+}
+
+TEST_F(Display, AStillScreenDrawsNoFrames) {
+  Text& text = root.add<Text>("静かな夜", Text::Options{.x = 780, .y = 360});
+  Window window(stage, "test", {320, 180});
+  EXPECT_TRUE(window.present());
+  EXPECT_FALSE(window.present());
+  text.x += 10;
+  EXPECT_TRUE(window.present());
+  EXPECT_FALSE(scheduler.wantsFrames());
+}
+
+TEST_F(Display, ACallbackMayRemoveItsOwnViewAndNothingOfItFiresAfterwards) {
+  Group& view = root.add<Group>();
+  Rect& child = listeningRect(view, "", true);
+  const Weak weak(child);
+  child.scope().after(20ms, [this] { heard += "timer"; });
+  child.animate({.x = 0, .time = 20ms, .onComplete = [this] { heard += "transition"; }});
+  child.setOnTap([&] {
+    view.removeSelf();
+    child.scope().after(1ms, [this] { heard += "late"; });
+    heard += child.name + "tap";
+  });
+  click({100, 100});
+  EXPECT_FALSE(weak);
+  wait(10ms);
+  stage.endFrame();
+  wait(100ms);
+  click({100, 100});
+  EXPECT_EQ(heard, "tap");
+}
+
+TEST_F(Display, TapsGoTopmostFirstUntilStoppedAndSkipWhatIsHiddenOrClipped) {
+  listeningRect(root, "never ", true);
+  listeningRect(root, "stopper", true);
+  Rect& invisible = listeningRect(root, "invisible ", false);
+  invisible.isVisible = false;
+  invisible.isHitTestable = true;
+  listeningRect(root, "hidden ", true).alpha = 0;
+  Group& faded = root.add<Group>();
+  listeningRect(faded, "in a faded group ", true).isHitTestable = true;
+  faded.alpha = 0;
+  Group& clipped = root.add<Group>();
+  clipped.clip = Box{0, 0, 90, 90};
+  listeningRect(clipped, "clipped ", true);
+  auto& holed = root.add<Image>(picture(40, RED, {10, 10, 20, 20}, {}));
+  holed.moveTo(100, 100);
+  holed.isHitTestedByPixel = true;
+  holed.setOnTap([this] { heard += " pixel"; });
+
+  click({100, 100});
+  click({115, 115});
+  EXPECT_EQ(heard, "invisible stopper pixel");
+}
+
+TEST_F(Display, TransitionsWaitRepeatAndAreCancelledByTag) {
+  Rect& rect = root.add<Rect>({});
+  rect.animate({.x = 100, .time = 100ms, .delay = 50ms, .repeat = pingPong, .iterations = 2, .onComplete = [this] { heard += "done"; }});
+  loop(rect, {.y = 10, .time = 100ms, .tag = "float"});
+  wait(100ms);
+  EXPECT_EQ(rect.position(), (Vec2{50, 10}));
+  wait(70ms);
+  EXPECT_NEAR(rect.x, 80, 0.001);
+  root.cancelTagged("float");
+  wait(1s);
+  EXPECT_EQ(rect.x, 0);
+  EXPECT_NEAR(rect.y, 3, 0.001);
+  EXPECT_EQ(heard, "done");
+}
+
+TEST_F(Display, TextWrapsWithoutSpacesAndNeverStartsARowWithAFullStop) {
+  const auto rows = [this](const char* text) {
+    return root.add<Text>(text, Text::Options{.fontSize = 20, .width = 60}).height() / (20 * Text::LINE_HEIGHT);
+  };
+  EXPECT_EQ(rows("あいうえおか"), 2);
+  EXPECT_EQ(rows("あいう。えお"), 3);
+  EXPECT_EQ(root.add<Text>("あいうえ", Text::Options{.fontSize = 20, .maxWidth = 40}).fontSize(), 10);
+}
+
+TEST_F(Display, TheTypewriterRevealsHighlightsHangsPunctuationAndCompletesOnce) {
+  auto& text = root.add<MarkerText>({.fontSize = 20, .width = 60});
+  text.setText("古い文", [this] { heard += "old"; });
+  text.start();
+  text.setText("あ*い*う。え", [this] { heard += "new"; });
+  text.start();
+  wait(249ms);
+  EXPECT_FALSE(text.isAllShown());
+  wait(1ms);
+  text.showAll();
+  EXPECT_EQ(heard, "new");
+
+  const auto& characters = text.children();
+  EXPECT_EQ(characters[1]->tint, colors::lightBlue);
+  EXPECT_EQ(characters[2]->tint, WHITE);
+  EXPECT_EQ(characters[3]->position(), (Vec2{57, 0}));
+  EXPECT_EQ(characters[4]->position(), (Vec2{0, 24}));
+}
+
+TEST_F(Display, UnusableFilesAreDetectedAndTexturesGoWithTheirLastUser) {
+  const Path path = dir.path() / "a.png";
+  ASSERT_TRUE(Bitmap(4, 2, RED).savePng(path));
+  const std::string bytes = *readFile(path);
+  EXPECT_FALSE(stage.textures().load(dir.path() / "missing.png"));
+  EXPECT_FALSE(stage.textures().load(dir.write("cut.png", bytes.substr(0, bytes.size() - 5))));
+  EXPECT_THAT([&] { Stage(scheduler, {path, path}); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("a.png")));
+
+  auto texture = stage.textures().load(path);
+  EXPECT_EQ(stage.textures().load(path), texture);
+  EXPECT_EQ(stage.textures().bytesInUse(), 32);
+  texture.reset();
+  EXPECT_EQ(stage.textures().bytesInUse(), 0);
+}
+
+}  // namespace
+}  // namespace zq

@@ -1,0 +1,79 @@
+#include "view/button.hpp"
+
+#include "support/driver.hpp"
+#include "util/audio_manager.hpp"
+#include "view/bg_text.hpp"
+#include "view/number_image.hpp"
+#include "view/widget/table_view.hpp"
+
+namespace zq {
+namespace {
+
+class ButtonPlay : public Play {
+protected:
+  View& screen = startBlank();
+  int taps = 0;
+  Callback<Button&> count = [this] { ++taps; };
+};
+
+TEST_F(ButtonPlay, LocksAfterATapAndIgnoresReleasesOutsideOrWhileDisabled) {
+  int sounds = 0;
+  ui().se.played.connect(screen.scope(), [&] { ++sounds; });
+  Button& button = screen.addButton("3x3_btn_ok_pink.png", {.scale = 0.8, .label = "押す", .onTap = count});
+  device().stage.input().press(CONTENT_CENTER);
+  wait(50ms);
+  EXPECT_NEAR(button.xScale, 0.88, 0.001);
+  device().stage.input().release(CONTENT_CENTER);
+  wait(299ms);
+  tapAt(0, 0);
+  EXPECT_EQ(taps, 1);
+  wait(1ms);
+  tapAt(0, 0);
+  EXPECT_EQ(taps, 2);
+
+  wait(300ms);
+  drag({0, 0}, {300, 0});
+  button.setEnabled(false);
+  tapAt(0, 0);
+  wait(100ms);
+  EXPECT_EQ(taps, 2);
+  EXPECT_EQ(sounds, 2);
+  EXPECT_EQ(button.xScale, 0.8);
+}
+
+TEST_F(ButtonPlay, HandsADragOfMoreThanTenUnitsToItsList) {
+  auto& list = screen.add<TableView>({.width = 400, .height = 200});
+  Row& row = list.insertRow(1000);
+  row.addButton("3x3_btn_cancel.png", {.x = row.centerX, .y = 100, .invalidTime = 0ms, .onTap = count});
+  drag({0, 0}, {0, -10});
+  EXPECT_EQ(taps, 1);
+  drag({0, 0}, {0, -11});
+  EXPECT_EQ(taps, 1);
+  drag({0, 0}, {0, -80});
+  EXPECT_LT(list.getContentPosition().y, -50);
+}
+
+TEST_F(ButtonPlay, WhatIsMissingIsNamedAndTheScreenStillWorks) {
+  screen.addFrame(atlas::COMMON, "no_such_frame");
+  screen.addFrame("image/none/none.png", "a");
+  screen.addPositionedImage("image/ui/common", "nowhere.png");
+  screen.addPositionedButton(atlas::COMMON, "btn_close", {.onTap = count});
+  for (const char* name : {"no_such_frame", "image/none/none", "画像の座標が見つかりません", "nowhere.png"}) {
+    EXPECT_TRUE(logged.takeWarning(name)) << name;
+  }
+  tap(frame("btn_close"));
+  EXPECT_EQ(taps, 1);
+}
+
+TEST_F(ButtonPlay, DigitRowsAreCentredAndPlatesKeepTheirFirstSize) {
+  auto& number = screen.add<NumberImage>({.number = -105, .diffX = 4, .prefix = "simple"});
+  EXPECT_EQ(findAll(frame("simple_0")).size(), 1);
+  EXPECT_NEAR(number.bounds().center().x, 0, 0.001);
+
+  auto& plate = screen.add<BgText>("あいうえ", Text::Options{.y = 100, .fontSize = 30});
+  plate.setText("あ");
+  EXPECT_EQ(plate.width(), 4 * 30 + 30 + 30);
+}
+
+}  // namespace
+}  // namespace zq

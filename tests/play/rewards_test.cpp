@@ -1,0 +1,134 @@
+#include "model/achievement.hpp"
+#include "model/character.hpp"
+#include "model/game_manager.hpp"
+#include "model/product_item_bag.hpp"
+#include "support/driver.hpp"
+#include "view/achievement_list.hpp"
+#include "view/item_list_popup.hpp"
+#include "view/login_bonus.hpp"
+#include "view/vip/vip_page.hpp"
+
+namespace zq {
+namespace {
+
+using RewardPlay = Play;
+
+TEST_F(RewardPlay, TheDailyBonusGoesRoundItsCycleOnceADayAcrossGapsAndRestarts) {
+  std::vector<int> days;
+  for (const auto gap : {0h, 11h, 2h, 72h, 24h * 365, 24h, 24h, 24h, 24h}) {
+    clock.advance(gap);
+    startBlank();
+    player().gameManager().setUnlockFriendCharas({"アカリ"});
+    const LoginBonus* bonus = player().loginBonuses().getTodayBonus(clock.now());
+    days.push_back(bonus ? bonus->runningLoginDate : 0);
+  }
+  EXPECT_THAT(days, testing::ElementsAre(1, 0, 2, 3, 4, 5, 6, 7, 1));
+}
+
+TEST_F(RewardPlay, TheBonusPopupClosesOnlyAfterItsStampAndDoublesOnlyMoney) {
+  auto& popup = startBlank().add<LoginBonusPopup>();
+  const auto& bonuses = player().loginBonuses().bonuses;
+  const auto& cast = player().characters().data;
+  int hidden = 0;
+  int doubled = 0;
+  popup.show({bonuses, bonuses[6], &cast[0], nullptr, [&] { ++hidden; }});
+  tap(text("動画視聴で2倍"));
+  waitFor(text("マネーのみです"));
+  tap(text("閉じる"));
+  wait(3s);
+  tap(text("閉じる"));
+  EXPECT_EQ(hidden, 0);
+  wait(1s);
+  tap(text("閉じる"));
+  EXPECT_EQ(hidden, 1);
+
+  popup.show({bonuses, bonuses[0], &cast[0], &cast[3], [&] { ++hidden; }, [&] { ++doubled; }});
+  wait(4s);
+  screenshot("login_bonus");
+  tap(text("動画視聴で2倍"));
+  wait(500ms);
+  screenshot("login_bonus_video");
+  tap(text("CMを見る！"));
+  waitUntil([&] { return hidden == 2 || canTap(text("閉じる ×")); }, "the video", 20s);
+  EXPECT_EQ(doubled, 1);
+}
+
+TEST_F(RewardPlay, AnAchievementWonDuringAnOutageArrivesAfterTheNextLogin) {
+  startBlank();
+  server.drop("/achievementHistories");
+  bool hasFailed = false;
+  player().achievements().achieve(game().scope, {"早期クリア"}, {.onFailure = [&] { hasFailed = true; }});
+  wait(1s);
+  EXPECT_TRUE(hasFailed);
+
+  server.heal();
+  startBlank();
+  auto& list = startBlank().add<AchievementList>();
+  EXPECT_EQ(server.count("/achievementHistories"), 2);
+  server.answer("/achievementHistories", 200, "<html>");
+  player().achievements().load(game().scope, {.onSuccess = [&](const auto& achievements) { list.show(achievements, {}); }});
+  wait(1s);
+  server.heal();
+  waitFor(text("2024-06-10 獲得"));
+  EXPECT_TRUE(sees(text("お名前未設定さんの実績一覧")));
+  wait(300ms);
+  screenshot("achievements");
+}
+
+TEST_F(RewardPlay, VipsLoadDespiteRubbishAndOnlyOwnersLearnTheWatchword) {
+  server.seed("vips.json", R"({"data": [
+    {"vipId": 1, "name": "一番星", "charaId": "アカリ", "ownerIds": [1],
+     "shopData": [{"goodName": "ヘアピン", "storeUrl": "file:///etc/passwd", "secretWord": "ほし"}]},
+    {"vipId": 2, "charaId": "ソウマ", "candidateIds": [1], "shopData": [{"secretWord": "ひみつ"}]}]})");
+  auto& page = startBlank().add<VipPage>();
+  Vips& vips = player().vips();
+  server.answer("/vips", 200, "rubbish");
+  vips.load(game().scope);
+  wait(1s);
+  EXPECT_FALSE(vips.isLoaded());
+  server.heal();
+  wait(500ms);
+  ASSERT_EQ(vips.getOwnVip().size(), 1);
+  EXPECT_TRUE(vips.isInVipRangeOfNextMonth("ソウマ"));
+  EXPECT_FALSE(vips.isInVipRangeOfNextMonth("アカリ"));
+  EXPECT_TRUE(vips.findById("2")->shopData.empty());
+
+  page.show(*vips.getOwnVip().front());
+  tap(text("VIP専用ショップ"));
+  wait(500ms);
+  screenshot("vip_shop");
+  EXPECT_TRUE(sees(text("あいことば: ほし")));
+  tap(text("購入ページ"));
+  EXPECT_TRUE(device().system.openedUrls.empty());
+  logged.takeWarning("file:");
+  tap(text("重要な規約"));
+  wait(500ms);
+  screenshot("vip_agreement");
+  tap(text("確認しました"));
+  tap(frame("btn_close"));
+  page.show(*vips.getOwnVip().front());
+  waitFor(text("現在の「一番星」の特典"));
+}
+
+TEST_F(RewardPlay, TheEvidenceListOpensOneDetailAtATime) {
+  auto& list = startBlank().add<ItemListPopup>(player().productItemBag());
+  const auto items = Items::load(game().files, episodeFile("main", "items")).data;
+  bool isClosed = false;
+  list.show({items.begin(), items.begin() + 6}, [&] { isClosed = true; });
+  wait(1s);
+  screenshot("item_list");
+  for (const Item& item : {items[4], items[0]}) {
+    tap(frame(cutExtension(item.image)));
+    wait(500ms);
+    screenshot("item_detail");
+    EXPECT_TRUE(sees(text(item.description)));
+    tap(frame("btn_close"));
+    waitUntilGone(text(item.description));
+  }
+  tap(frame("btn_close"));
+  wait(200ms);
+  EXPECT_TRUE(isClosed);
+}
+
+}  // namespace
+}  // namespace zq

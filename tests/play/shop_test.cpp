@@ -1,0 +1,189 @@
+#include "model/product_item_bag.hpp"
+#include "model/user.hpp"
+#include "model/wallet.hpp"
+#include "scene/present_box.hpp"
+#include "scene/vantor_product_shop.hpp"
+#include "support/driver.hpp"
+#include "view/common_header.hpp"
+#include "view/use_ticket_popup.hpp"
+
+namespace zq {
+namespace {
+
+class ShopPlay : public Play {
+protected:
+  User& user() { return player().user(); }
+
+  void buy(const std::string& productId) {
+    tap(frame(productId));
+    tap(text("購入する"));
+  }
+
+  /// A header alone on the black scene.
+  Header& showHeader(const Header::Options& options = {}) {
+    View& screen = startBlank();
+    View& bar = screen.addGroup();
+    header.emplace(game(), bar, screen.addGroup(), options);
+    header->show();
+    return *header;
+  }
+
+  std::optional<Header> header;
+};
+
+TEST_F(ShopPlay, APurchaseShowsInTheHeaderAndSurvivesARestart) {
+  startAt("scene.vantor_product_shop");
+  screenshot("product_shop");
+  buy("マネー大");
+  waitFor(text("購入しました"));
+  tap(text("閉じる"));
+  EXPECT_TRUE(sees(text("12000")));
+  EXPECT_TRUE(sees(text("1200")));
+
+  buy("remove_ad");
+  waitFor(text("購入しました"));
+  tap(text("閉じる"));
+  waitFor(text("購入済"));
+
+  startAt("scene.vantor_product_shop");
+  EXPECT_EQ(player().wallet().money(), 12000);
+  EXPECT_TRUE(player().productItemBag().hasRemoveAdsItem());
+  EXPECT_TRUE(sees(text("購入済")));
+}
+
+TEST_F(ShopPlay, ARefusedPurchaseSaysWhyAndDeliversNothing) {
+  startAt("scene.vantor_product_shop");
+  for (const auto& [code, key] : {std::pair{"coin_shortage", "商品購入失敗本文3"},
+                                  {"product_not_found", "商品購入失敗本文4"},
+                                  {"duplicated_zougen_id", "商品購入失敗本文2"}}) {
+    server.refuse("/productPurchases", code);
+    buy("マネー小");
+    waitFor(text(ui().tr(key)));
+    tap(text("閉じる"));
+  }
+  EXPECT_EQ(player().wallet().money(), 0);
+}
+
+TEST_F(ShopPlay, AShortageLeadsToTheCoinShopWithItsOffersAndContact) {
+  server.seed("accounts.json", R"({"countryCode": "JP", "welcomeCoins": 99})");
+  configure("__isRewardAdsEnabled", "true");
+  startAt("scene.vantor_product_shop");
+  tap(frame("マネー小"));
+  waitFor(text("所持コイン: 99 枚"));
+  tap(text("購入する"));
+  waitForScene("scene.coin_shop");
+  wait(300ms);
+  screenshot("coin_shop");
+
+  tap(text("問い合わせ"));
+  tap(text("問い合わせる"));
+  waitFor(text("問い合わせ内容を選択してください。"));
+  tap(text("閉じる"));
+  tap(text("問い合わせ"));
+  tap(text("▼"));
+  wait(300ms);
+  screenshot("coin_contact");
+  tap(text("無料コインについて"));
+  tap(text("問い合わせる"));
+
+  tap(text("詳細"));
+  wait(300ms);
+  screenshot("coin_offers");
+  tap(text("詳細"));
+  tap(text("開く"));
+  wait(300ms);
+  EXPECT_THAT(device().system.openedUrls,
+              testing::ElementsAre(server.url() + "/pages/free_coin",
+                                   server.url() + "/reward_list/gree?userId=" + user().id() + "&platform=linux&menuId="));
+  tap(frame("btn_close"));
+  wait(300ms);
+  tap(frame("btn_close"));
+  wait(300ms);
+  EXPECT_EQ(game().scenes.overlayId(), "");
+}
+
+TEST_F(ShopPlay, TheMoneyCounterExplainsItselfOnceThenLeadsToItsProductAndBack) {
+  showHeader({.showInfoArea = true, .showTutorial = true});
+  tap(frame("icon_money_area"));
+  tap(frame("btn_close"));
+  EXPECT_EQ(game().scenes.currentId(), "scene.empty");
+  tap(frame("icon_money_area"));
+  waitForScene("scene.vantor_product_shop");
+  EXPECT_NEAR(waitFor(frame("マネー大")).contentBounds().center().y, 185, 1);
+  tap(frame("btn_back"));
+  waitForScene("scene.empty");
+}
+
+TEST_F(ShopPlay, TicketsBecomeLivesUntilNoneIsLeft) {
+  showHeader({.showInfoArea = true});
+  player().wallet().earn({.lifeTicket = 2});
+  tap(frame("icon_life_area"));
+  wait(500ms);
+  screenshot("life_recovery");
+  for (int i = 0; i < 3; ++i) {
+    tap(text("1枚使用する"));
+  }
+  EXPECT_TRUE(sees(text("SPライフ 2")));
+  EXPECT_TRUE(sees(text("12")));
+  EXPECT_EQ(player().wallet().lifeTicket(), 0);
+}
+
+TEST_F(ShopPlay, TheBulletinReplacesTheCountersAndTakesANewTextAtItsNextPass) {
+  Header& bar = showHeader();
+  bar.show({.bbText = "最初の知らせ"});
+  wait(1s);
+  bar.setBBText("次の知らせ");
+  EXPECT_FALSE(sees(frame("icon_life")));
+  wait(1200ms);
+  EXPECT_FALSE(sees(text("次の知らせ")));
+  wait(200ms);
+  EXPECT_TRUE(sees(text("次の知らせ")) && sees(text("最初の知らせ")));
+  bar.hide();
+  wait(5s);
+  EXPECT_FALSE(sees(text("知らせ")));
+}
+
+TEST_F(ShopPlay, TheLifeQuestionWaitsForEnoughLivesAndIsAnsweredOnce) {
+  auto& popup = startBlank().add<UseTicketPopup>(user(), player().wallet());
+  int spent = 0;
+  user().setLife(3, 0);
+  player().wallet().earn({.lifeTicket = 1});
+  popup.show({.lifeToUse = 4, .onUseLife = [&] { ++spent; }, .onAddLife = [&] { user().recoverPaidLife(LifeSource::ticket); }});
+  wait(200ms);
+  screenshot("use_ticket");
+  pressKey("enter");
+  tap(text("消費して進む"));
+  EXPECT_TRUE(sees(text("次のパートで遊ぶにはライフが 4 必要です。")));
+  EXPECT_EQ(spent, 0);
+
+  tap(text("所持数:1"));
+  EXPECT_TRUE(sees(text("ライフを 4 消費して、次のパートに進みますか？")));
+  pressKey("enter");
+  tap(text("消費して進む"));
+  EXPECT_EQ(spent, 1);
+}
+
+TEST_F(ShopPlay, WholeAndSelectablePresentsAreTakenOnce) {
+  View& screen = startBlank();
+  PresentBoxController box(game(), screen);
+  box.show();
+  wait(300ms);
+  screenshot("present_box");
+  tap(text("すべて受け取る"));
+  tap(text("受け取る"));
+  tap(text("これにする").nth(1));
+  tap(text("キャンセル"));
+  tap(text("これにする").nth(2));
+  waitFor(text("「ライフチケット: 5枚」を受け取りますか？"));
+  tap(text("受け取る"));
+  waitUntilGone(text("これにする"));
+  EXPECT_EQ(findAll(text("※受け取り済みです")).size(), 2);
+  const Wallet& wallet = player().wallet();
+  EXPECT_EQ(std::tuple(wallet.money(), wallet.fukubikiken(), wallet.lifeTicket()), std::tuple(1000, 36, 5));
+
+  box.show();
+  waitFor(text("現在プレゼントはありません"));
+}
+
+}  // namespace
+}  // namespace zq
