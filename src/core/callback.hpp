@@ -2,7 +2,6 @@
 #pragma once
 
 #include <concepts>
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -17,18 +16,11 @@ public:
 
   template <class F>
   requires(!std::same_as<F, Callback> && (std::invocable<F&, Args...> || std::invocable<F&>))
-      Callback(F function) {
-    if constexpr (std::invocable<F&, Args...>) {
-      function_ = std::make_shared<Function>(std::move(function));
-    } else {
-      function_ = std::make_shared<Function>(
-          [function = std::move(function)](Args...) mutable { function(); });
-    }
-  }
+      Callback(F function) : function_(static_cast<Function*>(new Holder<F>(std::move(function)))) {}
 
   void operator()(Args... args) const {
     if (const auto running = function_) {
-      (*running)(std::forward<Args>(args)...);
+      running->call(std::forward<Args>(args)...);
     }
   }
 
@@ -38,7 +30,27 @@ public:
   explicit operator bool() const { return function_ != nullptr; }
 
 private:
-  using Function = std::function<void(Args...)>;
+  // Thousands of lambdas pass through here, and this compiles much faster than std::function.
+  struct Function {
+    virtual ~Function() = default;
+    virtual void call(Args... args) = 0;
+  };
+
+  template <class F>
+  struct Holder final : Function {
+    explicit Holder(F&& held) : function(std::move(held)) {}
+
+    void call([[maybe_unused]] Args... args) override {
+      if constexpr (std::is_invocable_v<F&, Args...>) {
+        function(std::forward<Args>(args)...);
+      } else {
+        function();
+      }
+    }
+
+    F function;
+  };
+
   std::shared_ptr<Function> function_;
 };
 

@@ -5,20 +5,6 @@
 #include "view/grade_reward_list.hpp"
 
 namespace zq {
-namespace {
-
-double outBounce(double t) {
-  const auto arc = [t](double middle, double floor) {
-    const double offset = t - middle / 2.75;
-    return 7.5625 * offset * offset + floor;
-  };
-  return t < 1 / 2.75     ? arc(0, 0)
-         : t < 2 / 2.75   ? arc(1.5, 0.75)
-         : t < 2.5 / 2.75 ? arc(2.25, 0.9375)
-                          : arc(2.625, 0.984375);
-}
-
-}  // namespace
 
 GradeResultPopup::GradeResultPopup(Ui& ui, const std::string& title)
     : TitledPopup(ui, {.title = title,
