@@ -1,5 +1,7 @@
 #include "support/driver.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/display/window.hpp"
 
 namespace zq {

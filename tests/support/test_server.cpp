@@ -1,5 +1,7 @@
 #include "support/test_server.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "core/digest.hpp"
 
 namespace zq {
