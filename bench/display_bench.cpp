@@ -16,7 +16,9 @@ void twoThousandSpritesAndThreeHundredCharacters(benchmark::State& state) {
   Scheduler scheduler;
   Stage stage(scheduler, {fonts / "regular.ttc", fonts / "bold.ttc"});
   Random random(1);
-  const auto anywhere = [&] { return Vec2{random.real(0, CONTENT_WIDTH), random.real(0, CONTENT_HEIGHT)}; };
+  const auto anywhere = [&] {
+    return Vec2{random.real(0, CONTENT_WIDTH), random.real(0, CONTENT_HEIGHT)};
+  };
 
   const Frame frame = Frame::of(stage.textures().make(Bitmap(32, 32)));
   for (int i = 0; i < 2000; ++i) {
@@ -26,7 +28,9 @@ void twoThousandSpritesAndThreeHundredCharacters(benchmark::State& state) {
     sprite.animate({.x = target.x, .y = target.y, .rotation = 360, .time = 3s, .repeat = pingPong});
   }
   for (char32_t character = U'一'; character < U'一' + 300; ++character) {
-    stage.root().add<Text>(encodeUtf8({&character, 1}), Text::Options{.fontSize = 26}).moveTo(anywhere());
+    stage.root()
+        .add<Text>(encodeUtf8({&character, 1}), Text::Options{.fontSize = 26})
+        .moveTo(anywhere());
   }
 
   DrawList list;

@@ -19,8 +19,9 @@ Response listHistories(const Call& call) {
   call.userId();
   const JsonReader catalogue = call.seed("achievements.json");
   Json histories = Json::array();
-  for (const SqlRow& row : call.db.rows("SELECT achievement_id, date FROM achievements WHERE user_id = ? ORDER BY rowid",
-                                        call.integer("targetUserId"))) {
+  for (const SqlRow& row : call.db.rows(
+           "SELECT achievement_id, date FROM achievements WHERE user_id = ? ORDER BY rowid",
+           call.integer("targetUserId"))) {
     if (const auto achievement = findAchievement(catalogue, row.text(0))) {
       histories.push_back({{"achievement", *achievement}, {"date", row.text(1)}});
     }
@@ -35,7 +36,8 @@ Response createHistories(const Call& call) {
   Json created = Json::array();
   for (const std::string& id : call.json("achievementIds").texts()) {
     const auto achievement = findAchievement(catalogue, id);
-    if (achievement && call.db.run("INSERT OR IGNORE INTO achievements VALUES (?, ?, ?)", userId, id, call.now()) > 0) {
+    if (achievement && call.db.run("INSERT OR IGNORE INTO achievements VALUES (?, ?, ?)", userId,
+                                   id, call.now()) > 0) {
       created.push_back({{"achievement", *achievement}, {"date", call.now()}});
     }
   }
@@ -45,7 +47,8 @@ Response createHistories(const Call& call) {
 // A watchword goes only to those who hold its status.
 Response listVips(const Call& call) {
   const std::string userId = std::to_string(call.userId());
-  Json reply{{"ownVips", Json::array()}, {"candidateVips", Json::array()}, {"vipData", Json::array()}};
+  Json reply{
+      {"ownVips", Json::array()}, {"candidateVips", Json::array()}, {"vipData", Json::array()}};
   for (const JsonReader& vip : call.seed("vips.json")["data"].items()) {
     const Json id{{"vipId", vip["vipId"].raw()}};
     Json record = vip.raw();
@@ -67,7 +70,9 @@ Response listVips(const Call& call) {
 }  // namespace
 
 void addAchievements(Api& api) {
-  api.tables("CREATE TABLE IF NOT EXISTS achievements (user_id, achievement_id, date, UNIQUE (user_id, achievement_id))");
+  api.tables(
+      "CREATE TABLE IF NOT EXISTS achievements (user_id, achievement_id, date, UNIQUE (user_id, "
+      "achievement_id))");
   api.get("/achievementHistories", listHistories);
   api.post("/achievementHistories", createHistories);
   api.get("/vips", listVips);

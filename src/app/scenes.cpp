@@ -4,10 +4,10 @@
 #include "scene/club_room/costume_convert.hpp"
 #include "scene/coin_shop.hpp"
 #include "scene/empty.hpp"
-#include "scene/vantor_product_shop.hpp"
 #include "scene/judge.hpp"
 #include "scene/part_start_animation.hpp"
 #include "scene/story.hpp"
+#include "scene/vantor_product_shop.hpp"
 
 namespace zq {
 

@@ -16,7 +16,8 @@ public:
 
   template <class F>
   requires(!std::same_as<F, Callback> && (std::invocable<F&, Args...> || std::invocable<F&>))
-      Callback(F function) : function_(static_cast<Function*>(new Holder<F>(std::move(function)))) {}
+      Callback(F function)
+      : function_(static_cast<Function*>(new Holder<F>(std::move(function)))) {}
 
   void operator()(Args... args) const {
     if (const auto running = function_) {

@@ -16,7 +16,8 @@ constexpr Duration RETRY_DELAY = 500ms;
 /// Nothing when the call failed or the list is not one of histories.
 std::optional<Achievements::List> readHistories(const Reply& reply, const JsonReader& list) {
   try {
-    return reply.isOk() && list.exists() ? std::optional(list.list(Achievement::read)) : std::nullopt;
+    return reply.isOk() && list.exists() ? std::optional(list.list(Achievement::read))
+                                         : std::nullopt;
   } catch (const JsonError&) {
     return std::nullopt;
   }
@@ -40,7 +41,10 @@ Achievement Achievement::read(const JsonReader& history) {
 }
 
 Achievements::Achievements(Database& db, Scheduler& scheduler, Network& network, const User& user)
-    : temporaryBag_(db, "temp_achievement_bag"), network_(network), user_(user), scope_(scheduler) {}
+    : temporaryBag_(db, "temp_achievement_bag"),
+      network_(network),
+      user_(user),
+      scope_(scheduler) {}
 
 void Achievements::load(Scope& scope, const LoadOptions& options) {
   const auto onFailure = [this, &scope, options] {
@@ -55,24 +59,26 @@ void Achievements::load(Scope& scope, const LoadOptions& options) {
     return;
   }
   const std::string target = options.targetUserId.value_or(user_.id());
-  network_.tryGet(scope, ENDPOINT, user_.authorize({{"targetUserId", target}}), [=, this](const Reply& reply) {
-    auto list = readHistories(reply, reply.json());
-    if (!list) {
-      onFailure();
-      return;
-    }
-    data = std::move(*list);
-    dataUserId = target;
-    loaded.emit(*this);
-    options.onSuccess(data);
-  });
+  network_.tryGet(scope, ENDPOINT, user_.authorize({{"targetUserId", target}}),
+                  [=, this](const Reply& reply) {
+                    auto list = readHistories(reply, reply.json());
+                    if (!list) {
+                      onFailure();
+                      return;
+                    }
+                    data = std::move(*list);
+                    dataUserId = target;
+                    loaded.emit(*this);
+                    options.onSuccess(data);
+                  });
 }
 
 const Achievement* Achievements::findById(std::string_view id) const {
   return findBy(data, &Achievement::id, id);
 }
 
-void Achievements::achieve(Scope& scope, const std::vector<std::string>& ids, const Outcome<const List&>& outcome) {
+void Achievements::achieve(Scope& scope, const std::vector<std::string>& ids,
+                           const Outcome<const List&>& outcome) {
   if (ids.empty()) {
     outcome.onSuccess({});
     return;

@@ -44,7 +44,8 @@ public:
 
   /// Succeeds with those that are new. An id stays pending, across runs, until the server has
   /// confirmed it.
-  void achieve(Scope& scope, const std::vector<std::string>& ids, const Outcome<const List&>& outcome = {});
+  void achieve(Scope& scope, const std::vector<std::string>& ids,
+               const Outcome<const List&>& outcome = {});
   /// Sends the pending ids again.
   void recover();
 

@@ -18,7 +18,10 @@ struct FanbookPage {
 
 struct Fanbook {
   static Fanbook read(const JsonReader& json) {
-    return {.itemId = json["itemId"].text(), .name = json["name"].text(""), .thumbnail = json["thumbnail"].text(""), .pages = json["pages"].list(FanbookPage::read)};
+    return {.itemId = json["itemId"].text(),
+            .name = json["name"].text(""),
+            .thumbnail = json["thumbnail"].text(""),
+            .pages = json["pages"].list(FanbookPage::read)};
   }
 
   ItemEntry convertToProductItem() const { return {.itemId = itemId}; }
@@ -36,7 +39,9 @@ struct Fanbooks : Catalogue<Fanbooks, Fanbook> {
 
   using Catalogue::Catalogue;
 
-  const Fanbook* findByItemId(std::string_view id) const { return findBy(data, &Fanbook::itemId, id); }
+  const Fanbook* findByItemId(std::string_view id) const {
+    return findBy(data, &Fanbook::itemId, id);
+  }
 };
 
 }  // namespace zq

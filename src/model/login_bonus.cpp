@@ -15,28 +15,34 @@ LoginBonuses& PlayerState::loginBonuses() {
 
 LoginBonus LoginBonus::read(const JsonReader& json) {
   return {json["runningLoginDate"].integer(),
-          {.fukubikiken = json["fukubikiken"].integer(0), .money = json["money"].integer(0), .lifeTicket = json["lifeTicket"].integer(0)}};
+          {.fukubikiken = json["fukubikiken"].integer(0),
+           .money = json["money"].integer(0),
+           .lifeTicket = json["lifeTicket"].integer(0)}};
 }
 
-LoginBonuses::LoginBonuses(Database& db, FileLoader& files, const Clock& clock, const GameManager& gameManager)
+LoginBonuses::LoginBonuses(Database& db, FileLoader& files, const Clock& clock,
+                           const GameManager& gameManager)
     : bonuses(loadMasterFile(files, FILE_PATH)["data"].list(LoginBonus::read)),
       document_(db, "login_bonus"),
       clock_(clock),
       gameManager_(gameManager) {
   const JsonReader saved = document_.read();
-  lastLoginDate_ = saved["lastLoginDate"].maybe([](const JsonReader& date) { return fromUnixTime(date.longInteger()); });
+  lastLoginDate_ = saved["lastLoginDate"].maybe(
+      [](const JsonReader& date) { return fromUnixTime(date.longInteger()); });
   runningLoginDate_ = saved["runningLoginDate"].integer(0);
 }
 
 const LoginBonus* LoginBonuses::getTodayBonus(Time date) {
   const auto dayOf = [this](Time time) { return clock_.format(time, "%Y-%m-%d"); };
-  if (!gameManager_.isClubRoomUnlocked() || (lastLoginDate_ && dayOf(*lastLoginDate_) == dayOf(date))) {
+  if (!gameManager_.isClubRoomUnlocked() ||
+      (lastLoginDate_ && dayOf(*lastLoginDate_) == dayOf(date))) {
     return nullptr;
   }
   runningLoginDate_ = lastLoginDate_ ? runningLoginDate_ + 1 : 1;
   lastLoginDate_ = date;
   save();
-  return findBy(bonuses, &LoginBonus::runningLoginDate, (runningLoginDate_ - 1) % LoginBonus::CYCLE_DAYS + 1);
+  return findBy(bonuses, &LoginBonus::runningLoginDate,
+                (runningLoginDate_ - 1) % LoginBonus::CYCLE_DAYS + 1);
 }
 
 void LoginBonuses::save() {

@@ -25,7 +25,8 @@ ShopItem ShopItem::read(const JsonReader& json) {
 }
 
 Vip Vip::read(const JsonReader& json) {
-  return {readVipId(json), json["name"].text(""), json["eventId"].text(""), json["charaId"].text(""), json["shopData"].list(ShopItem::read)};
+  return {readVipId(json), json["name"].text(""), json["eventId"].text(""),
+          json["charaId"].text(""), json["shopData"].list(ShopItem::read)};
 }
 
 void Vips::load(Scope& scope) {
@@ -56,7 +57,8 @@ bool Vips::accept(const JsonReader& reply) {
 
 void Vips::setData(const JsonReader& reply) {
   std::tie(ownVipIds_, candidateVipIds_, data_) =
-      std::tuple(reply["ownVips"].list(readVipId), reply["candidateVips"].list(readVipId), reply["vipData"].list(Vip::read));
+      std::tuple(reply["ownVips"].list(readVipId), reply["candidateVips"].list(readVipId),
+                 reply["vipData"].list(Vip::read));
   isLoaded_ = true;
 }
 

@@ -23,12 +23,14 @@ private:
   }
 
   void didShow() override {
-    user_.coinPassbook.dataSet.connect(visit, [this](const CoinPassbook& passbook) { shop_.setBalance(passbook.getBalance()); });
+    user_.coinPassbook.dataSet.connect(
+        visit, [this](const CoinPassbook& passbook) { shop_.setBalance(passbook.getBalance()); });
   }
 
   void openOffer(const CoinOffer& offer) {
-    ui.system.openUrl(fmt::format("{}/reward_list/{}?userId={}&platform={}&menuId={}", game.settings.apiUrl, offer.service,
-                                  urlEncode(user_.id()), urlEncode(game.settings.platform), offer.menuId));
+    ui.system.openUrl(fmt::format("{}/reward_list/{}?userId={}&platform={}&menuId={}",
+                                  game.settings.apiUrl, offer.service, urlEncode(user_.id()),
+                                  urlEncode(game.settings.platform), offer.menuId));
   }
 
   void contact(const std::string& subject) {
@@ -42,8 +44,9 @@ private:
   }
 
   User& user_ = player.user();
-  CoinShop& shop_ = container.add<CoinShop>({.onOpenOffer = [this](const CoinOffer& offer) { openOffer(offer); },
-                                             .onContact = [this](const std::string& subject) { contact(subject); }});
+  CoinShop& shop_ = container.add<CoinShop>(
+      {.onOpenOffer = [this](const CoinOffer& offer) { openOffer(offer); },
+       .onContact = [this](const std::string& subject) { contact(subject); }});
 };
 
 }  // namespace

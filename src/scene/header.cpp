@@ -18,8 +18,12 @@ Header::Header(Game& game, View& parent, View& popupParent, const Options& optio
       recoveryPopup_(popupParent.add<LifeRecoveryPopup>(game.player.user(), game.player.wallet())),
       tutorial_(popupParent.add<TutorialView>()),
       shown_(parent.scope().child()) {
-  view.moneyArea.onTap = [this] { onTapCounter("money", "マネーについて", game_.settings.productIdMoney); };
-  view.fukubikikenArea.onTap = [this] { onTapCounter("fukubikiken", "福引券について", game_.settings.productIdFukubikiken); };
+  view.moneyArea.onTap = [this] {
+    onTapCounter("money", "マネーについて", game_.settings.productIdMoney);
+  };
+  view.fukubikikenArea.onTap = [this] {
+    onTapCounter("fukubikiken", "福引券について", game_.settings.productIdFukubikiken);
+  };
   view.lifeArea.onTap = [this] { onTapLife(); };
   view.coinArea.onTap = [this] { game_.showOverlay(COIN_SHOP_SCENE, {}, {}); };
   view.onTapInfoArea = [this] { showing_.onTapInfoArea(); };
@@ -33,7 +37,9 @@ Header::Header(Game& game, View& parent, View& popupParent, const Options& optio
 void Header::show(Showing showing) {
   showing_ = std::move(showing);
   if (!showing_.onBack) {
-    showing_.onBack = [&scenes = game_.scenes, id = game_.scenes.currentId()] { scenes.gotoScene(id); };
+    showing_.onBack = [&scenes = game_.scenes, id = game_.scenes.currentId()] {
+      scenes.gotoScene(id);
+    };
   }
   view.show(showing_.bbText.value_or(""));
   refresh();
@@ -61,10 +67,12 @@ void Header::refresh() {
   }
   const User& user = game_.player.user();
   const Wallet& wallet = game_.player.wallet();
-  view.updateAllArea({user.getTotalLife(), wallet.fukubikiken(), wallet.money(), user.coinPassbook.getBalance()});
+  view.updateAllArea(
+      {user.getTotalLife(), wallet.fukubikiken(), wallet.money(), user.coinPassbook.getBalance()});
 }
 
-void Header::onTapCounter(const char* tutorialKey, const char* tutorialId, const std::string& productId) {
+void Header::onTapCounter(const char* tutorialKey, const char* tutorialId,
+                          const std::string& productId) {
   Tutorial& cleared = game_.player.tutorial();
   if (cleared.isClear(tutorialKey)) {
     gotoShop(productId);
@@ -78,12 +86,14 @@ void Header::onTapCounter(const char* tutorialKey, const char* tutorialId, const
 }
 
 void Header::onTapLife() {
-  recoveryPopup_.show({.onTapShop = [this] { gotoShop(game_.settings.productIdLife); },
-                       .onTapRecoverLife = [this] { game_.player.user().recoverPaidLife(LifeSource::ticket); }});
+  recoveryPopup_.show(
+      {.onTapShop = [this] { gotoShop(game_.settings.productIdLife); },
+       .onTapRecoverLife = [this] { game_.player.user().recoverPaidLife(LifeSource::ticket); }});
 }
 
 void Header::gotoShop(const std::string& productId) {
-  game_.gotoScene2(VANTOR_PRODUCT_SHOP_SCENE, {.onBack = showing_.onBack, .productIdToScroll = productId});
+  game_.gotoScene2(VANTOR_PRODUCT_SHOP_SCENE,
+                   {.onBack = showing_.onBack, .productIdToScroll = productId});
 }
 
 }  // namespace zq

@@ -10,7 +10,8 @@ namespace zq {
 
 PresentBoxController::PresentBoxController(Game& game, View& parent)
     : game_(game),
-      box_(parent.add<PresentBox>(game.player.user(), std::bind_front(&PresentBoxController::receive, this))),
+      box_(parent.add<PresentBox>(game.player.user(),
+                                  std::bind_front(&PresentBoxController::receive, this))),
       header_(game, box_.headerLayer, box_, {.cantGoToVantorShop = true}) {
   box_.onTapClose = [this] { hide(); };
 }
@@ -25,7 +26,8 @@ void PresentBoxController::hide() {
   box_.hide();
 }
 
-void PresentBoxController::receive(const UserPresent& present, const std::vector<ItemEntry>& items, std::optional<std::string> selected) {
+void PresentBoxController::receive(const UserPresent& present, const std::vector<ItemEntry>& items,
+                                   std::optional<std::string> selected) {
   PlayerState& player = game_.player;
   const auto grant = [&] {
     player.wallet().addItems(items);
@@ -35,7 +37,8 @@ void PresentBoxController::receive(const UserPresent& present, const std::vector
       }
     }
   };
-  if (!player.user().receivePresent(present.presentId, std::move(selected), grant) && !player.user().isLoggedIn()) {
+  if (!player.user().receivePresent(present.presentId, std::move(selected), grant) &&
+      !player.user().isLoggedIn()) {
     game_.ui.modal.showNotice(box_.scope(), game_.ui.tr(User::ERR_NOT_LOGGED_IN));
   }
 }

@@ -15,7 +15,8 @@ public:
   void hide();
 
 private:
-  void receive(const UserPresent& present, const std::vector<ItemEntry>& items, std::optional<std::string> selected);
+  void receive(const UserPresent& present, const std::vector<ItemEntry>& items,
+               std::optional<std::string> selected);
 
   Game& game_;
   PresentBox& box_;

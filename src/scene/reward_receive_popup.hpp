@@ -23,7 +23,8 @@ struct RewardReceivePopupParams {
   Callback<> onComplete;
 };
 
-inline constexpr SceneId<RewardReceivePopupParams> REWARD_RECEIVE_POPUP_SCENE{"scene.reward_receive_popup"};
+inline constexpr SceneId<RewardReceivePopupParams> REWARD_RECEIVE_POPUP_SCENE{
+    "scene.reward_receive_popup"};
 
 void defineRewardReceivePopupScene(class Game& game);
 

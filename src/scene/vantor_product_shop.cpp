@@ -37,7 +37,8 @@ private:
   }
 
   void didShow() override {
-    user_.purchaseAnswered.connect(visit, [this](const PurchaseResult& result) { showResult(result); });
+    user_.purchaseAnswered.connect(visit,
+                                   [this](const PurchaseResult& result) { showResult(result); });
     user_.coinPassbook.productsSet.connect(visit, [this] { shop_.updateProducts(); });
     player.productItemBag().added.connect(visit, [this](const ItemEntry& item) {
       if (item.itemId == game.settings.itemIdRemoveAds) {
@@ -69,10 +70,11 @@ private:
   }
 
   void showResult(const PurchaseResult& result) {
-    ui.modal.show(visit, {.title = result.isSuccess ? "" : tr("購入失敗"),
-                          .message = tr(result.isSuccess ? "商品購入成功" : failureMessage(result.errorCode)),
-                          .buttonLabels = {tr("閉じる")},
-                          .buttonListener = [this] { shop_.updateProducts(); }});
+    ui.modal.show(
+        visit, {.title = result.isSuccess ? "" : tr("購入失敗"),
+                .message = tr(result.isSuccess ? "商品購入成功" : failureMessage(result.errorCode)),
+                .buttonLabels = {tr("閉じる")},
+                .buttonListener = [this] { shop_.updateProducts(); }});
   }
 
   User& user_ = player.user();

@@ -15,7 +15,8 @@ struct VantorProductShopParams {
   std::string productIdToScroll;
 };
 
-inline constexpr SceneId<VantorProductShopParams> VANTOR_PRODUCT_SHOP_SCENE{"scene.vantor_product_shop"};
+inline constexpr SceneId<VantorProductShopParams> VANTOR_PRODUCT_SHOP_SCENE{
+    "scene.vantor_product_shop"};
 
 void defineVantorProductShopScene(class Game& game);
 

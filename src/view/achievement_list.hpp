@@ -10,7 +10,8 @@ class AchievementList : public TitledPopup {
 public:
   explicit AchievementList(Ui& ui);
 
-  void show(const std::vector<Achievement>& achievements, const std::optional<std::string>& userName);
+  void show(const std::vector<Achievement>& achievements,
+            const std::optional<std::string>& userName);
 };
 
 }  // namespace zq

@@ -23,10 +23,16 @@ CounterArea::CounterArea(Ui& ui, const char* icon, double boxWidth, double x) : 
   const double plusX = boxRight + 21;
   moveTo(x, BAR_Y);
   addFrame(atlas::COMMON, icon, {.scale = 0.24});
-  add<Rect>({.x = 25, .width = boxWidth, .height = 36, .color = Color::rgb(93, 20, 85).withAlpha(0.4), .anchorX = 0});
-  value_ = &addText("--", {.x = boxRight - 4, .y = -4, .fontSize = 24, .maxWidth = boxWidth - 6, .anchorX = 1});
+  add<Rect>({.x = 25,
+             .width = boxWidth,
+             .height = 36,
+             .color = Color::rgb(93, 20, 85).withAlpha(0.4),
+             .anchorX = 0});
+  value_ = &addText(
+      "--", {.x = boxRight - 4, .y = -4, .fontSize = 24, .maxWidth = boxWidth - 6, .anchorX = 1});
   plus_ = &addFrame(atlas::COMMON, "btn_plus", {.x = plusX, .scale = 0.24});
-  tapArea_ = &add<Rect>({.x = -20, .width = plusX + 40, .height = 100, .color = TRANSPARENT, .anchorX = 0});
+  tapArea_ = &add<Rect>(
+      {.x = -20, .width = plusX + 40, .height = 100, .color = TRANSPARENT, .anchorX = 0});
   tapArea_->name = std::string(icon) + "_area";
   tapArea_->setOnTap([this] {
     this->ui.se.play("audio/se/push.mp3");
@@ -47,8 +53,11 @@ void CounterArea::hideButton() {
 CommonHeader::CommonHeader(Ui& ui, const Options& options)
     : View(ui),
       extraWidth_(INFO_BUTTON_WIDTH * (options.showInfoArea + options.showTutorial)),
-      plate_(addPanel("3x3_bg_with_line_neon_red.png",
-                      {.x = CONTENT_WIDTH / 2 + 15, .y = BAR_Y, .width = 1075 + extraWidth_, .height = 80, .anchorX = 1})),
+      plate_(addPanel("3x3_bg_with_line_neon_red.png", {.x = CONTENT_WIDTH / 2 + 15,
+                                                        .y = BAR_Y,
+                                                        .width = 1075 + extraWidth_,
+                                                        .height = 80,
+                                                        .anchorX = 1})),
       lifeArea(add<CounterArea>("icon_life", 50, 430 - extraWidth_)),
       fukubikikenArea(add<CounterArea>("icon_ticket", 80, 230 - extraWidth_)),
       moneyArea(add<CounterArea>("icon_money", 100, 20 - extraWidth_)),
@@ -63,12 +72,14 @@ CommonHeader::CommonHeader(Ui& ui, const Options& options)
   // The menu is easier to hit than its button is large.
   const auto openMenu = [this] { onTapMenu(); };
   Button& menu = addPositionedButton(atlas::COMMON, "btn_menu", {.y = BAR_Y, .onTap = openMenu});
-  add<Rect>({.x = menu.x, .y = BAR_Y, .width = 100, .height = 100, .color = TRANSPARENT}).setOnTap(openMenu);
+  add<Rect>({.x = menu.x, .y = BAR_Y, .width = 100, .height = 100, .color = TRANSPARENT})
+      .setOnTap(openMenu);
   menu.toFront();
 }
 
 void CommonHeader::addInfoButton(const char* frame, double rightEdge) {
-  Button& button = addFrameButton(atlas::COMMON, frame, {.y = BAR_Y, .onTap = [this] { onTapInfoArea(); }});
+  Button& button =
+      addFrameButton(atlas::COMMON, frame, {.y = BAR_Y, .onTap = [this] { onTapInfoArea(); }});
   button.x = rightEdge - button.width() / 2;
 }
 
@@ -82,8 +93,12 @@ void CommonHeader::updateAllArea(const Counts& counts) {
 void CommonHeader::setDescription(std::string description) {
   description_.remove();
   description_ = addGroup(40, -268);
-  description_->add<Rect>({.width = 1160, .height = 34, .color = Color::rgb(226, 209, 40).withAlpha(0.95), .cornerRadius = 6});
-  description_->addText(std::move(description), {.x = -560, .fontSize = 20, .color = 0.1, .anchorX = 0});
+  description_->add<Rect>({.width = 1160,
+                           .height = 34,
+                           .color = Color::rgb(226, 209, 40).withAlpha(0.95),
+                           .cornerRadius = 6});
+  description_->addText(std::move(description),
+                        {.x = -560, .fontSize = 20, .color = 0.1, .anchorX = 0});
 }
 
 void CommonHeader::show(std::string bbText) {
@@ -100,9 +115,12 @@ void CommonHeader::startPass() {
     bulletin_->scope().after(timeToScroll(BULLETIN_GAP), [this] { startPass(); });
     return;
   }
-  Text& copy = bulletin_->addText(bbText_, {.x = BULLETIN_WIDTH / 2, .fontSize = 25, .color = Color::rgb(236, 94, 42), .anchorX = 0});
+  Text& copy = bulletin_->addText(
+      bbText_,
+      {.x = BULLETIN_WIDTH / 2, .fontSize = 25, .color = Color::rgb(236, 94, 42), .anchorX = 0});
   const double way = copy.width() + BULLETIN_WIDTH;
-  copy.animate({.x = copy.x - way, .time = timeToScroll(way), .onComplete = [&copy] { copy.removeSelf(); }});
+  copy.animate(
+      {.x = copy.x - way, .time = timeToScroll(way), .onComplete = [&copy] { copy.removeSelf(); }});
   bulletin_->scope().after(timeToScroll(copy.width() + BULLETIN_GAP), [this] { startPass(); });
 }
 

@@ -17,7 +17,8 @@ Vec2 cellCenter(int place) {
 }  // namespace
 
 ItemListPopup::ItemListPopup(Ui& ui, const ProductItemBag& itemBag)
-    : CommonPopup(ui, {.panelWidth = 1260, .panelHeight = 600, .closeButtonY = -290}), itemBag_(itemBag) {
+    : CommonPopup(ui, {.panelWidth = 1260, .panelHeight = 600, .closeButtonY = -290}),
+      itemBag_(itemBag) {
   grid_.addText(tr("証拠一覧"), {.x = 300, .y = -280, .fontSize = 40, .color = colors::pink});
   for (int place = 0; place < CELLS; ++place) {
     grid_.addPanel("3x3_bg1.png", {cellCenter(place).x, cellCenter(place).y, 116, 116});
@@ -29,7 +30,9 @@ void ItemListPopup::show(const std::vector<Item>& items, Callback<> onHidden) {
   onHidden_ = std::move(onHidden);
   pictures_.removeChildren();
   for (int place = 0; const Item& item : items) {
-    addItemPicture(pictures_, item, cellCenter(place++), 80).setOnTap([this, item] { detail_.show(item); });
+    addItemPicture(pictures_, item, cellCenter(place++), 80).setOnTap([this, item] {
+      detail_.show(item);
+    });
   }
   marker_.isVisible = itemBag_.hasRemoveAdsItem();
   Popup::show({.onComplete = [this] {

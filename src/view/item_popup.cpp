@@ -13,8 +13,10 @@ constexpr Duration FADE_TIME = 250ms;
 
 ItemPopup::ItemPopup(Ui& ui)
     : View(ui),
-      scroll_(add<ScrollView>({.x = 300, .y = 100, .width = 480, .height = 220, .horizontalScrollDisabled = true})),
-      description_(scroll_.content().add<Text>("", Text::Options{.fontSize = 24, .width = 480, .anchorX = 0, .anchorY = 0})) {
+      scroll_(add<ScrollView>(
+          {.x = 300, .y = 100, .width = 480, .height = 220, .horizontalScrollDisabled = true})),
+      description_(scroll_.content().add<Text>(
+          "", Text::Options{.fontSize = 24, .width = 480, .anchorX = 0, .anchorY = 0})) {
   alpha = 0;
   panel_.add<TapFilter>({.color = DIMMING});
   const Image& panel = panel_.addPanel("3x3_bg1.png", {0, -50, 1260, 600});

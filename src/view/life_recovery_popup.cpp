@@ -15,12 +15,19 @@ void addRowPanel(Row& row) {
 }  // namespace
 
 LifeRecoveryPopup::LifeRecoveryPopup(Ui& ui, User& user, Wallet& wallet)
-    : TitledPopup(ui, {.title = ui.tr("ライフ回復"), .tableHeight = 2 * ROW_HEIGHT, .tableY = 100}), user_(user), wallet_(wallet) {
+    : TitledPopup(ui, {.title = ui.tr("ライフ回復"), .tableHeight = 2 * ROW_HEIGHT, .tableY = 100}),
+      user_(user),
+      wallet_(wallet) {
   addRefillBalloon();
   fg.addText(tr("あなたの所持ライフ"), {.x = -470, .y = -155, .fontSize = 26, .anchorX = 0});
   fg.addFrame(atlas::COMMON, "icon_life", {.x = -165, .y = -155, .scale = 0.28});
   fg.addFrame(atlas::COMMON, "icon_life_sp", {.x = 165, .y = -155, .scale = 0.28});
-  fg.addMarkedText({.text = tr("SPライフ回復できますの説明"), .left = -470, .top = -90, .fontSize = 24, .width = 940, .lineMargin = 8});
+  fg.addMarkedText({.text = tr("SPライフ回復できますの説明"),
+                    .left = -470,
+                    .top = -90,
+                    .fontSize = 24,
+                    .width = 940,
+                    .lineMargin = 8});
   addTicketRow(tableView.insertRow(ROW_HEIGHT));
   addShopRow(tableView.insertRow(ROW_HEIGHT));
   tableView.setIsLocked(true);
@@ -40,24 +47,36 @@ void LifeRecoveryPopup::addTicketRow(Row& row) {
   row.addText(tr("チケットで回復"), {.x = 180, .y = row.centerY, .fontSize = 28, .anchorX = 0});
   row.addText(tr("所持枚数"), {.x = 520, .y = row.centerY, .fontSize = 22, .color = 0.7});
   ticketCount_ = &row.addText("", {.x = 590, .y = row.centerY, .fontSize = 32, .anchorX = 0});
-  ticketButton_ = &row.addButton("3x3_btn_ok_pink.png", {.x = 820, .y = row.centerY, .width = 220, .label = tr("1枚使用する"),
-                                                         .invalidTime = 0ms, .onTap = [this] { request_.onTapRecoverLife(); }});
+  ticketButton_ =
+      &row.addButton("3x3_btn_ok_pink.png", {.x = 820,
+                                             .y = row.centerY,
+                                             .width = 220,
+                                             .label = tr("1枚使用する"),
+                                             .invalidTime = 0ms,
+                                             .onTap = [this] { request_.onTapRecoverLife(); }});
 }
 
 void LifeRecoveryPopup::addShopRow(Row& row) {
   addRowPanel(row);
   double x = 55;
   for (const char* icon : {"icon_money", "icon_ticket", "icon_life_ticket"}) {
-    row.addFrame(atlas::COMMON, icon, {.x = std::exchange(x, x + 38), .y = row.centerY, .scale = 0.28});
+    row.addFrame(atlas::COMMON, icon,
+                 {.x = std::exchange(x, x + 38), .y = row.centerY, .scale = 0.28});
   }
-  row.addText(tr("チケットの購入はこちら"), {.x = 180, .y = row.centerY, .fontSize = 28, .anchorX = 0});
-  row.addButton("3x3_btn_ok_blue.png", {.x = 820, .y = row.centerY, .width = 220, .label = tr("ショップへ"), .labelColor = 0.1,
+  row.addText(tr("チケットの購入はこちら"),
+              {.x = 180, .y = row.centerY, .fontSize = 28, .anchorX = 0});
+  row.addButton("3x3_btn_ok_blue.png", {.x = 820,
+                                        .y = row.centerY,
+                                        .width = 220,
+                                        .label = tr("ショップへ"),
+                                        .labelColor = 0.1,
                                         .onTap = [this] { request_.onTapShop(); }});
 }
 
 void LifeRecoveryPopup::show(Request request) {
   request_ = std::move(request);
-  onTapQuestionIcon = request_.onTapQuestionIcon ? request_.onTapQuestionIcon : Callback<>([this] { tutorial_.show(); });
+  onTapQuestionIcon = request_.onTapQuestionIcon ? request_.onTapQuestionIcon
+                                                 : Callback<>([this] { tutorial_.show(); });
   shown_.cancel();
   user_.lifeSet.connect(shown_, [this] { setLife(); });
   wallet_.added.connect(shown_, [this] { setTicket(); });

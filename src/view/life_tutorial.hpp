@@ -9,7 +9,9 @@ class LifeTutorial : public TutorialView {
 public:
   explicit LifeTutorial(Ui& ui) : TutorialView(ui) {}
 
-  void show(Duration delay = {}) { TutorialView::show({.tutorialIds = {"ライフについて"}, .delay = delay}); }
+  void show(Duration delay = {}) {
+    TutorialView::show({.tutorialIds = {"ライフについて"}, .delay = delay});
+  }
 };
 
 }  // namespace zq

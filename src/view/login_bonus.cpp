@@ -32,7 +32,9 @@ std::pair<const char*, int> describe(const WalletChange& reward) {
 /// Keeps a button dim and deaf until the stamp and the arrow have been seen.
 void enableLater(Button& button) {
   button.setEnabled(false);
-  button.animate({.alpha = 1, .time = 600ms, .delay = STAMP_TIME + ARROW_TIME + 1000ms,
+  button.animate({.alpha = 1,
+                  .time = 600ms,
+                  .delay = STAMP_TIME + ARROW_TIME + 1000ms,
                   .onComplete = [&button] { button.setEnabled(true); }});
 }
 
@@ -97,7 +99,8 @@ void LoginBonusPopup::stampToday(View& cell) {
   constexpr double STAMP_WIDTH = 90;
   cell.addPanel("3x3_selecting_frame_red.png", {.width = 100, .height = 100});
   // Above the later cells, over which it falls.
-  Image& stamp = content_->addFrame(atlas::COMMON, "icon_get", {.x = cell.x, .y = cell.y, .alpha = 0});
+  Image& stamp =
+      content_->addFrame(atlas::COMMON, "icon_get", {.x = cell.x, .y = cell.y, .alpha = 0});
   const double scale = STAMP_WIDTH / stamp.width();
   stamp.setScale(18 * scale);
   stamp.animate({.alpha = 1, .time = 500ms, .onStart = [&stamp] { stamp.toFront(); }});
@@ -107,7 +110,8 @@ void LoginBonusPopup::stampToday(View& cell) {
 }
 
 void LoginBonusPopup::markNext(View& cell) {
-  Image& frame = cell.addPanel("3x3_selecting_frame_blue.png", {.width = 100, .height = 100, .alpha = 0});
+  Image& frame =
+      cell.addPanel("3x3_selecting_frame_blue.png", {.width = 100, .height = 100, .alpha = 0});
   fadeInOut(frame, {.minAlpha = 0.4, .time = 1200ms, .delay = STAMP_TIME, .easing = inOutQuad});
   Image& arrow = cell.addFrame(atlas::COMMON, "icon_next", {.y = 78, .alpha = 0});
   arrow.setScale(std::min(1.0, 90 / arrow.width()));
@@ -115,8 +119,14 @@ void LoginBonusPopup::markNext(View& cell) {
 }
 
 void LoginBonusPopup::addButtons() {
-  Button& close = content_->addButton("3x3_btn_cancel.png", {.x = -170, .y = 130, .width = 240, .height = 80, .label = tr("閉じる"), .onTap = [this] { hide(); }});
-  Button& video = content_->addButton("3x3_btn_ok_pink.png", {.x = 150, .y = 130, .width = 320, .height = 80, .label = tr("動画視聴で2倍"), .labelX = 30});
+  Button& close = content_->addButton(
+      "3x3_btn_cancel.png",
+      {.x = -170, .y = 130, .width = 240, .height = 80, .label = tr("閉じる"), .onTap = [this] {
+         hide();
+       }});
+  Button& video = content_->addButton(
+      "3x3_btn_ok_pink.png",
+      {.x = 150, .y = 130, .width = 320, .height = 80, .label = tr("動画視聴で2倍"), .labelX = 30});
   Image& icon = video.addFrame(atlas::COMMON, "icon_ad", {.x = -105});
   icon.setScale(50 / icon.height());
   close.alpha = video.alpha = DIM;
@@ -125,13 +135,18 @@ void LoginBonusPopup::addButtons() {
     video.onTap = [this] { rewardConfirmPopup(); };
     enableLater(video);
   } else {
-    video.onTap = [this] { ui.modal.showNotice(scope(), tr("CMを見て報酬を倍にできるのは、マネーのみです。")); };
+    video.onTap = [this] {
+      ui.modal.showNotice(scope(), tr("CMを見て報酬を倍にできるのは、マネーのみです。"));
+    };
   }
 }
 
 void LoginBonusPopup::rewardConfirmPopup() {
-  auto& popup = content_->add<TitledPopup>({.title = tr("ラッキーチャンス！"), .hideClose = true, .hideQuestionIcon = true,
-                                            .hideTableView = true, .hideInfoIcon = true});
+  auto& popup = content_->add<TitledPopup>({.title = tr("ラッキーチャンス！"),
+                                            .hideClose = true,
+                                            .hideQuestionIcon = true,
+                                            .hideTableView = true,
+                                            .hideInfoIcon = true});
   const auto closeThen = [&popup](Callback<> next) {
     return [&popup, next] {
       if (popup.isShown()) {
@@ -145,21 +160,39 @@ void LoginBonusPopup::rewardConfirmPopup() {
   fg.addFrame(atlas::COMMON, "icon_ad", {.x = -200, .y = -110, .scale = 1.8});
   fg.addFrame(atlas::COMMON, "arrows_yellow", {0, -110});
   fg.addFrame(atlas::COMMON, "icon_treasurebox", {200, -110});
-  MarkerText& message = fg.addMarkedText({.text = tr("毎日１回限定、*ＣＭ*を見ると*報酬が倍*になります！"), .top = 30, .fontSize = 28, .color1 = colors::yellow});
+  MarkerText& message =
+      fg.addMarkedText({.text = tr("毎日１回限定、*ＣＭ*を見ると*報酬が倍*になります！"),
+                        .top = 30,
+                        .fontSize = 28,
+                        .color1 = colors::yellow});
   message.x = -message.width() / 2;
-  fg.addButton("3x3_btn_ok_blue.png", {.x = -200, .y = 140, .width = 340, .height = 80, .label = tr("やめでおく"), .labelColor = BLACK, .onTap = closeThen({})});
-  fg.addButton("3x3_btn_ok_pink.png", {.x = 200, .y = 140, .width = 340, .height = 80, .label = tr("CMを見る！"), .fontSize = 28,
+  fg.addButton("3x3_btn_ok_blue.png", {.x = -200,
+                                       .y = 140,
+                                       .width = 340,
+                                       .height = 80,
+                                       .label = tr("やめでおく"),
+                                       .labelColor = BLACK,
+                                       .onTap = closeThen({})});
+  fg.addButton("3x3_btn_ok_pink.png", {.x = 200,
+                                       .y = 140,
+                                       .width = 340,
+                                       .height = 80,
+                                       .label = tr("CMを見る！"),
+                                       .fontSize = 28,
                                        .onTap = closeThen([this] { watchVideo(); })});
   popup.show();
 }
 
 void LoginBonusPopup::watchVideo() {
-  ui.ads.tryRewardedVideoWithMessage(content_->scope(), "ログインボーナス増量", AdsHelper::REWARD_TRIES,
-      {.onRewardSuccess = [this] {
-         request_.onSuccessRewardedVideo.callOnce();
-         hide();
-       },
-       .onRewardFailure = [this] { ui.modal.showNotice(scope(), tr("動画の視聴に失敗しました。")); }});
+  ui.ads.tryRewardedVideoWithMessage(
+      content_->scope(), "ログインボーナス増量", AdsHelper::REWARD_TRIES,
+      {.onRewardSuccess =
+           [this] {
+             request_.onSuccessRewardedVideo.callOnce();
+             hide();
+           },
+       .onRewardFailure =
+           [this] { ui.modal.showNotice(scope(), tr("動画の視聴に失敗しました。")); }});
 }
 
 }  // namespace zq

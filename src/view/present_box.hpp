@@ -13,7 +13,8 @@ class User;
 class PresentBox : public TitledPopup {
 public:
   /// With the items taken and, for a selectable present, the id of the chosen one.
-  using Receiver = Callback<const UserPresent&, const std::vector<ItemEntry>&, std::optional<std::string>>;
+  using Receiver =
+      Callback<const UserPresent&, const std::vector<ItemEntry>&, std::optional<std::string>>;
 
   PresentBox(Ui& ui, const User& user, Receiver onTapReceive);
 
@@ -30,7 +31,8 @@ private:
 
   std::optional<Look> lookOf(const ItemEntry& item) const;
   void drawRow(Row& row, const UserPresent& present);
-  void addReceiveButton(Row& row, double x, const char* label, std::string question, Callback<> receive);
+  void addReceiveButton(Row& row, double x, const char* label, std::string question,
+                        Callback<> receive);
 
   const User& user_;
   Receiver onTapReceive_;

@@ -8,7 +8,8 @@ namespace zq {
 /// Dims the screen, swallows touches and lets a pattern drift by.
 inline void addRewardBackdrop(View& parent) {
   parent.add<TapFilter>({.color = DIMMING});
-  parent.addRepeatMoveImage("image/ui/repeat_tile/tilepattern_1.png", {.height = CONTENT_HEIGHT, .alpha = 0.2});
+  parent.addRepeatMoveImage("image/ui/repeat_tile/tilepattern_1.png",
+                            {.height = CONTENT_HEIGHT, .alpha = 0.2});
 }
 
 }  // namespace zq

@@ -58,7 +58,8 @@ void ReceivePopup::showPage(const RewardPage& page) {
   page.drawPicture(picture_);
   charaIcon_.removeChildren();
   if (page.charaIcon) {
-    charaIcon_.addFrame(atlas::CHARA_ICON, *page.charaIcon, {.x = headline_.bounds().x - 40, .y = headline_.y, .scale = 0.3});
+    charaIcon_.addFrame(atlas::CHARA_ICON, *page.charaIcon,
+                        {.x = headline_.bounds().x - 40, .y = headline_.y, .scale = 0.3});
   }
   content_.setLabel(page.contentLabel);
   content_.onTap = [this, onTap = page.onTapContent] {
@@ -82,7 +83,8 @@ void ReceivePopup::showPage(const RewardPage& page) {
 
 void ReceivePopup::showStarAnim(int rarity) {
   play(stars_, fill("rarity%d_first", rarity), false);
-  starLoop_ = scope().after(1000ms, [this, rarity] { play(stars_, fill("rarity%d_loop", rarity), true); });
+  starLoop_ =
+      scope().after(1000ms, [this, rarity] { play(stars_, fill("rarity%d_loop", rarity), true); });
 }
 
 void ReceivePopup::hide() {

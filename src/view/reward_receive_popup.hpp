@@ -45,15 +45,21 @@ private:
   SpineHelper& afterglow_ = addEffect("effect_afterglow", -130);
   View& picture_ = addGroup(0, -130);
   SpineHelper& sparkle_ = addEffect("effect_kirapachi", -130);
-  NineSlice& panel_ = addPanel("3x3_bg_with_line_neon.png", {.y = 90, .width = 1060, .height = 130});
+  NineSlice& panel_ =
+      addPanel("3x3_bg_with_line_neon.png", {.y = 90, .width = 1060, .height = 130});
   Text& headline_ = addText("", {.y = 76, .fontSize = 30, .maxWidth = 820});
   Text& subMessage_ = addText("", {.y = 120, .fontSize = 20, .color = 0.7});
   View& charaIcon_ = addGroup();
   Image& newMark_ = addFrame(atlas::COMMON, "icon_new", {-490, 36});
   SpineHelper& stars_ = addEffect("effect_rarity_star", -12);
   SpineHelper& confetti_ = addEffect("effect_confetti", 0);
-  Button& close_ = addButton("3x3_btn_cancel.png", {.x = -170, .y = 205, .width = 260, .height = 80, .fontSize = 26, .onTap = [this] { next(); }});
-  Button& content_ = addButton("3x3_btn_ok_pink.png", {.x = 170, .y = 205, .width = 260, .height = 80, .fontSize = 26});
+  Button& close_ =
+      addButton("3x3_btn_cancel.png",
+                {.x = -170, .y = 205, .width = 260, .height = 80, .fontSize = 26, .onTap = [this] {
+                   next();
+                 }});
+  Button& content_ = addButton("3x3_btn_ok_pink.png",
+                               {.x = 170, .y = 205, .width = 260, .height = 80, .fontSize = 26});
 };
 
 }  // namespace zq

@@ -8,16 +8,22 @@ namespace {
 
 const char* messageFor(bool isShort, bool isPartSelect) {
   if (isShort) {
-    return isPartSelect ? "このパートで遊ぶにはライフが %d 必要です。" : "次のパートで遊ぶにはライフが %d 必要です。";
+    return isPartSelect ? "このパートで遊ぶにはライフが %d 必要です。"
+                        : "次のパートで遊ぶにはライフが %d 必要です。";
   }
-  return isPartSelect ? "ライフを %d 消費して、このパートを遊びますか？" : "ライフを %d 消費して、次のパートに進みますか？";
+  return isPartSelect ? "ライフを %d 消費して、このパートを遊びますか？"
+                      : "ライフを %d 消費して、次のパートに進みますか？";
 }
 
 }  // namespace
 
 UseTicketPopup::UseTicketPopup(Ui& ui, User& user, Wallet& wallet)
-    : TitledPopup(ui, {.title = ui.tr("ライフ消費確認"), .panelWidth = 940, .hideClose = true, .hideQuestionIcon = true,
-                       .hideTableView = true, .hideInfoIcon = true}),
+    : TitledPopup(ui, {.title = ui.tr("ライフ消費確認"),
+                       .panelWidth = 940,
+                       .hideClose = true,
+                       .hideQuestionIcon = true,
+                       .hideTableView = true,
+                       .hideInfoIcon = true}),
       user_(user),
       wallet_(wallet) {}
 

@@ -13,7 +13,8 @@ void WalletHeader::show(const Wallet& wallet, const User& user) {
 
 void WalletHeader::set() {
   if (wallet_) {
-    lives_.setText(fill("チケット（有料: %d枚  無料: %d枚）", user_->paidLife(), user_->freeLife()));
+    lives_.setText(
+        fill("チケット（有料: %d枚  無料: %d枚）", user_->paidLife(), user_->freeLife()));
     money_.setText(fill("マネー：%d 枚", wallet_->money()));
     fukubikiken_.setText(fill("福引券：%d 枚", wallet_->fukubikiken()));
   }

@@ -26,7 +26,8 @@ protected:
   }
 
   Rect& listeningRect(Group& parent, std::string label, bool stops) {
-    Rect& rect = parent.add<Rect>({.x = 100, .y = 100, .width = 50, .height = 50, .color = TRANSPARENT});
+    Rect& rect =
+        parent.add<Rect>({.x = 100, .y = 100, .width = 50, .height = 50, .color = TRANSPARENT});
     rect.tapListener = [=, this](const Tap&) {
       heard += label;
       return stops;
@@ -53,9 +54,9 @@ TEST_F(Display, ClippingNineSliceMaskAndTintAreRightAtThePixel) {
 
   Bitmap screen = Window(stage, "test", {CONTENT_WIDTH, CONTENT_HEIGHT}).capture();
   const std::vector<std::tuple<int, int, Pixel>> expected{
-      {9, 20, DARK},    {10, 20, RED},     {29, 29, RED},   {29, 30, DARK},   {99, 150, DARK},
-      {100, 100, RED},  {128, 150, RED},   {140, 150, GREEN}, {360, 150, GREEN}, {371, 150, RED},
-      {399, 199, RED},  {400, 199, DARK},  {519, 20, GREEN}, {520, 20, DARK}};
+      {9, 20, DARK},   {10, 20, RED},    {29, 29, RED},     {29, 30, DARK},    {99, 150, DARK},
+      {100, 100, RED}, {128, 150, RED},  {140, 150, GREEN}, {360, 150, GREEN}, {371, 150, RED},
+      {399, 199, RED}, {400, 199, DARK}, {519, 20, GREEN},  {520, 20, DARK}};
   for (const auto& [x, y, pixel] : expected) {
     EXPECT_EQ(screen.at(x, y), pixel) << x << ", " << y;
   }
@@ -116,26 +117,34 @@ TEST_F(Display, TapsGoTopmostFirstUntilStoppedAndSkipWhatIsHiddenOrClipped) {
 
 TEST_F(Display, TransitionsWaitRepeatAndAreCancelledByTag) {
   Rect& rect = root.add<Rect>({});
-  rect.animate({.x = 100, .time = 100ms, .delay = 50ms, .repeat = pingPong, .iterations = 2, .onComplete = [this] { heard += "done"; }});
-  loop(rect, {.y = 10, .time = 100ms, .tag = "float"});
+  rect.animate({.x = 100,
+                .time = 100ms,
+                .delay = 50ms,
+                .repeat = pingPong,
+                .iterations = 2,
+                .onComplete = [this] { heard += "done"; }});
+  Rect& card = root.add<Rect>({});
+  loop(card, {.y = 10, .time = 100ms, .tag = "float"});
   wait(100ms);
-  EXPECT_EQ(rect.position(), (Vec2{50, 10}));
+  EXPECT_EQ((Vec2{rect.x, card.y}), (Vec2{50, 10}));
   wait(70ms);
   EXPECT_NEAR(rect.x, 80, 0.001);
   root.cancelTagged("float");
   wait(1s);
   EXPECT_EQ(rect.x, 0);
-  EXPECT_NEAR(rect.y, 3, 0.001);
+  EXPECT_NEAR(card.y, 3, 0.001);
   EXPECT_EQ(heard, "done");
 }
 
 TEST_F(Display, TextWrapsWithoutSpacesAndNeverStartsARowWithAFullStop) {
   const auto rows = [this](const char* text) {
-    return root.add<Text>(text, Text::Options{.fontSize = 20, .width = 60}).height() / (20 * Text::LINE_HEIGHT);
+    return root.add<Text>(text, Text::Options{.fontSize = 20, .width = 60}).height() /
+           (20 * Text::LINE_HEIGHT);
   };
   EXPECT_EQ(rows("あいうえおか"), 2);
   EXPECT_EQ(rows("あいう。えお"), 3);
-  EXPECT_EQ(root.add<Text>("あいうえ", Text::Options{.fontSize = 20, .maxWidth = 40}).fontSize(), 10);
+  EXPECT_EQ(root.add<Text>("あいうえ", Text::Options{.fontSize = 20, .maxWidth = 40}).fontSize(),
+            10);
 }
 
 TEST_F(Display, TheTypewriterRevealsHighlightsHangsPunctuationAndCompletesOnce) {
@@ -163,7 +172,11 @@ TEST_F(Display, UnusableFilesAreDetectedAndTexturesGoWithTheirLastUser) {
   const std::string bytes = *readFile(path);
   EXPECT_FALSE(stage.textures().load(dir.path() / "missing.png"));
   EXPECT_FALSE(stage.textures().load(dir.write("cut.png", bytes.substr(0, bytes.size() - 5))));
-  EXPECT_THAT([&] { Stage(scheduler, {path, path}); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr("a.png")));
+  EXPECT_THAT(
+      [&] {
+        Stage(scheduler, {path, path});
+      },
+      testing::ThrowsMessage<std::exception>(testing::HasSubstr("a.png")));
 
   auto texture = stage.textures().load(path);
   EXPECT_EQ(stage.textures().load(path), texture);

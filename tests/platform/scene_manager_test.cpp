@@ -23,7 +23,8 @@ protected:
       }
     }
     void enter(Phase phase) override {
-      heard_ += name + std::array{":will ", ":shown ", ":going ", ":gone "}[static_cast<int>(phase)];
+      heard_ +=
+          name + std::array{":will ", ":shown ", ":going ", ":gone "}[static_cast<int>(phase)];
     }
 
   private:

@@ -19,7 +19,8 @@ protected:
 TEST_F(ButtonPlay, LocksAfterATapAndIgnoresReleasesOutsideOrWhileDisabled) {
   int sounds = 0;
   ui().se.played.connect(screen.scope(), [&] { ++sounds; });
-  Button& button = screen.addButton("3x3_btn_ok_pink.png", {.scale = 0.8, .label = "押す", .onTap = count});
+  Button& button =
+      screen.addButton("3x3_btn_ok_pink.png", {.scale = 0.8, .label = "押す", .onTap = count});
   device().stage.input().press(CONTENT_CENTER);
   wait(50ms);
   EXPECT_NEAR(button.xScale, 0.88, 0.001);
@@ -44,7 +45,8 @@ TEST_F(ButtonPlay, LocksAfterATapAndIgnoresReleasesOutsideOrWhileDisabled) {
 TEST_F(ButtonPlay, HandsADragOfMoreThanTenUnitsToItsList) {
   auto& list = screen.add<TableView>({.width = 400, .height = 200});
   Row& row = list.insertRow(1000);
-  row.addButton("3x3_btn_cancel.png", {.x = row.centerX, .y = 100, .invalidTime = 0ms, .onTap = count});
+  row.addButton("3x3_btn_cancel.png",
+                {.x = row.centerX, .y = 100, .invalidTime = 0ms, .onTap = count});
   drag({0, 0}, {0, -10});
   EXPECT_EQ(taps, 1);
   drag({0, 0}, {0, -11});
@@ -58,7 +60,8 @@ TEST_F(ButtonPlay, WhatIsMissingIsNamedAndTheScreenStillWorks) {
   screen.addFrame("image/none/none.png", "a");
   screen.addPositionedImage("image/ui/common", "nowhere.png");
   screen.addPositionedButton(atlas::COMMON, "btn_close", {.onTap = count});
-  for (const char* name : {"no_such_frame", "image/none/none", "画像の座標が見つかりません", "nowhere.png"}) {
+  for (const char* name :
+       {"no_such_frame", "image/none/none", "画像の座標が見つかりません", "nowhere.png"}) {
     EXPECT_TRUE(logged.takeWarning(name)) << name;
   }
   tap(frame("btn_close"));

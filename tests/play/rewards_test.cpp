@@ -57,7 +57,8 @@ TEST_F(RewardPlay, AnAchievementWonDuringAnOutageArrivesAfterTheNextLogin) {
   startBlank();
   server.drop("/achievementHistories");
   bool hasFailed = false;
-  player().achievements().achieve(game().scope, {"早期クリア"}, {.onFailure = [&] { hasFailed = true; }});
+  player().achievements().achieve(game().scope, {"早期クリア"},
+                                  {.onFailure = [&] { hasFailed = true; }});
   wait(1s);
   EXPECT_TRUE(hasFailed);
 
@@ -66,7 +67,8 @@ TEST_F(RewardPlay, AnAchievementWonDuringAnOutageArrivesAfterTheNextLogin) {
   auto& list = startBlank().add<AchievementList>();
   EXPECT_EQ(server.count("/achievementHistories"), 2);
   server.answer("/achievementHistories", 200, "<html>");
-  player().achievements().load(game().scope, {.onSuccess = [&](const auto& achievements) { list.show(achievements, {}); }});
+  player().achievements().load(
+      game().scope, {.onSuccess = [&](const auto& achievements) { list.show(achievements, {}); }});
   wait(1s);
   server.heal();
   waitFor(text("2024-06-10 獲得"));

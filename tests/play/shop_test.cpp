@@ -94,7 +94,8 @@ TEST_F(ShopPlay, AShortageLeadsToTheCoinShopWithItsOffersAndContact) {
   wait(300ms);
   EXPECT_THAT(device().system.openedUrls,
               testing::ElementsAre(server.url() + "/pages/free_coin",
-                                   server.url() + "/reward_list/gree?userId=" + user().id() + "&platform=linux&menuId="));
+                                   server.url() + "/reward_list/gree?userId=" + user().id() +
+                                       "&platform=linux&menuId="));
   tap(frame("btn_close"));
   wait(300ms);
   tap(frame("btn_close"));
@@ -148,7 +149,9 @@ TEST_F(ShopPlay, TheLifeQuestionWaitsForEnoughLivesAndIsAnsweredOnce) {
   int spent = 0;
   user().setLife(3, 0);
   player().wallet().earn({.lifeTicket = 1});
-  popup.show({.lifeToUse = 4, .onUseLife = [&] { ++spent; }, .onAddLife = [&] { user().recoverPaidLife(LifeSource::ticket); }});
+  popup.show({.lifeToUse = 4,
+              .onUseLife = [&] { ++spent; },
+              .onAddLife = [&] { user().recoverPaidLife(LifeSource::ticket); }});
   wait(200ms);
   screenshot("use_ticket");
   pressKey("enter");
@@ -179,7 +182,8 @@ TEST_F(ShopPlay, WholeAndSelectablePresentsAreTakenOnce) {
   waitUntilGone(text("これにする"));
   EXPECT_EQ(findAll(text("※受け取り済みです")).size(), 2);
   const Wallet& wallet = player().wallet();
-  EXPECT_EQ(std::tuple(wallet.money(), wallet.fukubikiken(), wallet.lifeTicket()), std::tuple(1000, 36, 5));
+  EXPECT_EQ(std::tuple(wallet.money(), wallet.fukubikiken(), wallet.lifeTicket()),
+            std::tuple(1000, 36, 5));
 
   box.show();
   waitFor(text("現在プレゼントはありません"));

@@ -15,7 +15,9 @@ protected:
     stage.input().release(position);
   }
 
-  Stage stage{scheduler, {builtResourceFolder() / "font/regular.ttc", builtResourceFolder() / "font/bold.ttc"}};
+  Stage stage{
+      scheduler,
+      {builtResourceFolder() / "font/regular.ttc", builtResourceFolder() / "font/bold.ttc"}};
   Group& root = stage.root();
 };
 

@@ -31,10 +31,13 @@ private:
   TutorialView& tutorial_;
   Request request_;
 
-  Image& background_ = addImage("image/bg/main_living.jpg", {.width = CONTENT_WIDTH, .height = CONTENT_HEIGHT});
+  Image& background_ =
+      addImage("image/bg/main_living.jpg", {.width = CONTENT_WIDTH, .height = CONTENT_HEIGHT});
   NineSlice& panel_ = addPanel(NEON_PANEL, {.y = -5, .width = 1140, .height = 550});
-  TableView& list_ = add<TableView>({.y = -5, .width = 1080, .height = 500, .hideScrollBar = false});
-  Text& loading_ = addText("商品を読み込んでいます。しばらくお待ち下さい....", {.y = -5, .fontSize = 26});
+  TableView& list_ =
+      add<TableView>({.y = -5, .width = 1080, .height = 500, .hideScrollBar = false});
+  Text& loading_ =
+      addText("商品を読み込んでいます。しばらくお待ち下さい....", {.y = -5, .fontSize = 26});
 };
 
 }  // namespace zq
