@@ -1,5 +1,6 @@
 #include "app/app.hpp"
 
+#include "app/bootstrap.hpp"
 #include "app/init.hpp"
 #include "core/log.hpp"
 #include "scene/game.hpp"
@@ -9,8 +10,8 @@ namespace zq {
 
 App::App(const AppOptions& options, const Clock& clock)
     : device(options.device, clock), launchUrl_(options.launchUrl), scope_(device.scheduler) {
-  const ServerAddresses local = options.localServer ? *options.localServer : startLocalServer();
-  device.settings.useLocalServer(local.game, local.resources);
+  localServer_ = options.localServer ? *options.localServer : startLocalServer();
+  device.settings.useLocalServer(localServer_.game, localServer_.resources);
   device.system.suspended.connect(scope_, [this] { device.audio.setMuted(true); });
   device.system.resumed.connect(scope_, [this] { device.audio.setMuted(false); });
 }
@@ -43,7 +44,27 @@ ServerAddresses App::startLocalServer() {
 }
 
 void App::start() {
-  startGame();
+  if (device.settings.isSimulator && !device.settings.isForcePatcherEnabled) {
+    launchUrl_.clear();
+    startGame();
+  } else {
+    bootstrap_ = std::make_unique<Bootstrap>(device, [this] { isPatched_ = true; });
+  }
+}
+
+void App::applySettingsModule() {
+  if (!device.files.fileExists(Settings::MODULE)) {
+    return;
+  }
+  try {
+    device.settings = Settings::load({.documents = device.documents,
+                                      .file = device.options.settingsFile,
+                                      .isSimulator = device.options.isSimulator,
+                                      .module = device.files.loadJson(Settings::MODULE)});
+    device.settings.useLocalServer(localServer_.game, localServer_.resources);
+  } catch (const JsonError& error) {
+    log::warn(error.what());
+  }
 }
 
 void App::startGame() {
@@ -54,6 +75,11 @@ void App::startGame() {
 void App::advance(Duration elapsed) {
   device.scheduler.advance(elapsed);
   device.http.poll();
+  if (bootstrap_ && isPatched_) {
+    bootstrap_.reset();
+    applySettingsModule();
+    startGame();
+  }
   device.stage.endFrame();
 }
 

@@ -7,6 +7,7 @@
 
 namespace zq {
 
+class Bootstrap;
 class Game;
 class Init;
 class LocalServer;
@@ -41,11 +42,15 @@ public:
 
 private:
   ServerAddresses startLocalServer();
+  void applySettingsModule();
   void startGame();
 
   std::unique_ptr<LocalServer> server_;
+  ServerAddresses localServer_;
   std::string launchUrl_;
+  bool isPatched_ = false;
   Scope scope_;
+  std::unique_ptr<Bootstrap> bootstrap_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<Init> init_;
 };

@@ -1,5 +1,10 @@
 #include "app/init.hpp"
 
+#include "app/analytics_log.hpp"
+#include "model/user.hpp"
+#include "platform/native/dialogs.hpp"
+#include "util/push_notification.hpp"
+#include "view/notification.hpp"
 #include "app/scenes.hpp"
 #include "model/app_info.hpp"
 #include "model/db_migration.hpp"
@@ -18,8 +23,9 @@ namespace zq {
 Init::Init(Game& game, std::string launchUrl)
     : game_(game),
       scope_(game.device.scheduler),
-      warningAlert_(game.device.scheduler, game.settings, game.ui.dialogs) {
+      warningAlert_(game.device.scheduler, game.settings, game.ui.dialogs), errorHandler_(game), banners_(game.ui.layers.banners.addGroup()) {
   setDefaultRequestKeys();
+  keepAnalyticsLog(scope_, game.analytics, game.device.clock, game.device.options.dataDir / "analytics.log");
   game.analytics.init();
   migrate(game.player.db);
   applyVolumes();
@@ -27,7 +33,10 @@ Init::Init(Game& game, std::string launchUrl)
 
   session_.emplace(game);
   enterFirstScene();
+  banners_.fitToScreen();
+  addLifeBanner();
   session_->start(std::move(launchUrl));
+  startPushNotifications();
 
   game.ui.layers.top.add<TouchIcon>();
   game.device.system.setKeepAwake(true);
@@ -57,6 +66,21 @@ void Init::enterFirstScene() {
     game_.ui.ads.showFooters();
   }
   game_.scenes.gotoScene(game_.settings.initialScene.name);
+}
+
+void Init::addLifeBanner() {
+  auto& banner = banners_.add<NotificationView>(NotificationView::Kind::life);
+  game_.player.user().freeLifeRecovered.connect(scope_, [&banner] { banner.show(banner.tr("ライフが回復しました！")); });
+}
+
+void Init::startPushNotifications() {
+  PushNotification& push = game_.pushNotification();
+  if (push.onesignalUserId().empty()) {
+    return;
+  }
+  User& user = game_.player.user();
+  user.loginAnswered.connect(scope_, [&] { user.setOneSignalUserId(push.onesignalUserId()); });
+  push.received.connect(scope_, [this](const std::string& message) { game_.ui.dialogs.showNotification(APP_TITLE, message); });
 }
 
 void Init::addLetterboxCovers() {

@@ -1,6 +1,7 @@
 // From installed patches to the first scene, and the work that goes on for the whole run.
 #pragma once
 
+#include "app/error_handler.hpp"
 #include "app/session.hpp"
 #include "core/scope.hpp"
 #include "util/warning_alert.hpp"
@@ -19,13 +20,17 @@ private:
   void setDefaultRequestKeys();
   void applyVolumes();
   void enterFirstScene();
+  void addLifeBanner();
+  void startPushNotifications();
   void addLetterboxCovers();
   void toggleAutoTap(const KeyEvent& key);
 
   Game& game_;
   Scope scope_;
   WarningAlert warningAlert_;
+  ErrorHandler errorHandler_;
   std::optional<Session> session_;
+  class View& banners_;
   Timer autoTap_;
 };
 

@@ -40,6 +40,7 @@ Settings Settings::load(const SettingsSources& sources) {
   const JsonReader file = readSettingsFile(sources.file);
   Settings settings{.platform = sources.platform, .isSimulator = sources.isSimulator};
 
+  applyRules(settings, sources.module);
   settings.patchEnv = readFile(sources.documents / PATCH_ENV_FILE).value_or(settings.appVer);
   if (const auto server = file["resourceServerUrl"].maybeText()) {
     settings.resUrlBase = channelUrl(settings, *server);

@@ -20,11 +20,14 @@ struct SettingsSources {
   std::optional<Path> file;
   bool isSimulator = false;
   std::string platform = "linux";
+  /// A patch's settings module, which changes the defaults of the features and rules.
+  JsonReader module;
 };
 
 struct Settings {
   using Switch = bool Settings::*;
 
+  static constexpr const char* MODULE = "config/config.module";
   /// Each holds one value, which takes effect at the next start.
   static constexpr const char* ENV_FILE = "env.txt";
   static constexpr const char* PATCH_ENV_FILE = "patch_env.txt";

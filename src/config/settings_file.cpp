@@ -38,19 +38,22 @@ void read(const JsonReader& json, Settings::Push& value) {
            json["firebaseSenderId"].text("")};
 }
 
-}  // namespace
-
-void applySettingsFile(Settings& settings, const JsonReader& file) {
-  const auto take = [&](std::string_view name, auto& value) {
-    if (const JsonReader json = file[name]; json.exists()) {
+/// Reads each setting that the record names.
+struct Overrides {
+  template <class T>
+  void operator()(std::string_view name, T& value) const {
+    if (const JsonReader json = record[name]; json.exists()) {
       read(json, value);
     }
-  };
-  take("__env", settings.env);
-  take("__initialScene", settings.initialScene);
-  take("__noPatchValidationScenes", settings.noPatchValidationScenes);
-  take("__fontMakinas", settings.fontMakinas);
+  }
 
+  const JsonReader& record;
+};
+
+}  // namespace
+
+void applyRules(Settings& settings, const JsonReader& record) {
+  const Overrides take{record};
   take("__isIdleAdsEnabled", settings.isIdleAdsEnabled);
   take("__isRewardAdsEnabled", settings.isRewardAdsEnabled);
   take("__isPresentCampaignEnabled", settings.isPresentCampaignEnabled);
@@ -66,6 +69,15 @@ void applySettingsFile(Settings& settings, const JsonReader& file) {
   take("__productIdMoney", settings.productIdMoney);
   take("__productIdFukubikiken", settings.productIdFukubikiken);
   take("__productIdLife", settings.productIdLife);
+}
+
+void applySettingsFile(Settings& settings, const JsonReader& file) {
+  applyRules(settings, file);
+  const Overrides take{file};
+  take("__env", settings.env);
+  take("__initialScene", settings.initialScene);
+  take("__noPatchValidationScenes", settings.noPatchValidationScenes);
+  take("__fontMakinas", settings.fontMakinas);
 
   take("__isDebug", settings.isDebug);
   take("__forcePartSelect", settings.forcePartSelect);

@@ -39,6 +39,8 @@ public:
   /// cannot be opened fails at each use.
   explicit Sqlite(const Path& file);
 
+  std::vector<SqlRow> execute(std::string_view sql, const std::vector<Value>& values);
+
   template <class... Values>
   std::vector<SqlRow> rows(std::string_view sql, const Values&... values) {
     return execute(sql, {Value(values)...});
@@ -65,7 +67,6 @@ public:
   void transaction(const std::function<void()>& body);
 
 private:
-  std::vector<SqlRow> execute(std::string_view sql, const std::vector<Value>& values);
   int changes() const;
   void check(int code) const;
 

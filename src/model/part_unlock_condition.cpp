@@ -14,6 +14,17 @@ UnlockCondition UnlockCondition::read(const JsonReader& json) {
           .episodeId = json["episodeId"].text(MAIN_EPISODE)};
 }
 
+bool UnlockCondition::holds(PlayerState& player) const {
+  if (condition == CHARA_LEVEL) {
+    const Character* character = player.characters().findByCharaId(targetId);
+    return (character ? character->level : 0) >= value;
+  }
+  if (condition == PART_CLEAR) {
+    return player.gameProgress(episodeId).isClearedPartById(targetId);
+  }
+  return true;
+}
+
 ConditionSet ConditionSet::read(const JsonReader& json) {
   const auto readList = [](const JsonReader& list) { return list.list(UnlockCondition::read); };
   return {json["status"].text(), json["conditions"].maybe(readList)};
@@ -66,18 +77,7 @@ bool PartUnlockCondition::checkUnlockPart(const Chapter& chapter, const Part& pa
 bool PartUnlockCondition::holds(const ConditionSet* set) const {
   return set && set->conditions &&
          std::ranges::all_of(*set->conditions,
-                             [this](const auto& condition) { return holds(condition); });
-}
-
-bool PartUnlockCondition::holds(const UnlockCondition& condition) const {
-  if (condition.condition == UnlockCondition::CHARA_LEVEL) {
-    const Character* character = player_->characters().findByCharaId(condition.targetId);
-    return (character ? character->level : 0) >= condition.value;
-  }
-  if (condition.condition == UnlockCondition::PART_CLEAR) {
-    return player_->gameProgress(condition.episodeId).isClearedPartById(condition.targetId);
-  }
-  return true;
+                             [this](const auto& condition) { return condition.holds(*player_); });
 }
 
 }  // namespace zq

@@ -16,6 +16,8 @@ struct UnlockCondition {
 
   static UnlockCondition read(const JsonReader& json);
 
+  bool holds(PlayerState& player) const;
+
   /// One of the two kinds above; any other always holds.
   std::string condition;
   /// A character or a part.
@@ -74,7 +76,6 @@ public:
 
 private:
   bool holds(const ConditionSet* set) const;
-  bool holds(const UnlockCondition& condition) const;
 
   PlayerState* player_;
 };

@@ -1,8 +1,8 @@
 #include "scene/account_notices.hpp"
 
-#include "platform/native/system.hpp"
 #include "scene/game.hpp"
 #include "view/modal.hpp"
+#include "view/modal_variants.hpp"
 
 namespace zq {
 
@@ -12,7 +12,7 @@ void showOldDeviceNotice(Game& game, const std::string& helpUrl) {
                              .buttonLabels = {ui.tr("閉じる"), ui.tr("詳細")},
                              .buttonListener = [&ui, helpUrl](int button) {
                                if (button == 2) {
-                                 ui.system.openUrl(helpUrl);
+                                 showWebViewModal(ui, {.url = helpUrl});
                                }
                              }});
 }

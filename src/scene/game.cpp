@@ -1,6 +1,9 @@
 #include "scene/game.hpp"
 
 #include "model/app_info.hpp"
+#include "model/error_report.hpp"
+#include "util/patcher/patch_store.hpp"
+#include "util/push_notification.hpp"
 #include "util/analytics.hpp"
 #include "util/contact.hpp"
 #include "util/device.hpp"
@@ -37,6 +40,18 @@ AppExitView& Game::appExit() {
 
 AppInfo& Game::appInfo() {
   return part<AppInfo>(player.services);
+}
+
+PatchStore& Game::patches() {
+  return part<PatchStore>(device.documents, player.db);
+}
+
+ErrorReport& Game::errorReport() {
+  return part<ErrorReport>(player, [this] { return ErrorReport::Scenes{scenes.previousId(), scenes.currentId()}; });
+}
+
+PushNotification& Game::pushNotification() {
+  return part<PushNotification>(device.scheduler, device.clock, device.network, settings, device.system, player.db);
 }
 
 Contact& Game::contact() {

@@ -50,9 +50,12 @@ public:
   // The frame.
   class AppExitView& appExit();
   class AppInfo& appInfo();
+  class PatchStore& patches();
 
   // The account and outside services.
   class Contact& contact();
+  class ErrorReport& errorReport();
+  class PushNotification& pushNotification();
 
   // Advertising.
   class HomeAnnouncements& homeAnnouncements();

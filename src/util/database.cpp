@@ -112,6 +112,12 @@ bool Database::deleteAll() {
   });
 }
 
+std::vector<SqlRow> Database::run(std::string_view sql, const std::vector<Sqlite::Value>& values) {
+  std::vector<SqlRow> rows;
+  attempt([&] { rows = handle_.execute(sql, values); });
+  return rows;
+}
+
 bool Database::attempt(const std::function<void()>& access) {
   try {
     access();

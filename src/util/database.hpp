@@ -46,8 +46,8 @@ public:
   void lock() { isLocked_ = true; }
   bool isLocked() const { return isLocked_; }
 
-  /// The connection, for the one table that holds no document.
-  Sqlite& handle() { return handle_; }
+  /// A statement on the one table that holds no document. It ignores the lock.
+  std::vector<SqlRow> run(std::string_view sql, const std::vector<Sqlite::Value>& values = {});
 
   /// The game is about to exit: the last chance to save.
   Signal<> appExiting;

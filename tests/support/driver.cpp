@@ -33,6 +33,7 @@ void Driver::launch() {
   app_ = std::make_unique<App>(options, world_.clock);
   device().stage.setScreenSize(windowSize);
   app_->start();
+  step(0ms);
 }
 
 void Driver::startAt(const std::string& sceneId) {

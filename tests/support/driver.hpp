@@ -47,7 +47,7 @@ public:
   void configure(const std::string& key, const std::string& json) { settings_[key] = json; }
   /// Launches the game, or exits and launches it again on the same save, and waits for its scene.
   void startAt(const std::string& sceneId = "scene.home");
-  /// Launches without waiting for anything.
+  /// Launches without letting game time pass.
   void launch();
   void quit();
 

@@ -48,7 +48,7 @@ TEST_F(DatabaseTest, ATransactionIsKeptWholeOrNotAtAll) {
 }
 
 TEST_F(DatabaseTest, AnUnreadableDocumentIsCopiedBeforeItCanBeOverwritten) {
-  db().handle().run("UPDATE a SET data = '{half'");
+  db().run("UPDATE a SET data = '{half'");
   EXPECT_FALSE(db().select("a").exists());
   EXPECT_TRUE(logged.takeWarning("not JSON"));
   db().update("a", 0);

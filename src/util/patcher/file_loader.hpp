@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,9 @@ class FileLoader {
 public:
   explicit FileLoader(const Path& resourceFolder) : defaultBaseDirs_{resourceFolder} {}
 
-  /// From now on the folder is searched before the resource folder.
-  void usePatches(const Path& documents);
+  /// From now on the folder is searched before the resource folder: for modules too, or only for
+  /// the other files.
+  void usePatches(const Path& documents, bool withModules = true);
 
   /// The file in the first folder that holds it.
   std::optional<Path> fileExists(std::string_view path) const;
@@ -26,7 +28,10 @@ public:
   JsonReader loadJson(const std::string& path);
 
 private:
+  std::span<const Path> foldersFor(std::string_view path) const;
+
   std::vector<Path> defaultBaseDirs_;
+  bool usesPatchedModules_ = false;
   std::map<std::string, JsonReader> cache_;
 };
 

@@ -1,0 +1,230 @@
+#include "util/patcher/patch_store.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "core/digest.hpp"
+#include "core/log.hpp"
+#include "core/text.hpp"
+#include "util/database.hpp"
+#include "util/patcher/patch_paths.hpp"
+#include "util/patcher/zip_archive.hpp"
+
+namespace zq {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view WARNING = "WARNING: -- ScriptDownloader --";
+
+std::string listFileOf(const std::string& tag) {
+  require(isIdentifier(tag), "not a download tag: " + tag);
+  return fmt::format("{}{}.json", LIST_FILE_MARK, tag);
+}
+
+/// Nothing when it is no list of paths. A file that cannot be read is an empty list.
+std::optional<std::vector<std::string>> readList(const Path& file) {
+  try {
+    const auto list = JsonReader::parse(readFile(file).value_or("[]"), file);
+    return list ? std::optional(list->texts()) : std::nullopt;
+  } catch (const JsonError&) {
+    return std::nullopt;
+  }
+}
+
+Path requirePlace(const Path& documents, const std::string& path) {
+  const auto place = placeOfPatchFile(documents, path);
+  if (!place) {
+    throw Error("a patch may not write " + path);
+  }
+  return *place;
+}
+
+}  // namespace
+
+PatchStore::PatchStore(Path documents, Database& db) : documents_(std::move(documents)), db_(db) {
+  readLists();
+  db_.transaction([this] {
+    db_.run("CREATE TABLE IF NOT EXISTS downloaded_files (file UNIQUE, md5sum)");
+    for (const SqlRow& row : db_.run("SELECT file, md5sum FROM downloaded_files")) {
+      if (isFile(documents_ / row.text(0))) {
+        md5sums_[row.text(0)] = row.text(1);
+      } else {
+        log::print("WARNING: DBにあるけど存在しないファイルを発見したのでDBから消します", row.text(0));
+        db_.run("DELETE FROM downloaded_files WHERE file = ?", {row.text(0)});
+      }
+    }
+  });
+}
+
+void PatchStore::readLists() {
+  for (const std::string& name : getDownloadedFilePaths()) {
+    if (const auto list = readList(documents_ / name)) {
+      downloadedFileLists_[name] = *list;
+    } else {
+      log::print("WARNING: jsonが壊れているのでcleanの対象からスキップし、ファイルを消します", name);
+      std::error_code ignored;
+      fs::remove(documents_ / name, ignored);
+    }
+  }
+}
+
+std::vector<std::string> PatchStore::getDownloadedFilePaths(std::string_view pattern) const {
+  std::vector<std::string> names;
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(documents_, ignored)) {
+    const std::string name = entry.path().filename();
+    if (name.find(LIST_FILE_MARK) != name.npos && name.find(pattern) != name.npos) {
+      names.push_back(name);
+    }
+  }
+  return names;
+}
+
+bool PatchStore::isUpToDate(const PatchFile& file) const {
+  const Path place = documents_ / file.filePath;
+  if (!isFile(place)) {
+    return false;
+  }
+  if (isJsonText(file.filePath)) {
+    // Equal bytes are the bytes that were found well formed when they were fetched.
+    const std::string digest = md5(readFile(place).value_or(""));
+    if (digest != file.md5) {
+      log::print(WARNING, file.filePath, digest, file.md5);
+    }
+    return digest == file.md5;
+  }
+  if (const auto recorded = md5sums_.find(file.filePath); recorded == md5sums_.end() || recorded->second != file.md5) {
+    return false;
+  }
+  const auto twin = unzippedTwin(file.filePath);
+  if (twin && isJsonText(*twin) && !isWellFormed(*twin, readFile(documents_ / *twin).value_or(""))) {
+    log::print(WARNING, "zipは存在しましたが、解凍後のファイルが壊れていました", file.filePath);
+    return false;
+  }
+  return true;
+}
+
+void PatchStore::install(const Path& fetched, const std::string& filePath) {
+  const Path place = requirePlace(documents_, filePath);
+  std::error_code error;
+  fs::create_directories(place.parent_path(), error);
+  fs::rename(fetched, place, error);
+  if (error) {
+    throw Error(error.message());
+  }
+  try {
+    if (unzippedTwin(filePath)) {
+      unzip(place);
+    }
+  } catch (const Error&) {
+    remove(filePath);
+    throw;
+  }
+}
+
+void PatchStore::unzip(const Path& zip) {
+  const std::vector<ZipEntry> entries = readZip(zip);
+  // All are checked before any is written.
+  for (const ZipEntry& entry : entries) {
+    requirePlace(documents_, entry.path);
+    if (!isWellFormed(entry.path, entry.contents)) {
+      throw Error(fmt::format("json decode failed: {:.1000}", entry.contents));
+    }
+  }
+  for (const ZipEntry& entry : entries) {
+    if (!writeFile(documents_ / entry.path, entry.contents)) {
+      throw Error("cannot write " + entry.path);
+    }
+  }
+}
+
+void PatchStore::updateList(const std::string& tag, const FileList& files) {
+  const std::string name = listFileOf(tag);
+  std::vector<std::string> paths;
+  db_.transaction([&] {
+    for (const PatchFile& file : files) {
+      paths.push_back(file.filePath);
+      if (std::exchange(md5sums_[file.filePath], file.md5) != file.md5) {
+        db_.run("INSERT OR REPLACE INTO downloaded_files VALUES (?, ?)", {file.filePath, file.md5});
+      }
+    }
+    removeUnnamed(std::exchange(downloadedFileLists_[name], paths));
+  });
+  log::print("Update:", name);
+  if (!writeFile(documents_ / name, Json(paths).dump(2))) {
+    log::print(WARNING, "cannot write", name);
+  }
+}
+
+std::vector<std::string> PatchStore::clean(const std::vector<std::string>& folders) {
+  log::print("ScriptDownloader.clean 開始");
+  std::set<std::string> found;
+  for (const std::string& folder : folders) {
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(documents_ / folder, ignored)) {
+      if (entry.is_regular_file(ignored)) {
+        found.insert(entry.path().lexically_relative(documents_));
+      }
+    }
+  }
+
+  const std::set<std::string> named = namedPaths();
+  std::vector<std::string> deleted;
+  db_.transaction([&] {
+    for (const std::string& path : found) {
+      if (!named.contains(path) && remove(path)) {
+        log::print("Clean:", path);
+        deleted.push_back(path);
+      }
+    }
+  });
+  log::print("ScriptDownloader.clean 終了");
+  return deleted;
+}
+
+void PatchStore::deleteTag(const std::string& tag) {
+  const std::string name = listFileOf(tag);
+  const auto paths = readList(documents_ / name);
+  if (!paths) {
+    return;
+  }
+  downloadedFileLists_.erase(name);
+  db_.transaction([&] { removeUnnamed(*paths); });
+  log::print("Delete:", name);
+  std::error_code ignored;
+  fs::remove(documents_ / name, ignored);
+}
+
+/// A zip names its twin too.
+std::set<std::string> PatchStore::namedPaths() const {
+  std::set<std::string> named;
+  for (const auto& [name, paths] : downloadedFileLists_) {
+    for (const std::string& path : paths) {
+      named.insert({path, unzippedTwin(path).value_or(path)});
+    }
+  }
+  return named;
+}
+
+void PatchStore::removeUnnamed(const std::vector<std::string>& paths) {
+  const std::set<std::string> named = namedPaths();
+  for (const std::string& listed : paths) {
+    for (const std::string& path : std::set{listed, unzippedTwin(listed).value_or(listed)}) {
+      if (!named.contains(path)) {
+        log::print("Delete:", path);
+        remove(path);
+      }
+    }
+  }
+}
+
+bool PatchStore::remove(const std::string& path) {
+  md5sums_.erase(path);
+  db_.run("DELETE FROM downloaded_files WHERE file = ?", {path});
+  const auto place = placeOfPatchFile(documents_, path);
+  std::error_code ignored;
+  return place && fs::remove(*place, ignored);
+}
+
+}  // namespace zq
