@@ -14,17 +14,21 @@ void keepAnalyticsLog(Scope& scope, Analytics& analytics, const Clock& clock, co
     record["time"] = toUnixTime(clock.now());
     std::ofstream(file, std::ios::app) << encodeJson(record) << '\n';
   };
-  analytics.eventSent.connect(scope, [append](const std::string& id, const AnalyticsParams& params) {
-    Json record{{"event", id}};
-    for (const auto& [name, value] : params) {
-      record["params"][name] = value.text;
-    }
-    append(record);
+  analytics.eventSent.connect(scope,
+                              [append](const std::string& id, const AnalyticsParams& params) {
+                                Json record{{"event", id}};
+                                for (const auto& [name, value] : params) {
+                                  record["params"][name] = value.text;
+                                }
+                                append(record);
+                              });
+  analytics.userIdSent.connect(scope, [append](const std::string& id) {
+    append({{"userId", id}});
   });
-  analytics.userIdSent.connect(scope, [append](const std::string& id) { append({{"userId", id}}); });
-  analytics.propertySent.connect(scope, [append](const std::string& name, const std::string& value) {
-    append({{"property", name}, {"value", value}});
-  });
+  analytics.propertySent.connect(scope,
+                                 [append](const std::string& name, const std::string& value) {
+                                   append({{"property", name}, {"value", value}});
+                                 });
 }
 
 }  // namespace zq

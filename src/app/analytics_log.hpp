@@ -7,6 +7,7 @@
 namespace zq {
 
 /// Appends whatever analytics sends, for as long as the scope lasts.
-void keepAnalyticsLog(Scope& scope, class Analytics& analytics, const class Clock& clock, const Path& file);
+void keepAnalyticsLog(Scope& scope, class Analytics& analytics, const class Clock& clock,
+                      const Path& file);
 
 }  // namespace zq

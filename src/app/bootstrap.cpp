@@ -49,7 +49,8 @@ BootstrapParams BootstrapParams::read(const JsonReader& module, const Settings& 
     params.patches = {{"init", settings.initPatchVer}, {"spine", settings.spinePatchVer}};
   }
   if (params.folders.empty()) {
-    params.folders = {"audio", "config", "extension", "image", "json", "model", "patches", "scene", "scripts", "spine_data", "util", "view"};
+    params.folders = {"audio",   "config", "extension", "image",      "json", "model",
+                      "patches", "scene",  "scripts",   "spine_data", "util", "view"};
   }
   return params;
 }
@@ -63,9 +64,14 @@ Bootstrap::Bootstrap(Device& device, Callback<> onReady)
       db_(device.documents, device.settings.env),
       store_(device.documents, db_),
       scope_(device.scheduler) {
-  device.scheduler.onUnhandledError = [this](const std::exception& error) { report(error.what(), stackTraceOf(error)); };
+  device.scheduler.onUnhandledError = [this](const std::exception& error) {
+    report(error.what(), stackTraceOf(error));
+  };
   fetchModule(BootstrapParams::MODULE, [this] {
-    params_ = readOrBuiltIn(installedModule(BootstrapParams::MODULE), [this](const JsonReader& module) { return BootstrapParams::read(module, device_.settings); });
+    params_ =
+        readOrBuiltIn(installedModule(BootstrapParams::MODULE), [this](const JsonReader& module) {
+          return BootstrapParams::read(module, device_.settings);
+        });
     downloaderModule_ = installedModule(DownloaderParams::MODULE);
     removeStrayFiles();
     prepareDownloader();
@@ -77,20 +83,23 @@ Bootstrap::~Bootstrap() {
 }
 
 void Bootstrap::fetchModule(const char* path, ReplyListener listener) {
-  device_.http.download(scope_, {.url = device_.settings.resUrlBase + "/" + path, .timeout = MODULE_TIMEOUT}, device_.documents / path,
-                        [path, listener](const Reply& reply) {
-                          log::print(path, reply.status);
-                          listener(reply);
-                        });
+  device_.http.download(
+      scope_, {.url = device_.settings.resUrlBase + "/" + path, .timeout = MODULE_TIMEOUT},
+      device_.documents / path, [path, listener](const Reply& reply) {
+        log::print(path, reply.status);
+        listener(reply);
+      });
 }
 
 JsonReader Bootstrap::installedModule(const char* path) const {
-  return JsonReader::parse(readFile(device_.documents / path).value_or(""), path).value_or(JsonReader());
+  return JsonReader::parse(readFile(device_.documents / path).value_or(""), path)
+      .value_or(JsonReader());
 }
 
 void Bootstrap::removeStrayFiles() {
   if (const auto deleted = store_.clean(params_.folders); !deleted.empty()) {
-    const std::string message = fmt::format("WARNING: ファイルを削除しました: {}", fmt::join(deleted, ", "));
+    const std::string message =
+        fmt::format("WARNING: ファイルを削除しました: {}", fmt::join(deleted, ", "));
     log::print(message);
     report(message, "");
   }
@@ -104,9 +113,12 @@ void Bootstrap::prepareDownloader() {
       return;
     }
     // A copy that was installed before serves the whole run.
-    const JsonReader module = downloaderModule_.exists() ? downloaderModule_ : installedModule(DownloaderParams::MODULE);
+    const JsonReader module =
+        downloaderModule_.exists() ? downloaderModule_ : installedModule(DownloaderParams::MODULE);
     downloader_.emplace(device_.scheduler, device_.http, store_,
-                        ScriptDownloader::Options{device_.settings.resUrlBase, device_.options.dataDir / "temporary", readOrBuiltIn(module, DownloaderParams::read)});
+                        ScriptDownloader::Options{device_.settings.resUrlBase,
+                                                  device_.options.dataDir / "temporary",
+                                                  readOrBuiltIn(module, DownloaderParams::read)});
     attempt();
   });
 }
@@ -125,14 +137,18 @@ void Bootstrap::attempt() {
     usePatches();
     view_.hide(onReady_);
   };
-  downloader_->download(params_.patches, {.onWillDownload = onWillDownload,
-                                          .onProgress = [this](int count, int max) { view_.update(count, max); },
-                                          .onSuccess = onSuccess,
-                                          .onFailure = [this](const DownloadFailure& failure) { onFailure(failure); }});
+  downloader_->download(
+      params_.patches,
+      {.onWillDownload = onWillDownload,
+       .onProgress = [this](int count, int max) { view_.update(count, max); },
+       .onSuccess = onSuccess,
+       .onFailure = [this](const DownloadFailure& failure) { onFailure(failure); }});
 }
 
 void Bootstrap::onFailure(const DownloadFailure& failure) {
-  const std::string event = Json{{"reason", failure.reason}, {"errorMessage", failure.errorMessage}}.dump(2, ' ', false, Json::error_handler_t::replace);
+  const std::string event =
+      Json{{"reason", failure.reason}, {"errorMessage", failure.errorMessage}}.dump(
+          2, ' ', false, Json::error_handler_t::replace);
   log::print(event);
   if (failure.reason != DownloadFailure::DL_ERR) {
     areModulesTrusted_ = false;
@@ -147,8 +163,9 @@ void Bootstrap::usePatches() {
 
 void Bootstrap::report(const std::string& message, const std::string& stackTrace) {
   // A report may still be on its way when the game starts.
-  device_.network.postRequest(device_.stage.root().scope(), device_.settings.errorReportUrl,
-                              describeError(device_.settings, device_.system.device, message, stackTrace));
+  device_.network.postRequest(
+      device_.stage.root().scope(), device_.settings.errorReportUrl,
+      describeError(device_.settings, device_.system.device, message, stackTrace));
 }
 
 }  // namespace zq

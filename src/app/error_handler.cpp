@@ -15,9 +15,15 @@
 namespace zq {
 namespace {
 
-constexpr char APOLOGY[] = "申し訳ありません。\nアプリを再起動してください。\n何度も発生する場合は\n運営までお問い合わせください。";
-constexpr char UPDATE_ADVICE[] = "アプリのバージョンが古いようです。最新版ではバグ修正が行われている可能性がありますので、アップデートをおすすめ致します。";
-constexpr char CONTACT_REQUEST[] = "(どのような操作を行った際にエラーが発生したかお書きいただけますと、より素早く問題に解決できますのでお書きいただけますと幸いです。)\n\n";
+constexpr char APOLOGY[] =
+    "申し訳ありません。\nアプリを再起動してください。\n何度も発生する場合は\n運営までお問い合わせく"
+    "ださい。";
+constexpr char UPDATE_ADVICE[] =
+    "アプリのバージョンが古いようです。最新版ではバグ修正が行われている可能性がありますので、アップ"
+    "デートをおすすめ致します。";
+constexpr char CONTACT_REQUEST[] =
+    "(どのような操作を行った際にエラーが発生したかお書きいただけますと、より素早く問題に解決できま"
+    "すのでお書きいただけますと幸いです。)\n\n";
 
 std::string describeForCard(Query report) {
   const std::string stackTrace = report.extract("stackTrace").mapped();
@@ -32,8 +38,10 @@ std::string describeForCard(Query report) {
 
 ErrorHandler::ErrorHandler(Game& game) : game_(game), scope_(game.device.scheduler) {
   game.device.scheduler.onUnhandledError = [this](const std::exception& error) { handle(error); };
-  game.translator.missed.connect(scope_, [this](const std::string& message) { game_.errorReport().report(message); });
-  game.ui.spines.report = scope_.guard([this](const std::string& message) { game_.errorReport().report(message); });
+  game.translator.missed.connect(
+      scope_, [this](const std::string& message) { game_.errorReport().report(message); });
+  game.ui.spines.report =
+      scope_.guard([this](const std::string& message) { game_.errorReport().report(message); });
 }
 
 ErrorHandler::~ErrorHandler() {
@@ -49,7 +57,8 @@ void ErrorHandler::handle(const std::exception& error) {
   if (usesTracker()) {
     fileCard(report);
   } else if (!game_.settings.isSimulator) {
-    game_.player.user().checkLatestAppVer(scope_, [this, message](const VersionCheck& versions) { apologise(versions, message); });
+    game_.player.user().checkLatestAppVer(
+        scope_, [this, message](const VersionCheck& versions) { apologise(versions, message); });
   }
 }
 
@@ -62,19 +71,23 @@ bool ErrorHandler::usesTracker() const {
 void ErrorHandler::fileCard(Query report) {
   Ui& ui = game_.ui;
   const auto onSuccess = [&ui](const std::string& url) {
-    ui.dialogs.showAlert({.title = "カード作成完了", .message = "再起動してください", .buttons = {"トレロを開く"},
+    ui.dialogs.showAlert({.title = "カード作成完了",
+                          .message = "再起動してください",
+                          .buttons = {"トレロを開く"},
                           .onComplete = [&ui, url] { ui.system.openUrl(url); }});
   };
   const auto onFailure = [&ui](const std::string& reply) {
     log::print(reply);
     ui.dialogs.showAlert({.message = "再起動してください"});
   };
-  postTrackerCard(scope_, game_.device.network, game_.settings, {report["message"], describeForCard(report)}, {onSuccess, onFailure});
+  postTrackerCard(scope_, game_.device.network, game_.settings,
+                  {report["message"], describeForCard(report)}, {onSuccess, onFailure});
 }
 
 void ErrorHandler::apologise(const VersionCheck& versions, const std::string& errorMessage) {
   const std::string userId = game_.player.user().id();
-  ModalOptions dialog{.title = "エラーが発生しました。", .message = APOLOGY, .height = 460, .buttonWidth = 220};
+  ModalOptions dialog{
+      .title = "エラーが発生しました。", .message = APOLOGY, .height = 460, .buttonWidth = 220};
   if (!userId.empty()) {
     dialog.message += "\n\nユーザーID: " + userId;
   }
@@ -97,7 +110,8 @@ void ErrorHandler::apologise(const VersionCheck& versions, const std::string& er
 
 void ErrorHandler::deleteCache() {
   game_.patches().deleteTag("init");
-  game_.ui.modal.show(scope_, {.message = "キャッシュを削除しました。\nアプリを再起動して下さい。"});
+  game_.ui.modal.show(scope_,
+                      {.message = "キャッシュを削除しました。\nアプリを再起動して下さい。"});
 }
 
 }  // namespace zq

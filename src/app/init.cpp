@@ -1,21 +1,21 @@
 #include "app/init.hpp"
 
 #include "app/analytics_log.hpp"
-#include "model/user.hpp"
-#include "platform/native/dialogs.hpp"
-#include "util/push_notification.hpp"
-#include "view/notification.hpp"
 #include "app/scenes.hpp"
 #include "model/app_info.hpp"
 #include "model/db_migration.hpp"
 #include "model/preference.hpp"
+#include "model/user.hpp"
+#include "platform/native/dialogs.hpp"
 #include "scene/game.hpp"
 #include "scene/home.hpp"
 #include "util/analytics.hpp"
 #include "util/audio_manager.hpp"
 #include "util/device.hpp"
+#include "util/push_notification.hpp"
 #include "view/ads/advertising.hpp"
 #include "view/app_exit.hpp"
+#include "view/notification.hpp"
 #include "view/touch_icon.hpp"
 
 namespace zq {
@@ -23,9 +23,12 @@ namespace zq {
 Init::Init(Game& game, std::string launchUrl)
     : game_(game),
       scope_(game.device.scheduler),
-      warningAlert_(game.device.scheduler, game.settings, game.ui.dialogs), errorHandler_(game), banners_(game.ui.layers.banners.addGroup()) {
+      warningAlert_(game.device.scheduler, game.settings, game.ui.dialogs),
+      errorHandler_(game),
+      banners_(game.ui.layers.banners.addGroup()) {
   setDefaultRequestKeys();
-  keepAnalyticsLog(scope_, game.analytics, game.device.clock, game.device.options.dataDir / "analytics.log");
+  keepAnalyticsLog(scope_, game.analytics, game.device.clock,
+                   game.device.options.dataDir / "analytics.log");
   game.analytics.init();
   migrate(game.player.db);
   applyVolumes();
@@ -70,7 +73,8 @@ void Init::enterFirstScene() {
 
 void Init::addLifeBanner() {
   auto& banner = banners_.add<NotificationView>(NotificationView::Kind::life);
-  game_.player.user().freeLifeRecovered.connect(scope_, [&banner] { banner.show(banner.tr("ライフが回復しました！")); });
+  game_.player.user().freeLifeRecovered.connect(
+      scope_, [&banner] { banner.show(banner.tr("ライフが回復しました！")); });
 }
 
 void Init::startPushNotifications() {
@@ -80,7 +84,9 @@ void Init::startPushNotifications() {
   }
   User& user = game_.player.user();
   user.loginAnswered.connect(scope_, [&] { user.setOneSignalUserId(push.onesignalUserId()); });
-  push.received.connect(scope_, [this](const std::string& message) { game_.ui.dialogs.showNotification(APP_TITLE, message); });
+  push.received.connect(scope_, [this](const std::string& message) {
+    game_.ui.dialogs.showNotification(APP_TITLE, message);
+  });
 }
 
 void Init::addLetterboxCovers() {

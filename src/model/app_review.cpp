@@ -11,7 +11,9 @@ AppReview AppReview::load(PlayerState& player, std::string episodeId, const std:
 }
 
 AppReview::AppReview(PlayerState& player, std::string episodeId, const JsonReader& file)
-    : player_(player), episodeId_(std::move(episodeId)), data_(file["data"].list(ConditionSet::read)) {}
+    : player_(player),
+      episodeId_(std::move(episodeId)),
+      data_(file["data"].list(ConditionSet::read)) {}
 
 bool AppReview::holds(std::string_view status) const {
   const ConditionSet* set = findBy(data_, &ConditionSet::status, status);

@@ -9,7 +9,8 @@
 
 namespace zq {
 
-Query describeError(const Settings& settings, const DeviceInfo& device, const std::string& message, const std::string& stackTrace) {
+Query describeError(const Settings& settings, const DeviceInfo& device, const std::string& message,
+                    const std::string& stackTrace) {
   return {{"environment", settings.isSimulator ? "simulator" : "device"},
           {"platform", settings.platform},
           {"platformVersion", device.platformVersion},
@@ -32,10 +33,11 @@ Query ErrorReport::report(const std::string& message, const std::string& stackTr
   const User& user = player_.user();
   const Scenes scenes = scenes_();
 
-  Query known{{"prevScene", scenes.previous},
-              {"currentScene", scenes.current},
-              {"userId", user.id()},
-              {"partId", player_.gameProgress(user.lastPlayedEpisodeId()).lastPlayedPartId().value_or("")}};
+  Query known{
+      {"prevScene", scenes.previous},
+      {"currentScene", scenes.current},
+      {"userId", user.id()},
+      {"partId", player_.gameProgress(user.lastPlayedEpisodeId()).lastPlayedPartId().value_or("")}};
   std::erase_if(known, [](const auto& field) { return field.second.empty(); });
 
   Query fields = describeError(services.settings, services.system.device, message, stackTrace);

@@ -14,7 +14,8 @@ struct DeviceInfo;
 struct Settings;
 
 /// The fields that can be told before the game is made.
-Query describeError(const Settings& settings, const DeviceInfo& device, const std::string& message, const std::string& stackTrace);
+Query describeError(const Settings& settings, const DeviceInfo& device, const std::string& message,
+                    const std::string& stackTrace);
 /// Where the error was thrown or, when it does not say, where it was caught.
 std::string stackTraceOf(const std::exception& error);
 

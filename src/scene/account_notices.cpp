@@ -12,7 +12,7 @@ void showOldDeviceNotice(Game& game, const std::string& helpUrl) {
                              .buttonLabels = {ui.tr("閉じる"), ui.tr("詳細")},
                              .buttonListener = [&ui, helpUrl](int button) {
                                if (button == 2) {
-                                 showWebViewModal(ui, {.url = helpUrl});
+                                 showWebViewModal(ui, helpUrl);
                                }
                              }});
 }

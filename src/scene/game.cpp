@@ -2,11 +2,11 @@
 
 #include "model/app_info.hpp"
 #include "model/error_report.hpp"
-#include "util/patcher/patch_store.hpp"
-#include "util/push_notification.hpp"
 #include "util/analytics.hpp"
 #include "util/contact.hpp"
 #include "util/device.hpp"
+#include "util/patcher/patch_store.hpp"
+#include "util/push_notification.hpp"
 #include "util/translator.hpp"
 #include "view/app_exit.hpp"
 #include "view/view.hpp"
@@ -47,11 +47,14 @@ PatchStore& Game::patches() {
 }
 
 ErrorReport& Game::errorReport() {
-  return part<ErrorReport>(player, [this] { return ErrorReport::Scenes{scenes.previousId(), scenes.currentId()}; });
+  return part<ErrorReport>(player, [this] {
+    return ErrorReport::Scenes{scenes.previousId(), scenes.currentId()};
+  });
 }
 
 PushNotification& Game::pushNotification() {
-  return part<PushNotification>(device.scheduler, device.clock, device.network, settings, device.system, player.db);
+  return part<PushNotification>(device.scheduler, device.clock, device.network, settings,
+                                device.system, player.db);
 }
 
 Contact& Game::contact() {

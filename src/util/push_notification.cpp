@@ -17,8 +17,14 @@ constexpr char NOTIFICATIONS[] = "/api/v1/notifications";
 
 }  // namespace
 
-PushNotification::PushNotification(Scheduler& scheduler, const Clock& clock, Network& network, const Settings& settings, System& system, Database& db)
-    : clock_(clock), network_(network), settings_(settings), system_(system), db_(db), scope_(scheduler) {
+PushNotification::PushNotification(Scheduler& scheduler, const Clock& clock, Network& network,
+                                   const Settings& settings, System& system, Database& db)
+    : clock_(clock),
+      network_(network),
+      settings_(settings),
+      system_(system),
+      db_(db),
+      scope_(scheduler) {
   db_.createTable(TABLE);
   for (const auto& [name, id] : db_.select(TABLE)["schedules"].members()) {
     schedules_[name] = id.text();
@@ -31,7 +37,8 @@ PushNotification::PushNotification(Scheduler& scheduler, const Clock& clock, Net
   fetchDue();
 }
 
-void PushNotification::schedule(const std::string& name, Time sendAfter, const std::string& message) {
+void PushNotification::schedule(const std::string& name, Time sendAfter,
+                                const std::string& message) {
   require(!name.empty(), "nameは必須です。");
   if (onesignalUserId_.empty()) {
     return;
@@ -57,7 +64,8 @@ void PushNotification::cancel(const std::string& name) {
     return;
   }
   const std::string id = schedules_[name];
-  const std::string path = withQuery(fmt::format("{}/{}", NOTIFICATIONS, urlEncode(id)), {{"app_id", settings_.onesignal.appId}});
+  const std::string path = withQuery(fmt::format("{}/{}", NOTIFICATIONS, urlEncode(id)),
+                                     {{"app_id", settings_.onesignal.appId}});
   network_.tryRequest(scope_, request("DELETE", path), [this, name, id](const Reply& reply) {
     // A newer notification may have taken the name meanwhile.
     if (reply.isOk() && schedules_.contains(name) && schedules_[name] == id) {
@@ -68,7 +76,9 @@ void PushNotification::cancel(const std::string& name) {
 }
 
 HttpRequest PushNotification::request(const char* method, const std::string& path) const {
-  return {.method = method, .url = settings_.pushApiUrl + path, .headers = {{"Authorization", "Basic " + settings_.onesignal.restApiKey}}};
+  return {.method = method,
+          .url = settings_.pushApiUrl + path,
+          .headers = {{"Authorization", "Basic " + settings_.onesignal.restApiKey}}};
 }
 
 /// Stands in for a phone's open line to the service.

@@ -15,13 +15,15 @@ class System;
 /// Without the service's key it does nothing. No failure is retried or reported.
 class PushNotification {
 public:
-  PushNotification(Scheduler& scheduler, const Clock& clock, Network& network, const Settings& settings, System& system, Database& db);
+  PushNotification(Scheduler& scheduler, const Clock& clock, Network& network,
+                   const Settings& settings, System& system, Database& db);
 
   /// How the service knows this device; empty while the service is off.
   const std::string& onesignalUserId() const { return onesignalUserId_; }
 
   /// Replaces the notification of the same name.
-  void schedule(const std::string& name, Time sendAfter, const std::string& message = "通知があります。");
+  void schedule(const std::string& name, Time sendAfter,
+                const std::string& message = "通知があります。");
   void cancel(const std::string& name);
 
   /// When the player comes back, for each message that arrived while the game was minimised. One

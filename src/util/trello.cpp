@@ -18,14 +18,16 @@ std::string shortened(const std::string& text, size_t encodedLimit) {
 
 }  // namespace
 
-void postTrackerCard(Scope& scope, Network& network, const Settings& settings, const TrackerCard& card, const Outcome<const std::string&>& outcome) {
+void postTrackerCard(Scope& scope, Network& network, const Settings& settings,
+                     const TrackerCard& card, const Outcome<const std::string&>& outcome) {
   const Query fields{{"name", shortened(card.name, 1500)},
                      {"desc", shortened(card.desc, 6000)},
                      {"pos", card.pos},
                      {"idList", settings.trelloSetting.idList},
                      {"key", settings.trelloSetting.key},
                      {"token", settings.trelloSetting.token}};
-  network.tryRequest(scope, {.method = "POST", .url = withQuery(settings.trelloApiUrl + "/1/cards", fields)},
+  network.tryRequest(
+      scope, {.method = "POST", .url = withQuery(settings.trelloApiUrl + "/1/cards", fields)},
       [outcome](const Reply& reply) {
         if (reply.isOk()) {
           outcome.onSuccess(reply.json()["url"].text(""));

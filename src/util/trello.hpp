@@ -13,6 +13,7 @@ struct TrackerCard {
 
 /// Files a card in the list that the settings name. Succeeds with the card's web address, and fails
 /// with the text of the reply.
-void postTrackerCard(Scope& scope, Network& network, const Settings& settings, const TrackerCard& card, const Outcome<const std::string&>& outcome);
+void postTrackerCard(Scope& scope, Network& network, const Settings& settings,
+                     const TrackerCard& card, const Outcome<const std::string&>& outcome);
 
 }  // namespace zq

@@ -21,8 +21,11 @@ private:
   TapFilter& backdrop_ = add<TapFilter>({.color = DIMMING});
   NineSlice& panel_ = addPanel(NEON_PANEL, {.width = 600, .height = 400});
   Text& status_ = addText("--", {.y = -70, .fontSize = 32});
-  Button& retry_ = addButton("3x3_btn_ok_pink.png", {.y = 70, .width = 180, .height = 80, .label = "リトライ", .fontSize = 28});
-  Text& progress_ = addText("--", {.x = 100, .y = 60, .fontSize = 56, .align = Align::right, .anchorX = 1});
+  Button& retry_ =
+      addButton("3x3_btn_ok_pink.png",
+                {.y = 70, .width = 180, .height = 80, .label = "リトライ", .fontSize = 28});
+  Text& progress_ =
+      addText("--", {.x = 100, .y = 60, .fontSize = 56, .align = Align::right, .anchorX = 1});
 };
 
 }  // namespace zq

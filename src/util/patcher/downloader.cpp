@@ -37,7 +37,8 @@ std::string encodePath(std::string_view path) {
 }
 
 bool isSound(const PatchFile& file, const Reply& reply) {
-  return reply.isOk() && md5(reply.response) == file.md5 && (!isModule(file.filePath) || isWellFormed(file.filePath, reply.response));
+  return reply.isOk() && md5(reply.response) == file.md5 &&
+         (!isModule(file.filePath) || isWellFormed(file.filePath, reply.response));
 }
 
 }  // namespace
@@ -48,12 +49,14 @@ DownloaderParams DownloaderParams::read(const JsonReader& module) {
           Seconds(readInRange(module["timeoutSeconds"], builtIn.fileTimeout / 1s, 3600))};
 }
 
-ScriptDownloader::ScriptDownloader(Scheduler& scheduler, Http& http, PatchStore& store, Options options)
+ScriptDownloader::ScriptDownloader(Scheduler& scheduler, Http& http, PatchStore& store,
+                                   Options options)
     : http_(http), store_(store), options_(std::move(options)), attempt_(scheduler) {
   require(!options_.urlBase.empty(), "urlBase は必須です");
 }
 
-void ScriptDownloader::download(const std::vector<PatchRequest>& requests, DownloadListener listener) {
+void ScriptDownloader::download(const std::vector<PatchRequest>& requests,
+                                DownloadListener listener) {
   attempt_.cancel();
   jobs_.clear();
   listener_ = std::move(listener);
@@ -74,9 +77,12 @@ void ScriptDownloader::fetchList(Job& job) {
     takeList(job, cached->second);
     return;
   }
-  const std::string url = withQuery(options_.urlBase + "/filelist.php", {{"patchVer", job.request.patch}});
+  const std::string url =
+      withQuery(options_.urlBase + "/filelist.php", {{"patchVer", job.request.patch}});
   http_.request(job.scope, {.url = url}, [this, &job, url](const Reply& reply) {
-    const auto refuse = [&](std::string message) { abandon(job, DownloadFailure::DL_ERR, std::move(message)); };
+    const auto refuse = [&](std::string message) {
+      abandon(job, DownloadFailure::DL_ERR, std::move(message));
+    };
     if (reply.isError) {
       return refuse("Download failed:" + url);
     }
@@ -134,13 +140,17 @@ void ScriptDownloader::fetchNext(Job& job) {
     return;
   }
   const PatchFile& file = job.wanted[job.begunCount++];
-  http_.download(job.scope, {.url = options_.urlBase + "/" + encodePath(file.filePath), .timeout = options_.params.fileTimeout},
-                 placeInFlight(job, file), [this, &job, &file](const Reply& reply) { takeFile(job, file, reply); });
+  http_.download(job.scope,
+                 {.url = options_.urlBase + "/" + encodePath(file.filePath),
+                  .timeout = options_.params.fileTimeout},
+                 placeInFlight(job, file),
+                 [this, &job, &file](const Reply& reply) { takeFile(job, file, reply); });
 }
 
 void ScriptDownloader::takeFile(Job& job, const PatchFile& file, const Reply& reply) {
   if (!isSound(file, reply)) {
-    log::print("WARNING:", TAG, "Failed to download:", options_.urlBase + "/" + file.filePath, reply.status);
+    log::print("WARNING:", TAG, "Failed to download:", options_.urlBase + "/" + file.filePath,
+               reply.status);
     abandon(job, DownloadFailure::DL_ERR, "At least one DL failed. DL is canceled.");
     return;
   }

@@ -65,7 +65,8 @@ public:
 
 private:
   struct Job {
-    Job(Scheduler& scheduler, PatchRequest request) : request(std::move(request)), scope(scheduler) {}
+    Job(Scheduler& scheduler, PatchRequest request)
+        : request(std::move(request)), scope(scheduler) {}
 
     PatchRequest request;
     std::optional<FileList> files;

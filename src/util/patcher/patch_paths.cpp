@@ -14,7 +14,8 @@ bool isPatchablePath(std::string_view path) {
   }
   const std::string root = toLower(parts.front());
   const bool isReserved = root == Database::DIR || root == Settings::ENV_FILE ||
-                          root == Settings::PATCH_ENV_FILE || root.find(LIST_FILE_MARK) != root.npos;
+                          root == Settings::PATCH_ENV_FILE ||
+                          root.find(LIST_FILE_MARK) != root.npos;
   const auto twin = unzippedTwin(path);
   return !isReserved && (!twin || isPatchablePath(*twin));
 }

@@ -50,7 +50,8 @@ PatchStore::PatchStore(Path documents, Database& db) : documents_(std::move(docu
       if (isFile(documents_ / row.text(0))) {
         md5sums_[row.text(0)] = row.text(1);
       } else {
-        log::print("WARNING: DBにあるけど存在しないファイルを発見したのでDBから消します", row.text(0));
+        log::print("WARNING: DBにあるけど存在しないファイルを発見したのでDBから消します",
+                   row.text(0));
         db_.run("DELETE FROM downloaded_files WHERE file = ?", {row.text(0)});
       }
     }
@@ -62,7 +63,8 @@ void PatchStore::readLists() {
     if (const auto list = readList(documents_ / name)) {
       downloadedFileLists_[name] = *list;
     } else {
-      log::print("WARNING: jsonが壊れているのでcleanの対象からスキップし、ファイルを消します", name);
+      log::print("WARNING: jsonが壊れているのでcleanの対象からスキップし、ファイルを消します",
+                 name);
       std::error_code ignored;
       fs::remove(documents_ / name, ignored);
     }
@@ -94,11 +96,13 @@ bool PatchStore::isUpToDate(const PatchFile& file) const {
     }
     return digest == file.md5;
   }
-  if (const auto recorded = md5sums_.find(file.filePath); recorded == md5sums_.end() || recorded->second != file.md5) {
+  if (const auto recorded = md5sums_.find(file.filePath);
+      recorded == md5sums_.end() || recorded->second != file.md5) {
     return false;
   }
   const auto twin = unzippedTwin(file.filePath);
-  if (twin && isJsonText(*twin) && !isWellFormed(*twin, readFile(documents_ / *twin).value_or(""))) {
+  if (twin && isJsonText(*twin) &&
+      !isWellFormed(*twin, readFile(documents_ / *twin).value_or(""))) {
     log::print(WARNING, "zipは存在しましたが、解凍後のファイルが壊れていました", file.filePath);
     return false;
   }

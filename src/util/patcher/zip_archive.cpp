@@ -19,11 +19,13 @@ bool isLink(zip_t* archive, zip_uint64_t index) {
 }
 
 std::string unpack(zip_t* archive, const zip_stat_t& entry) {
-  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive, entry.index, 0), zip_fclose);
+  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
+      zip_fopen_index(archive, entry.index, 0), zip_fclose);
   std::string contents(entry.size, '\0');
   // The checksum is tested by the read that finds the end.
   char beyond = 0;
-  if (!file || zip_fread(file.get(), contents.data(), entry.size) != std::ssize(contents) || zip_fread(file.get(), &beyond, 1) != 0) {
+  if (!file || zip_fread(file.get(), contents.data(), entry.size) != std::ssize(contents) ||
+      zip_fread(file.get(), &beyond, 1) != 0) {
     throw Error(std::string("cannot unpack ") + entry.name);
   }
   return contents;
@@ -32,7 +34,8 @@ std::string unpack(zip_t* archive, const zip_stat_t& entry) {
 }  // namespace
 
 std::vector<ZipEntry> readZip(const Path& file) {
-  const std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open(file.c_str(), ZIP_RDONLY, nullptr), zip_discard);
+  const std::unique_ptr<zip_t, void (*)(zip_t*)> archive(
+      zip_open(file.c_str(), ZIP_RDONLY, nullptr), zip_discard);
   if (!archive) {
     throw Error("not a zip: " + file.filename().string());
   }
@@ -40,7 +43,8 @@ std::vector<ZipEntry> readZip(const Path& file) {
   zip_uint64_t allowance = MAX_UNPACKED_BYTES;
   for (zip_int64_t i = 0; i < zip_get_num_entries(archive.get(), 0); ++i) {
     zip_stat_t entry;
-    if (zip_stat_index(archive.get(), i, 0, &entry) != 0 || isLink(archive.get(), i) || entry.size > allowance) {
+    if (zip_stat_index(archive.get(), i, 0, &entry) != 0 || isLink(archive.get(), i) ||
+        entry.size > allowance) {
       throw Error("refused an entry of " + file.filename().string());
     }
     allowance -= entry.size;

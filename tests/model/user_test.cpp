@@ -1,0 +1,234 @@
+#include "core/dates.hpp"
+#include "model/game_progress.hpp"
+#include "model/product_item_bag.hpp"
+#include "model/wallet.hpp"
+#include "support/online_fixture.hpp"
+
+namespace zq {
+namespace {
+
+using testing::ElementsAre;
+
+struct UserTest : OnlineFixture {
+  /// The error code, or "ok".
+  std::string buy(const std::string& id) {
+    VantorProduct product{.productIdentifier = id};
+    for (const JsonReader& json : files.loadJson("server/products.json").items()) {
+      if (json["productIdentifier"].text() == id) {
+        product = VantorProduct::read(json);
+      }
+    }
+    user().purchaseAnswered.once(scope, [this](const PurchaseResult& answer) {
+      result = answer.isSuccess ? "ok" : answer.errorCode;
+    });
+    result = "pending";
+    user().purchaseVantorProduct(product);
+    return settled();
+  }
+};
+
+TEST_F(UserTest, TheFirstLoginRegistersAndLaterOnesKeepTheAccount) {
+  user().freeLifeRecovered.connect(scope, [] { ADD_FAILURE() << "the first fill is silent"; });
+  server.drop();
+  user().login(scope, noted());
+  EXPECT_EQ(settled(), "network-error");
+  server.answer("/users", 200, "{}");
+  user().login(scope, noted());
+  EXPECT_EQ(settled(), "");
+  EXPECT_FALSE(user().isLoggedIn());
+
+  server.heal();
+  logIn();
+  const Query credentials = user().authorize();
+  EXPECT_EQ(user().freeLife(), 10);
+  EXPECT_EQ(user().coinPassbook.getBalance(), 1500);
+  EXPECT_EQ(userProperties["ref"], "none");
+
+  restart();
+  user().useLifeByAction(3);
+  restart();
+  logIn();
+  EXPECT_EQ(user().authorize(), credentials);
+  EXPECT_EQ(user().freeLife(), 7);
+  EXPECT_FALSE(logged.contains(credentials.at("userToken")));
+}
+
+TEST_F(UserTest, FreeLivesGoFirstAndATicketBecomesOneLife) {
+  user().setLife(3, 1);
+  user().recoverPaidLife(LifeSource::ticket, noted());
+  EXPECT_EQ(result, "lifeTicket-shortage");
+  player().wallet().earn({.lifeTicket = 1});
+  user().recoverPaidLife(LifeSource::ticket);
+  for (const auto& [cost, code] : {std::pair<std::optional<int>, const char*>{6, "life_shortage"},
+                                   {std::nullopt, "invalid_life_action"},
+                                   {4, "ok"}}) {
+    user().useLifeByAction(cost, noted());
+    EXPECT_EQ(result, code);
+  }
+  restart();
+  EXPECT_EQ(std::pair(user().freeLife(), user().paidLife()), std::pair(0, 1));
+  EXPECT_EQ(player().wallet().lifeTicket(), 0);
+}
+
+TEST_F(UserTest, LivesRefillAtTheFirstCheckAfterFiveOnTheServersClock) {
+  const std::tuple<const char*, const char*, bool> cases[] = {
+      {"06-09 16:59:59", "06-10 10:00:00", true},
+      {"06-09 17:00:01", "06-10 10:00:00", false},
+      {"06-10 17:00:00", "06-10 18:00:00", false},
+      {"06-10 16:00:00", "06-10 17:00:00", false},
+      {"06-10 16:00:00", "06-10 17:00:01", true}};
+  const auto seconds = [&](const char* date) {
+    return toUnixTime(convertOsTime(clock, std::string("2024-") + date));
+  };
+  for (const auto& [last, now, isDue] : cases) {
+    restart();
+    save("user",
+         fmt::format(R"({{"freeLife": 4, "freeLifeRecoveryTimestamp": {}}})", seconds(last)));
+    server.answer("/timestamp", 200, std::to_string(seconds(now)));
+    int refills = 0;
+    user().freeLifeRecovered.connect(scope, [&] { ++refills; });
+    user().recoverFreeLife();
+    user().recoverFreeLife();
+    settle();
+    EXPECT_EQ(refills, isDue ? 1 : 0) << last << " to " << now;
+    EXPECT_EQ(user().freeLife(), isDue ? 10 : 4);
+  }
+}
+
+TEST_F(UserTest, APurchaseTakesThePriceAndDeliversOrDoesNeither) {
+  EXPECT_EQ(buy("remove_ad"), "not_logged_in");
+  logIn();
+  random.force({7, 7, 8, 7, 8});
+  EXPECT_EQ(buy("remove_ad"), "ok");
+  EXPECT_EQ(buy("ライフ大"), "ok") << "an id that collides once is replaced";
+  EXPECT_EQ(buy("ライフ大"), "duplicated_zougen_id");
+  EXPECT_EQ(buy("remove_ad"), "already_purchased");
+  EXPECT_EQ(buy("nothing"), "product_not_found");
+  EXPECT_EQ(buy("ライフ大"), "ok");
+  EXPECT_EQ(buy("ライフ大"), "coin_shortage");
+  server.answer("/productPurchases", 200, "<html>");
+  EXPECT_EQ(buy("ライフ大"), "");
+
+  restart();
+  logIn();
+  EXPECT_EQ(user().coinPassbook.getBalance(), 1500 - 600 - 2 * 320);
+  EXPECT_TRUE(user().coinPassbook.isPurchased("remove_ad"));
+  EXPECT_TRUE(player().productItemBag().hasRemoveAdsItem());
+  EXPECT_EQ(player().wallet().lifeTicket(), 40);
+  EXPECT_EQ(sentEvents("vantor_shop_buy").size(), 3);
+}
+
+TEST_F(UserTest, APresentIsGrantedOnceAndNeverWithoutItsReceipt) {
+  int grants = 0;
+  const auto take = [&] { return user().receivePresent("2", "マネー", [&] { ++grants; }); };
+  EXPECT_FALSE(take());
+  logIn();
+  EXPECT_EQ(user().getReceivablePresents().size(), 2);
+  EXPECT_TRUE(take());
+  restart();
+  logIn();
+  EXPECT_FALSE(take());
+  EXPECT_EQ(grants, 1);
+  EXPECT_EQ(user().getReceivablePresents().size(), 1);
+}
+
+TEST_F(UserTest, AMalformedRestoreChangesNothing) {
+  player().wallet().earn({.money = 5});
+  const std::string account = R"("user": {"id": 1, "token": "t"})";
+  for (const std::string& gameData : std::vector<std::string>{
+           "null", "{}", R"({"wallet": {}})", "{" + account + R"(, "a\"; DROP TABLE wallet": {}})",
+           "{" + account + R"(, "Downloaded_Files": {}})",
+           "{" + account + R"(, "sqlite_master": {}})", "{" + account + R"(, "wallet": 7})"}) {
+    server.answer("/handover", 200, R"({"gameData": )" + gameData + "}");
+    user().handover(scope, "name", "code", noted());
+    EXPECT_EQ(settled(), "failed-handover") << gameData;
+  }
+  EXPECT_EQ(player().db.select("wallet")["money"].integer(), 5);
+
+  server.answer("/handover", 200, R"({"gameData": {)" + account + "}}");
+  user().handover(scope, "name", "code", noted());
+  EXPECT_EQ(settled(), "ok");
+  player().wallet().earn({.money = 1});
+  restart();
+  EXPECT_EQ(player().wallet().money(), 0);
+  EXPECT_EQ(user().id(), "1");
+}
+
+TEST_F(UserTest, ProfileAndAdminRightsAreTheServersToGive) {
+  logIn();
+  user().editProfile(scope, std::string(21, 'x'), "ソウマ", noted());
+  EXPECT_EQ(settled(), "invalid-user-name");
+  EXPECT_EQ(user().getIconCharaId(), "アカリ");
+  user().editProfile(scope, "星見", "ソウマ", noted());
+  EXPECT_EQ(settled(), "ok");
+  restart();
+  logIn();
+  EXPECT_EQ(user().userName(), "星見");
+  EXPECT_EQ(user().getIconCharaId(), "ソウマ");
+
+  for (const std::string& secret : {std::string("guess"), server.options.secrets.admin}) {
+    EXPECT_FALSE(user().isAdmin());
+    settings.adminSecret = secret;
+    user().becomeAdmin();
+    settle();
+  }
+  EXPECT_TRUE(user().isAdmin());
+}
+
+TEST_F(UserTest, TheReviewIsAskedForAgainAfterNinetyDays) {
+  std::vector<std::string_view> refused;
+  user().refused.connect(scope, [&](std::string_view operation) { refused.push_back(operation); });
+  EXPECT_FALSE(user().canPromptReview());
+  EXPECT_THAT(refused, ElementsAre("canPromptReview"));
+  logIn();
+  EXPECT_TRUE(user().canPromptReview());
+  user().setReviewDate();
+  clock.advance(7'776'000s);
+  EXPECT_FALSE(user().canPromptReview());
+  clock.advance(1s);
+  EXPECT_TRUE(user().canPromptReview());
+}
+
+TEST_F(UserTest, CardsRaiseBondPointsByTenAtMost) {
+  logIn();
+  user().syncVKRCards(scope, noted());
+  EXPECT_EQ(result, User::ERR_VKR_NOT_CONNECTED);
+  server.answer("/vkrConnections", 200, "{}");
+  server.answer("/vkrCards", 200, R"([{"cardId": 1, "num": 7}, {"cardId": 2, "num": 6}])");
+  user().connectVKR(scope, "1", "token", {[this] { user().syncVKRCards(scope); }});
+  settle();
+  EXPECT_EQ(user().getAdditionalFriendPoint({"2", "3"}), 6);
+  EXPECT_EQ(user().getAdditionalFriendPoint({"1", "2"}), 10);
+}
+
+TEST_F(UserTest, CampaignConditionsAreCheckedUntilTheyAreMet) {
+  logIn();
+  user().twitterLogin(scope, noted());
+  EXPECT_EQ(settled(), "") << "the service is off without its key";
+  settings.twitterKey = server.options.secrets.socialKey;
+  user().twitterLogin(scope, noted());
+  EXPECT_EQ(settled(), "ok");
+
+  PresentCampaign campaign;
+  user().campaignsLoaded.connect(
+      scope, [&](bool, const PresentCampaigns& loaded) { campaign = loaded.data.at(0); });
+  user().getPresentCampaigns();
+  int completions = 0;
+  const auto actAndSync = [&](const char* action, const char* target) {
+    network.postRequest(scope, std::string("/social/actions/") + action, {{"target", target}});
+    settle();
+    user().syncCampaignStatus(scope, campaign, [&] { ++completions; });
+    settle();
+  };
+  actAndSync("follow", "@zq_official");
+  EXPECT_TRUE(campaign.status.isFollowing);
+  EXPECT_FALSE(campaign.status.isRetweeted || campaign.status.isPartCleared);
+  player().gameProgress("main").getPartData("part_0_story_1").isCleared = true;
+  actAndSync("retweet", "1001");
+  EXPECT_TRUE(campaign.isAllAchieved());
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(server.count("/users/show"), 1);
+}
+
+}  // namespace
+}  // namespace zq

@@ -1,0 +1,167 @@
+// From an empty data folder to the first scene, and what goes on behind the scenes from then on.
+#include "model/user.hpp"
+#include "support/driver.hpp"
+
+namespace zq {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct StartUp : Play {
+  StartUp() {
+    configure("__initialScene", R"({"name": "scene.empty"})");
+    configure("__isIdleAdsEnabled", "false");
+  }
+  void start() { startAt("scene.empty"); }
+  User& user() { return player().user(); }
+  void throwInACallback(const std::string& message) {
+    game().scope.after(0ms, [message] { fail(message); });
+    wait(1s);
+    EXPECT_TRUE(logged.takeWarning(message));
+  }
+};
+
+TEST_F(StartUp, AFailedDownloadIsRetriedByThePlayerAndThePatchThenHoldsOffline) {
+  server.publish("init", "patch_version.txt", "1.00_002\n");
+  server.publish("init", "config/config.module", R"({"__ticketNumPerDraw": 5, "__isDebug": true})");
+  server.publish("", "initial_dl.module", R"({"folders": ["db"]})");
+  server.drop("/config.module");
+  launch();
+  waitFor(text("ダウンロード失敗"));
+  screenshot("download_failed");
+  wait(10s);
+  EXPECT_EQ(server.count("/config.module"), 1);
+  EXPECT_EQ(server.requests("/error_reports.php").at(0).text("message"),
+            "ダウンロードに失敗しました");
+
+  server.heal();
+  server.stall("/config.module");
+  tap(text("リトライ"));
+  wait(1s);
+  waitFor(text("50.0%"));
+  screenshot("downloading");
+  server.heal();
+  waitForScene("scene.empty");
+  EXPECT_EQ(server.count("/filelist.php"), 3) << "a list that arrived is not asked for again";
+  EXPECT_EQ(server.requests("/users").at(0).text("patchVer"), "1.00_002");
+
+  server.stall(".module");
+  launch();
+  waitForScene("scene.empty", 11s);
+  EXPECT_EQ(game().settings.ticketNumPerDraw, 5);
+  EXPECT_FALSE(game().settings.isDebug);
+}
+
+TEST_F(StartUp, TheLoginAndTheProductsComeWhenTheServerDoes) {
+  server.drop();
+  start();
+  wait(4s);
+  EXPECT_EQ(server.count("/users"), 2);
+  server.heal();
+  wait(3s);
+  EXPECT_EQ(user().freeLife(), 10);
+  EXPECT_FALSE(user().coinPassbook.vantorProducts().empty());
+}
+
+TEST_F(StartUp, WithoutAnyAddressTheGameBringsItsOwnServer) {
+  options = {.device = options.device};
+  options.device.dataDir /= "alone";
+  start();
+  const std::string id = user().id();
+  start();
+  EXPECT_TRUE(user().isLoggedIn());
+  EXPECT_EQ(user().id(), id);
+  EXPECT_EQ(server.count(""), 0);
+}
+
+TEST_F(StartUp, EachRefusalBlocksTheGameAndEndsTheRetries) {
+  const std::tuple<const char*, const char*, const char*> refusals[] = {
+      {R"({"minPatchVer": "1.00_002"})", "パッチのバージョンが古いです", ""},
+      {R"({"minAppVer": "1.01"})", "アプリのバージョンが古いです", "ストアへ"},
+      {R"({"isMaintenance": true})", "メンテナンス中です", "詳細"}};
+  for (int runs = 1; const auto& [versions, code, button] : refusals) {
+    server.seed("versions.json", versions);
+    start();
+    pressKey("back");
+    wait(7s);
+    EXPECT_EQ(findAll(text(ui().tr(code))).size(), 1) << code;
+    EXPECT_EQ(server.count("/users"), runs++);
+    if (*button) {
+      tap(text(button));
+      EXPECT_EQ(device().system.openedUrls.size(), 1);
+    }
+  }
+  screenshot("maintenance");
+}
+
+TEST_F(StartUp, LivesRefillAtFiveWhileTheGameRuns) {
+  clock.advance(4h + 59min + 30s);
+  start();
+  user().useLifeByAction(4);
+  waitFor(text("ライフが回復しました！"), 61s);
+  EXPECT_EQ(user().freeLife(), 10);
+}
+
+TEST_F(StartUp, AddressesLinkTheAccountAndMoveItsCoins) {
+  start();
+  std::string page;
+  device().network.postRequest(game().scope, "/vkrAccounts", {},
+                               [&](const Reply& reply) { page = reply.response; });
+  wait(0ms);
+  const std::string query = "?vkrUserId=1&vkrUserToken=" + page.substr(page.find("Token=") + 6, 40);
+
+  options.launchUrl = "zq://link/vkrConnections" + query;
+  start();
+  for (const auto& [message, next] :
+       {std::pair<std::string, std::string>{"と連携しました", options.launchUrl},
+        {"すでに", "zq://link/vkrCoinTransfers" + query + "0"},
+        {"失敗しました", "zq://link/vkrCoinTransfers" + query},
+        {"300枚", "zq://link/other"}}) {
+    waitFor(text(message));
+    device().system.urlReceived.emit(next);
+  }
+  EXPECT_EQ(user().coinPassbook.getBalance(), 1800);
+  EXPECT_EQ(user().ownCards().size(), 2);
+}
+
+TEST_F(StartUp, TheFirstUnhandledErrorIsReportedAndTheGameGoesOn) {
+  server.publish("init", "json/extra.json", "{}");
+  start();
+  throwInACallback("first");
+  throwInACallback("second");
+  waitFor(text("ユーザーID: " + user().id()));
+  screenshot("apology");
+  const auto reports = server.requests("/error_reports.php");
+  ASSERT_EQ(reports.size(), 1);
+  EXPECT_THAT(reports[0].text("message"), HasSubstr("first"));
+  EXPECT_EQ(reports[0].text("currentScene"), "scene.empty");
+  tap(text("キャッシュ削除"));
+  waitFor(text("キャッシュを削除しました。"));
+  EXPECT_FALSE(isFile(device().documents / "json/extra.json"));
+
+  server.seed("versions.json", R"({"appVer": "1.01", "patchVer": ""})");
+  start();
+  throwInACallback("third");
+  tap(text("ストアへ"));
+  wait(1s);
+  EXPECT_THAT(device().system.openedUrls, ElementsAre(game().settings.storeUrl()));
+}
+
+TEST_F(StartUp, ADevelopersErrorBecomesACard) {
+  const server::Secrets& secrets = server.options.secrets;
+  configure("__trelloSetting",
+            Json{{"key", secrets.trackerKey}, {"token", secrets.trackerToken}}.dump());
+  configure("__isTrelloEnabled", "true");
+  configure("__isDebug", "true");
+  start();
+  throwInACallback("壊れた");
+  tap(text("トレロを開く"));
+  wait(1s);
+  EXPECT_THAT(device().system.openedUrls, ElementsAre(HasSubstr("/tracker/cards/")));
+  EXPECT_THAT(server.sql("SELECT description FROM tracker_cards").at(0).text(0),
+              HasSubstr("currentScene: scene.empty"));
+}
+
+}  // namespace
+}  // namespace zq

@@ -1,0 +1,128 @@
+#include <zip.h>
+
+#include "core/digest.hpp"
+#include "support/online_fixture.hpp"
+#include "util/patcher/downloader.hpp"
+
+namespace zq {
+namespace {
+
+using testing::ElementsAre;
+
+struct Patcher : OnlineFixture {
+  /// One run's download of two patches: "ok" or the reason of the failure.
+  std::string update() {
+    PatchStore store(documents, db);
+    ScriptDownloader downloader(scheduler, http, store,
+                                {settings.resUrlBase, dir.path() / "temporary"});
+    result = "pending";
+    downloader.download(
+        {{"init", "init"}, {"spine", "init_spine"}},
+        {.onWillDownload =
+             [this](int max, Callback<> start) {
+               wanted = max;
+               start();
+             },
+         .onSuccess = [this] { result = "ok"; },
+         .onFailure = [this](const DownloadFailure& failure) { result = failure.reason; }});
+    return settled();
+  }
+
+  std::string installed(const std::string& path) {
+    return readFile(documents / path).value_or("none");
+  }
+
+  std::string zipOf(const std::string& name, std::string_view contents, int mode = 0100644) {
+    const Path file = dir.path() / "made.zip";
+    zip_t* zip = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    zip_file_add(zip, name.c_str(), zip_source_buffer(zip, contents.data(), contents.size(), 0), 0);
+    zip_file_set_external_attributes(zip, 0, 0, ZIP_OPSYS_UNIX,
+                                     static_cast<zip_uint32_t>(mode) << 16);
+    zip_close(zip);
+    return *readFile(file);
+  }
+
+  const Path documents = dir.path() / "documents";
+  Database db{documents, "production"};
+  int wanted = -1;
+};
+
+TEST_F(Patcher, InstallsUpdatesAndRemoves) {
+  for (int i = 0; i < 120; ++i) {
+    server.publish("init", fmt::format("image/絵 {}.png", i), "picture");
+  }
+  const Path dropped = server.publish("init", "json/b.json.zip", zipOf("json/b.json", "[2]"));
+  server.publish("init_spine", "spine_data/a.json", "[1]");
+  EXPECT_EQ(update(), "ok");
+  EXPECT_EQ(installed("image/絵 119.png") + installed("json/b.json"), "picture[2]");
+  EXPECT_EQ(update(), "ok");
+  EXPECT_EQ(wanted, 0);
+
+  server.publish("init", "image/絵 0.png", "newer");
+  dir.write("documents/spine_data/a.json", "[9]");
+  std::filesystem::remove(documents / "json/b.json");
+  EXPECT_EQ(update(), "ok");
+  EXPECT_EQ(wanted, 3);
+  EXPECT_EQ(installed("image/絵 0.png") + installed("spine_data/a.json") + installed("json/b.json"),
+            "newer[1][2]");
+
+  std::filesystem::remove(dropped);
+  EXPECT_EQ(update(), "ok");
+  EXPECT_EQ(installed("json/b.json") + installed("json/b.json.zip"), "nonenone");
+}
+
+TEST_F(Patcher, ADamagedFileFailsItsPatchAndNoOther) {
+  server.publish("init", "image/a.png", "a");
+  server.publish("init", "image/b.png", "b");
+  server.publish("init_spine", "spine_data/c.png", "c");
+  server.answer("/b.png", 200, "damaged");
+  EXPECT_EQ(update(), "dl_error");
+  EXPECT_EQ(installed("image/a.png") + installed("spine_data/c.png"), "nonec");
+
+  server.heal();
+  server.publish("init", "view/x.module", "not json");
+  EXPECT_EQ(update(), "dl_error");
+}
+
+TEST_F(Patcher, AHostileListOrZipTouchesNothingOutsideThePatches) {
+  dir.write("documents/env.txt", "mine");
+  std::filesystem::create_directory_symlink(dir.path(), documents / "link");
+  const std::vector<std::string> targets{
+      "../evil",     (dir.path() / "evil").string(), "db/production.db", "./env.txt", "env.txt",
+      "env.txt.zip", "downloaded_files_init.json",   "link/evil"};
+  for (const std::string& target : targets) {
+    server.answer("", 200, "1");
+    server.answer("/filelist.php", 200,
+                  Json::array({{{"filePath", target}, {"md5", md5("1")}}}).dump());
+    EXPECT_THAT(update(), testing::EndsWith("_error")) << target;
+    server.heal();
+    server.publish("init", "json/a.zip", zipOf(target, "1"));
+    EXPECT_EQ(update(), "save_error") << target;
+  }
+  server.publish("init", "json/a.zip", zipOf("json/a", "/etc", 0120777));
+  EXPECT_EQ(update(), "save_error");
+
+  dir.write("documents/downloaded_files_old.json", Json(targets).dump());
+  PatchStore(documents, db).deleteTag("old");
+  EXPECT_EQ(installed("env.txt") + installed("../evil") + installed("json/a.zip"), "minenonenone");
+  EXPECT_TRUE(isFile(db.file()));
+}
+
+TEST_F(Patcher, CleaningAndDeletingSpareWhatATagStillNames) {
+  server.publish("init", "json/own.json.zip", zipOf("json/own.json", "1"));
+  server.publish("init", "json/shared.json", "2");
+  server.publish("init_spine", "json/shared.json", "2");
+  ASSERT_EQ(update(), "ok");
+  dir.write("documents/json/stray.json", "3");
+  dir.write("documents/notes/kept", "4");
+
+  PatchStore store(documents, db);
+  EXPECT_THAT(store.clean({"json", "image"}), ElementsAre("json/stray.json"));
+  store.deleteTag("init");
+  EXPECT_EQ(installed("json/own.json") + installed("json/shared.json") + installed("notes/kept"),
+            "none24");
+  EXPECT_THAT(store.getDownloadedFilePaths(), ElementsAre("downloaded_files_spine.json"));
+}
+
+}  // namespace
+}  // namespace zq
