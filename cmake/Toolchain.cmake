@@ -6,7 +6,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Options structs are filled with designated initialisers that name only what differs.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pthread)
+# A warning stops a developer's build, but never a player's.
+add_compile_options(-Wall -Wextra $<$<CONFIG:Debug>:-Werror> -Wno-missing-field-initializers -pthread)
 # GCC 12 reports these falsely inside the standard library once it optimises.
 add_compile_options("$<$<CONFIG:Release>:-Wno-restrict;-Wno-maybe-uninitialized>")
 add_link_options(-pthread -Wl,--as-needed)

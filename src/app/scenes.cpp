@@ -6,6 +6,7 @@
 #include "scene/empty.hpp"
 #include "scene/judge.hpp"
 #include "scene/part_start_animation.hpp"
+#include "scene/reward_receive_popup.hpp"
 #include "scene/story.hpp"
 #include "scene/vantor_product_shop.hpp"
 
@@ -20,6 +21,7 @@ void defineScenes(Game& game) {
   defineCostumeConvertScene(game);
   defineCoinShopScene(game);
   defineVantorProductShopScene(game);
+  defineRewardReceivePopupScene(game);
 }
 
 }  // namespace zq

@@ -78,9 +78,9 @@ CommonHeader::CommonHeader(Ui& ui, const Options& options)
 }
 
 void CommonHeader::addInfoButton(const char* frame, double rightEdge) {
-  Button& button =
-      addFrameButton(atlas::COMMON, frame, {.y = BAR_Y, .onTap = [this] { onTapInfoArea(); }});
-  button.x = rightEdge - button.width() / 2;
+  Button& button = addFrameButton(atlas::COMMON, frame,
+                                  {.y = BAR_Y, .scale = 0.8, .onTap = [this] { onTapInfoArea(); }});
+  button.x = rightEdge - button.bounds().width / 2;
 }
 
 void CommonHeader::updateAllArea(const Counts& counts) {

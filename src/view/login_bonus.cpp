@@ -86,8 +86,8 @@ void LoginBonusPopup::addCell(const LoginBonus& bonus, double x) {
   View& cell = content_->addGroup(x, -70);
   cell.add<NumberImage>({.number = bonus.runningLoginDate, .y = -70, .scale = 0.5});
   cell.addPanel("3x3_frame_white.png", {.width = 84, .height = 84});
-  cell.addFrame(atlas::COMMON, icon, {.y = -6, .scale = 0.28});
-  cell.addText(fill("×%d", amount), {.x = 38, .y = 27, .fontSize = 18, .anchorX = 1});
+  cell.addFrame(atlas::COMMON, icon, {.y = -10, .scale = 0.24});
+  cell.addText(fill("×%d", amount), {.x = 32, .y = 23, .fontSize = 17, .anchorX = 1});
   if (bonus.runningLoginDate == today) {
     stampToday(cell);
   } else if (bonus.runningLoginDate == today % LoginBonus::CYCLE_DAYS + 1) {
@@ -158,7 +158,7 @@ void LoginBonusPopup::rewardConfirmPopup() {
   View& fg = popup.fg;
   fg.addFrame(atlas::COMMON, "effect_light2", {-200, -110});
   fg.addFrame(atlas::COMMON, "icon_ad", {.x = -200, .y = -110, .scale = 1.8});
-  fg.addFrame(atlas::COMMON, "arrows_yellow", {0, -110});
+  fg.addFrame(atlas::COMMON, "arrows_yellow", {0, -110}).rotation = 90;
   fg.addFrame(atlas::COMMON, "icon_treasurebox", {200, -110});
   MarkerText& message =
       fg.addMarkedText({.text = tr("毎日１回限定、*ＣＭ*を見ると*報酬が倍*になります！"),

@@ -25,7 +25,7 @@ Text& TitledPopup::addTitleRow(const Options& options) {
   Text& title = fg.addText(options.title, {.x = titleX - 10,
                                            .y = titleY - 5,
                                            .fontSize = 24,
-                                           .maxWidth = options.hideInfoIcon ? 370 : 290});
+                                           .maxWidth = options.hideInfoIcon ? 370 : 260});
   if (options.hideInfoIcon) {
     title.anchorX = 0;
     title.x = titleX - 190;

@@ -2,6 +2,7 @@
 #include "model/character.hpp"
 #include "model/game_manager.hpp"
 #include "model/product_item_bag.hpp"
+#include "scene/reward_receive_popup.hpp"
 #include "support/driver.hpp"
 #include "view/achievement_list.hpp"
 #include "view/item_list_popup.hpp"
@@ -49,7 +50,7 @@ TEST_F(RewardPlay, TheBonusPopupClosesOnlyAfterItsStampAndDoublesOnlyMoney) {
   wait(500ms);
   screenshot("login_bonus_video");
   tap(text("CMを見る！"));
-  waitUntil([&] { return hidden == 2 || canTap(text("閉じる ×")); }, "the video", 20s);
+  waitUntil([&] { return hidden == 2; }, "the video", 20s);
   EXPECT_EQ(doubled, 1);
 }
 
@@ -102,7 +103,6 @@ TEST_F(RewardPlay, VipsLoadDespiteRubbishAndOnlyOwnersLearnTheWatchword) {
   EXPECT_TRUE(sees(text("あいことば: ほし")));
   tap(text("購入ページ"));
   EXPECT_TRUE(device().system.openedUrls.empty());
-  logged.takeWarning("file:");
   tap(text("重要な規約"));
   wait(500ms);
   screenshot("vip_agreement");
@@ -110,6 +110,39 @@ TEST_F(RewardPlay, VipsLoadDespiteRubbishAndOnlyOwnersLearnTheWatchword) {
   tap(frame("btn_close"));
   page.show(*vips.getOwnVip().front());
   waitFor(text("現在の「一番星」の特典"));
+}
+
+TEST_F(RewardPlay, TheOverlayPagesThroughRewardsInOrderAndCompletesOnce) {
+  startBlank();
+  int completed = 0;
+  game().showOverlay(REWARD_RECEIVE_POPUP_SCENE,
+                     {.charaStoryIds = {"アカリ_1", "ない"},
+                      .costumeIds = {"アカリ_body_casual"},
+                      .conversationIds = {"アカリ_talk_2"},
+                      .stillIds = {"アカリ_1"},
+                      .earlyBonuses = std::vector<std::string>{"achievement", "other"},
+                      .onComplete = [&] { ++completed; }});
+  waitFor(text("の衣装『"));
+  wait(1500ms);
+  screenshot("reward_costume");
+  EXPECT_TRUE(sees(frame("icon_new")));
+  tap(text("衣装を渡す！"));
+  tap(text("離れない"));
+  for (const char* headline : {"のストーリー『", "セリフ『", "スチル『"}) {
+    waitFor(text(headline));
+    tap(text("次へ"));
+  }
+  waitFor(text("早期クリア達成おめでとう"));
+  wait(1500ms);
+  screenshot("reward_achievement");
+  tap(text("閉じる"));
+  EXPECT_EQ(completed, 1);
+
+  game().showOverlay(REWARD_RECEIVE_POPUP_SCENE, {.onComplete = [&] { ++completed; }});
+  wait(499ms);
+  EXPECT_EQ(completed, 1);
+  wait(1ms);
+  EXPECT_EQ(completed, 2);
 }
 
 TEST_F(RewardPlay, TheEvidenceListOpensOneDetailAtATime) {

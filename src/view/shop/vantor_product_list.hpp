@@ -33,9 +33,9 @@ private:
 
   Image& background_ =
       addImage("image/bg/main_living.jpg", {.width = CONTENT_WIDTH, .height = CONTENT_HEIGHT});
-  NineSlice& panel_ = addPanel(NEON_PANEL, {.y = -5, .width = 1140, .height = 550});
+  NineSlice& panel_ = addPanel(NEON_PANEL, {.y = -12, .width = 1140, .height = 530});
   TableView& list_ =
-      add<TableView>({.y = -5, .width = 1080, .height = 500, .hideScrollBar = false});
+      add<TableView>({.y = -12, .width = 1080, .height = 484, .hideScrollBar = false});
   Text& loading_ =
       addText("商品を読み込んでいます。しばらくお待ち下さい....", {.y = -5, .fontSize = 26});
 };
