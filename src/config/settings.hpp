@@ -122,11 +122,16 @@ struct Settings {
   std::string handoverHintUrl;
   std::string previousDeviceHintUrl;
   std::string maintenanceUrl;
+  std::string presentCampaignHintUrl;
+  /// With a slot for the id of a post of the official account.
+  std::string snsPostUrl;
   std::string videoHelpUrl;
   /// With slots for the app, the kind of report, its text, the platform, the user and the version.
   std::string contactFormUrl;
   /// With a slot for the user.
   std::string handoverFormUrl;
+  /// With slots for the bond story and the user.
+  std::string storyQuestionnaireUrl;
   std::string supportMailAddress = "support@zq.example";
   std::string statusUrl;
   std::vector<std::string> snsUrls;
