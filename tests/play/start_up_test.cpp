@@ -1,4 +1,6 @@
 // From an empty data folder to the first scene, and what goes on behind the scenes from then on.
+#include <nlohmann/json.hpp>
+
 #include "model/user.hpp"
 #include "support/driver.hpp"
 
