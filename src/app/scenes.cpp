@@ -6,8 +6,10 @@
 #include "scene/empty.hpp"
 #include "scene/judge.hpp"
 #include "scene/part_start_animation.hpp"
+#include "scene/question.hpp"
 #include "scene/reward_receive_popup.hpp"
 #include "scene/story.hpp"
+#include "scene/survey.hpp"
 #include "scene/vantor_product_shop.hpp"
 
 namespace zq {
@@ -15,6 +17,10 @@ namespace zq {
 void defineScenes(Game& game) {
   defineEmptyScene(game);
   defineStoryScene(game);
+  defineSurveyScene(game);
+  defineSurveyMapScene(game);
+  defineSurveyRoomScene(game);
+  defineQuestionScene(game);
   defineJudgeScene(game);
   definePartStartAnimationScene(game);
   defineCharaListScene(game);

@@ -3,8 +3,10 @@
 #include "config/settings.hpp"
 #include "model/character.hpp"
 #include "model/line.hpp"
+#include "model/tutorial.hpp"
 #include "scene/game.hpp"
 #include "view/chara_profile.hpp"
+#include "view/tutorial.hpp"
 
 namespace zq {
 
@@ -21,6 +23,17 @@ Callback<const Page&, Callback<>> introduceCharacters(Game& game, CharaProfile& 
     characters.save();
     profile.show(*chara, goOn);
   };
+}
+
+void showTutorialOnce(Game& game, Scope& visit, TutorialView& view, const std::string& key,
+                      std::vector<std::string> tutorialIds) {
+  constexpr Duration DELAY = 2000ms;
+  Tutorial& tutorial = game.player.tutorial();
+  if (!tutorial.isClear(key)) {
+    view.show({.tutorialIds = std::move(tutorialIds), .delay = DELAY});
+    visit.after(DELAY, [&tutorial, key] { tutorial.clear(key); });
+    visit.onCancel([&view] { view.hide(); });
+  }
 }
 
 }  // namespace zq

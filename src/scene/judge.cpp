@@ -5,10 +5,13 @@
 #include "model/product_item_bag.hpp"
 #include "scene/container_scene.hpp"
 #include "scene/part_scene.hpp"
+#include "view/ads/ads_helper.hpp"
 #include "view/back_btn.hpp"
 #include "view/clock.hpp"
+#include "view/give_up.hpp"
 #include "view/grade_result.hpp"
 #include "view/grade_reward_list.hpp"
+#include "view/hint_video.hpp"
 #include "view/judge/evidence_choice.hpp"
 #include "view/judge/gimmick_start_anim.hpp"
 #include "view/judge/header.hpp"
@@ -59,17 +62,19 @@ private:
   JudgeHeader& header_ = lineView_.headerAreaGroup.add<JudgeHeader>();
   View& proofLayer_ = container.addGroup();
   EvidenceChoiceView& evidenceView_ = container.add<EvidenceChoiceView>();
-  ChoicePopup& choicePopup_ = container.add<ChoicePopup>();
+  ChoicePopup& choicePopup_ = container.add<ChoicePopup>(player.productItemBag());
   PuzzleView& puzzleView_ = container.add<PuzzleView>();
   CountdownClock& clock_ = container.add<CountdownClock>();
   View& titleLayer_ = container.addGroup();
+  ItemListPopup& itemList_ = container.add<ItemListPopup>(player.productItemBag());
   RewardListPopup& rewardList_ = container.add<RewardListPopup>();
   GradeResultPopup& result_ = container.add<GradeResultPopup>(tr("裁判クリア報酬確認"));
 };
 
 JudgeScene::JudgeScene(Game& game) : ContainerScene(game) {
   for (View* parent : std::initializer_list<View*>{&lineView_.headerAreaGroup, &choicePopup_}) {
-    parent->addPositionedButton(atlas::JUDGE, "btn_evidence_ja", {});
+    parent->addPositionedButton(atlas::JUDGE, "btn_evidence_ja",
+                                {.onTap = [this] { itemList_.show(actor_->getItems()); }});
   }
   lineView_.headerAreaGroup.add<BackBtn>({.onRelease = [this] { confirmGiveUp(); }});
   lineView_.skipButton.moveTo(480, -220);
@@ -124,6 +129,7 @@ void JudgeScene::willHide() {
   evidenceView_.hide();
   choicePopup_.hide();
   puzzleView_.hide();
+  itemList_.hide();
   rewardList_.hide();
 }
 
@@ -136,17 +142,10 @@ void JudgeScene::showRewardList() {
 }
 
 void JudgeScene::confirmGiveUp() {
-  const auto answer = [this](int button) {
-    if (button == 2) {
-      actor_->retire();
-      params.onForceBack();
-    }
-  };
-  ui.modal.show(visit,
-                {.message = tr(actor_->isFirstAttempt() ? "尋問:ギブアップしますか？初回版"
-                                                        : "尋問:ギブアップしますか？2回目以降"),
-                 .buttonLabels = {tr("キャンセル"), tr("ギブアップ")},
-                 .buttonListener = answer});
+  askToGiveUp(ui, visit, actor_->isFirstAttempt(), [this] {
+    actor_->retire();
+    params.onForceBack();
+  });
 }
 
 void JudgeScene::announce(GimmickStartAnim::Type type, Callback<> onComplete) {
@@ -171,6 +170,7 @@ void JudgeScene::askChoice(const JudgeActor::TimedQuestion& question) {
     if (const auto limit = question.choiceSet.limitSeconds) {
       startCountdown(*limit, [this, question] {
         choicePopup_.hide();
+        itemList_.hide();
         question.onTimeOver();
       });
     }
@@ -250,7 +250,9 @@ void JudgeScene::offerRetry(const JudgeActor::Mistake& mistake) {
       mistake.onNotRetry();
       return;
     }
-    mistake.onRetry();
+    const Callback<>& retry = mistake.onRetry;
+    ui.ads.tryRewardedVideoWithMessage(visit, HINT_PLACEMENT, AdsHelper::REWARD_TRIES,
+                                       {retry, retry, retry, retry});
   };
   ui.modal.show(visit, {.message = "失敗しました。リトライしますか？",
                         .buttonLabels = {tr("いいえ"), tr("はい")},

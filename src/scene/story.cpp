@@ -4,15 +4,17 @@
 #include "model/game_progress.hpp"
 #include "model/product_item_bag.hpp"
 #include "model/story/story_actor.hpp"
-#include "model/tutorial.hpp"
 #include "scene/chapter_select.hpp"
 #include "scene/container_scene.hpp"
 #include "scene/introduction.hpp"
 #include "scene/part_scene.hpp"
+#include "scene/vantor_product_shop.hpp"
 #include "util/analytics.hpp"
+#include "view/ads/ads_helper.hpp"
 #include "view/back_btn.hpp"
 #include "view/bad_end.hpp"
 #include "view/chara_profile.hpp"
+#include "view/cm_popup.hpp"
 #include "view/line.hpp"
 #include "view/modal.hpp"
 #include "view/survey/choice_popup.hpp"
@@ -34,17 +36,21 @@ private:
 
   void playLine(const Line* line, Callback<> onComplete);
   void askChoice(const ChoiceSet& choiceSet, Callback<const Choice&> onSelect);
-  void explainBondPoints();
+  void showSectionAd(Callback<> goOn);
+  void watchSectionAd(Callback<> goOn);
+  void gotoShop();
   void finish();
 
   std::unique_ptr<StoryActor> actor_;
 
   LineView& lineView_ = container.add<LineView>({});
-  ChoicePopup& choicePopup_ = container.add<ChoicePopup>();
+  ChoicePopup& choicePopup_ = container.add<ChoicePopup>(player.productItemBag());
   BackBtn& backBtn_ = container.add<BackBtn>({.onRelease = [this] { params.onBack(); }});
   TutorialView& tutorial_ = container.add<TutorialView>();
   CharaProfile& profile_ = container.add<CharaProfile>();
+  CmPopup& cmPopup_ = container.add<CmPopup>({.hideClose = true});
   BadEndView& badEnd_ = container.add<BadEndView>();
+  Scope prompting_ = visit.child();
 };
 
 void StoryScene::willShow() {
@@ -64,6 +70,7 @@ void StoryScene::willShow() {
   lineView_.skipButton.isVisible =
       game.settings.isDebug ||
       player.gameProgress(params.episodeId).isClearedPartById(params.partId);
+  cmPopup_.buttonLeft.onTap = [this] { gotoShop(); };
 }
 
 void StoryScene::didShow() {
@@ -76,7 +83,7 @@ void StoryScene::didShow() {
   });
   actor_->reactionStarted.connect(visit, std::bind_front(&StoryScene::playLine, this));
   actor_->choiceAsked.connect(visit, std::bind_front(&StoryScene::askChoice, this));
-  actor_->adRequested.connect(visit, [](Callback<> goOn) { goOn(); });
+  actor_->adRequested.connect(visit, std::bind_front(&StoryScene::showSectionAd, this));
   actor_->partFinished.connect(visit, [this] { finish(); });
   actor_->badEndReached.connect(visit, [this] { badEnd_.show(params.onForceBack); });
   player.productItemBag().added.connect(visit, [this](const ItemEntry& item) {
@@ -91,6 +98,7 @@ void StoryScene::willHide() {
   lineView_.hide();
   choicePopup_.hide();
   profile_.hide();
+  cmPopup_.hide();
 }
 
 void StoryScene::playLine(const Line* line, Callback<> onComplete) {
@@ -111,16 +119,45 @@ void StoryScene::askChoice(const ChoiceSet& choiceSet, Callback<const Choice&> o
                                               {"choice_text", choice.text}});
   };
   choicePopup_.show(choiceSet, actor_->getItems(), {.onSelect = select, .canDismiss = false});
-  if (choiceSet.isAddPoint() && !player.tutorial().isClear("first_choice")) {
-    explainBondPoints();
+  if (choiceSet.isAddPoint()) {
+    showTutorialOnce(game, visit, tutorial_, "first_choice",
+                     {"選択肢について", "キズナptについて"});
   }
 }
 
-void StoryScene::explainBondPoints() {
-  constexpr Duration DELAY = 2000ms;
-  tutorial_.show({.tutorialIds = {"選択肢について", "キズナptについて"}, .delay = DELAY});
-  visit.after(DELAY, [this] { player.tutorial().clear("first_choice"); });
-  visit.onCancel([this] { tutorial_.hide(); });
+void StoryScene::showSectionAd(Callback<> goOn) {
+  if (player.productItemBag().hasRemoveAdsItem()) {
+    goOn();
+    return;
+  }
+  ui.ads.addBlocker(prompting_, "cm_popup");
+  cmPopup_.buttonRight.onTap = [this, goOn] {
+    if (cmPopup_.isShown()) {
+      watchSectionAd(goOn);
+      cmPopup_.hide();
+      prompting_.cancel();
+    }
+  };
+  cmPopup_.show();
+}
+
+/// Only a missing network holds the story up.
+void StoryScene::watchSectionAd(Callback<> goOn) {
+  ui.ads.tryRewardedVideoWithMessage(
+      visit, "ストーリー中CM", AdsHelper::REWARD_TRIES,
+      {.onRewardSuccess = [this,
+                           goOn] { ui.modal.showNotice(visit, tr("CM視聴ありがとう"), goOn); },
+       .onRewardFailure = goOn,
+       .onNoFill = goOn,
+       .onNoNetwork = [this, goOn] { showSectionAd(goOn); }});
+}
+
+void StoryScene::gotoShop() {
+  PartSceneParams resumed = params;
+  resumed.isStartOver = false;
+  game.gotoScene2(VANTOR_PRODUCT_SHOP_SCENE,
+                  {.onBack = [this, resumed] { game.gotoScene2(STORY_SCENE, resumed); },
+                   .productIdToScroll = game.settings.productIdRemoveAds});
 }
 
 void StoryScene::finish() {

@@ -3,6 +3,7 @@
 #include "extension/key_stack.hpp"
 #include "model/character.hpp"
 #include "util/audio_manager.hpp"
+#include "view/ads/ads_helper.hpp"
 #include "view/line/draw_card_animation.hpp"
 #include "view/line/joka_animation.hpp"
 #include "view/line/layer_animation.hpp"
@@ -256,6 +257,7 @@ void LineView::purify(const std::string& charaId, const char* key) {
 /// Hands the screen to an effect, and answers what takes it back and turns the page.
 Callback<> LineView::beginEffect(const char* key, bool endsInBlack) {
   blockers_.hold(effect_, key);
+  ui.ads.addBlocker(effect_, key);
   fadeControls(0, 200ms);
   if (endsInBlack && !line_->hasPageAt(pageIndex_ + 1)) {
     blackFade_.cancelAnimations();

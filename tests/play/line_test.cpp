@@ -5,6 +5,7 @@
 #include "support/model_fixture.hpp"
 #include "util/audio_manager.hpp"
 #include "util/device.hpp"
+#include "view/ads/ads_helper.hpp"
 
 namespace zq {
 namespace {
@@ -101,6 +102,7 @@ TEST_F(LinePlay, SkippingNeedsAVisibleButtonAndWaitsForEveryBlocker) {
   EXPECT_FALSE(sees(text("暗転のあと")));
   wait(500ms);
   EXPECT_FALSE(view.isInputEnabled());
+  wait(500ms);
   screenshot("line_blink");
   waitUntil([this] { return view.isInputEnabled(); }, "the blink");
   tap(frame("btn_skip"));
@@ -112,8 +114,10 @@ TEST_F(LinePlay, AnEffectTurnsThePageByItselfAndHoldsAdsBackMeanwhile) {
   for (const auto& [name, effect] : {std::pair{"comet", COMET}, {"purification", PURIFICATION}}) {
     play(effect + std::string(R"(, {"text": "つづき"})"));
     wait(1800ms);
+    EXPECT_TRUE(ui().ads.isBlocked());
     screenshot(zq::fill("line_%s", name));
     waitFor(text("つづき"));
+    EXPECT_FALSE(ui().ads.isBlocked());
   }
 }
 
@@ -143,6 +147,7 @@ TEST_F(LinePlay, HidingInTheMiddleOfAnythingLeavesNothingRunning) {
     play(page);
     wait(100ms);
     view.hide();
+    EXPECT_FALSE(ui().ads.isBlocked()) << page;
     wait(2s);
     EXPECT_FALSE(device().scheduler.wantsFrames()) << page;
   }

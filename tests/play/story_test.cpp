@@ -2,6 +2,7 @@
 #include "model/product_item_bag.hpp"
 #include "model/tutorial.hpp"
 #include "support/part_play.hpp"
+#include "view/ads/ads_helper.hpp"
 
 namespace zq {
 namespace {
@@ -53,6 +54,9 @@ TEST_F(StoryPlay, AWrongAnswerAsksAgainAndAReplayCanBeSkipped) {
   EXPECT_TRUE(player().tutorial().isClear("first_choice"));
   readUntil([this] { return canTap(text("まちがった答え")); });
   screenshot("story_choice");
+  tap(frame("btn_item"));
+  tap(frame("btn_close"));
+  wait(300ms);
   answer("まちがった答え");
   wait(600ms);
   screenshot("story_wrong");
@@ -90,6 +94,28 @@ TEST_F(StoryPlay, ABadEndLeavesUnclearedAndTheNextRunResumesAtItsSection) {
   EXPECT_EQ(exit, "back");
   enter(STORY_SCENE, "part", true);
   EXPECT_TRUE(sees(text("はじまり")));
+}
+
+TEST_F(StoryPlay, ASectionAdIsAskedForAgainOnResumingUnlessAdsAreRemoved) {
+  start(true);
+  enter(STORY_SCENE, "part");
+  readUntil(text("CMを見る"));
+  wait(300ms);
+  screenshot("story_ad");
+  EXPECT_TRUE(ui().ads.isBlocked());
+  tap(text("CMを見る"));
+  waitUntil([this] { return canTap(text("閉じる")) && sees(text("ご視聴")); }, "the video", 60s);
+  tap(text("閉じる"));
+  waitFor(text("第二節"));
+  EXPECT_FALSE(ui().ads.isBlocked());
+
+  tap(frame("btn_back"));
+  enter(STORY_SCENE, "part");
+  tap(text("ショップへ"));
+  wait(1s);
+  player().productItemBag().add({.itemId = "広告撤去"});
+  tap(frame("btn_back"));
+  waitFor(text("第二節"));
 }
 
 TEST_F(StoryPlay, APartWithoutAStoryReturnsToTheList) {

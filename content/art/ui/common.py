@@ -13,6 +13,9 @@ _common_icons.draw(atlas)
 # Buttons.
 round_button(frame("btn_close", 96, 96, at=(1260, 90)), "close", PINK)
 round_button(frame("btn_help", 58, 58, at=(1280, 36)), "question_mark")
+panel(frame("btn_judge_bonus", 84, 72), GOLD, 26).icon("emoji_events", y=27, size=30).text(
+    "報酬", y=52, size=15
+)
 round_button(frame("btn_explanation", 58, 58, at=(1220, 36)), "menu_book", GOLD)
 round_button(frame("btn_info", 58, 58, at=(1200, 360)), "priority_high")
 round_button(frame("btn_menu", 78, 78, at=(1372, 38)), "menu")

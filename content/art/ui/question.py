@@ -49,11 +49,11 @@ c.text("核", y=66, size=56, font="serif", outline=(darken(RED), 3)).text(
 c.draw(sparkle(128, 24, 21), WHITE)
 ribbon(frame("icon_new_card", 84, 38), RED).text("NEW", size=21, fill=YELLOW, slant=0.18)
 headline(frame("chance_ja", 130, 44), "チャンス", ORANGE)
-headline(frame("questioncard_title_ja", 220, 56, at=(570, 606)), "質問カード", CYAN)
-frame("question_description_line", 430, 16, at=(675, 642)).neon(line((8, 8), (422, 8)), CYAN, 2, 2)
-frame("question_description_ja", 430, 36, at=(675, 670)).text("カードをタップして質問しよう", size=23, fill=ICE)
-button(frame("btn_draw_card", 150, 104, at=(990, 640)), "#14a86c", 22).icon("style", y=33, size=44)
-frame("btn_draw_card_ja", 150, 104, at=(990, 640)).text("カードを引く", y=74, size=21, shadow=1)
+headline(frame("questioncard_title_ja", 220, 56, at=(565, 550)), "質問カード", CYAN)
+frame("question_description_line", 430, 16, at=(675, 580)).neon(line((8, 8), (422, 8)), CYAN, 2, 2)
+frame("question_description_ja", 430, 36, at=(675, 600)).text("カードをタップして質問しよう", size=23, fill=ICE)
+button(frame("btn_draw_card", 150, 104, at=(990, 580)), "#14a86c", 22).icon("style", y=33, size=44)
+frame("btn_draw_card_ja", 150, 104, at=(990, 580)).text("カードを引く", y=74, size=21, shadow=1)
 
 panel(frame("history_bg", 356, 460, at=(1245, 320)), CYAN, alpha=0.85)
 c = frame("history_title", 240, 50, at=(1245, 124))
@@ -67,11 +67,14 @@ c.stroke(rect(4, 5, 48, 22, 4), CYAN).draw(
 c = frame("explanation", 1560, 720, at=(780, 360)).fill(fade(INK, 0.8))
 CONTROLS = (
     (rect(148, 8, 108, 76, 20), "M210 84 V102"),
-    (rect(264, 8, 200, 76, 20), "M410 84 V106"),
-    (rect(1072, 94, 346, 330, 16), "M1072 200 H1010 V186"),
+    (rect(264, 8, 92, 76, 20), "M310 84 V124 H366"),
+    (rect(364, 4, 106, 86, 16), "M470 60 H476"),
+    (rect(1212, 2, 68, 68, 34), "M1212 42 H1200"),
+    (rect(1288, 2, 68, 68, 34), "M1322 70 V82"),
+    (rect(1072, 112, 346, 270, 16), "M1072 200 H1010 V186"),
     (rect(176, 496, 228, 128, 28), "M283 496 V390"),
-    (rect(466, 416, 516, 150, 16), "M724 416 V284"),
-    (rect(911, 584, 158, 112, 22), "M990 584 V560"),
+    (rect(466, 380, 516, 146, 16), "M724 380 V266"),
+    (rect(926, 540, 128, 82, 20), "M990 540 V538"),
     (rect(1076, 550, 338, 80, 18), "M1242 550 V458"),
 )
 for window, lead in CONTROLS:

@@ -20,7 +20,7 @@ announce("text_yes", VERDICT, word("YES", CYAN, 230))
 announce("text_no", VERDICT, word("NO", PINK, 230))
 announce("text_miss", MISS, word("MISS", RED, 210))
 announce("text_mimic_creaking", CREAKING, word("核心にせまった！", GOLD, 130), 0.25)
-announce("text_mimic_abaku", EXPOSURE, word("影を暴いた！", PINK, 120, font="serif"), 1.6, y=220)
+announce("text_mimic_abaku", EXPOSURE, word("影を暴いた！", PINK, 120, font="serif"), 1.6, y=160)
 announce("text_mimic_clean", CLEAN, word("浄化", CYAN, 200, font="serif"), SHADOW_LEAVES + 0.2)
 
 a = fx.animation("text_gameover", 2.6)

@@ -50,6 +50,11 @@ const FixedGimmick* SurveyActor::getUpdateFixGimmick() const {
   return fixedGimmickList_.getUpdateGimmick(getProgressId());
 }
 
+const Room* SurveyActor::getFirstRoom() const {
+  return progress_.isUsableMap ? nullptr
+                               : rooms_.findByRoomId(progress_.firstPosition.value_or(""));
+}
+
 void SurveyActor::updateSurvey(std::optional<int> progressId) {
   if (const Progress* step = survey_.findByProgressId(progressId.value_or(getProgressId() + 1))) {
     enterStep(*step);

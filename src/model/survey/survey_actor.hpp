@@ -31,6 +31,8 @@ public:
   const Rooms& rooms() const { return rooms_; }
   const FixedGimmickList& fixedGimmickList() const { return fixedGimmickList_; }
   const FixedGimmick* getUpdateFixGimmick() const;
+  /// Where a step that does without the map is played; null for any other step.
+  const Room* getFirstRoom() const;
 
   /// Runs one of the part's gimmicks from its start.
   void observerGimmick(const FixedGimmick& gimmick);

@@ -3,6 +3,7 @@
 #include "core/random.hpp"
 #include "extension/transition.hpp"
 #include "util/audio_manager.hpp"
+#include "view/ads/ads_helper.hpp"
 
 namespace zq {
 
@@ -22,6 +23,8 @@ void DrawCardAnimation::show(const Page::DrawCardParam& draw, Callback<> onCompl
     closeButton_.setEnabled(false);
     fadeOutAndRemove(200ms, onComplete);
   };
+  ui.ads.hideFooters();
+  held_.onCancel([this] { ui.ads.showFooters(); });
   const int count = std::max(1, draw.cardNum);
   for (int index = 0; index < count; ++index) {
     deal(index, index == count - 1);

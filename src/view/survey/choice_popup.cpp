@@ -6,9 +6,9 @@
 
 namespace zq {
 
-ChoicePopup::ChoicePopup(Ui& ui) : View(ui) {
+ChoicePopup::ChoicePopup(Ui& ui, const ProductItemBag& itemBag)
+    : View(ui), itemList_(add<ItemListPopup>(itemBag)) {
   alpha = 0;
-  itemButton.setLabelImage(addFrame(atlas::COMMON, "item_ja"));
 }
 
 void ChoicePopup::show(const ChoiceSet& choiceSet, std::vector<Item> items, ShowOptions options) {
@@ -29,11 +29,10 @@ void ChoicePopup::show(const ChoiceSet& choiceSet, std::vector<Item> items, Show
 void ChoicePopup::hide() {
   shown_.cancel();
   answers_.removeChildren();
+  itemList_.hide();
   alpha = 0;
   std::exchange(options_, {}).onHidden();
 }
-
-void ChoicePopup::showItems() {}
 
 void ChoicePopup::addAnswer(const Choice& choice, double y) {
   const bool isMarked = choice.isCorrect && ui.settings.isDebug;

@@ -3,7 +3,8 @@
 
 #include "model/item.hpp"
 #include "model/survey/choice.hpp"
-#include "view/button.hpp"
+#include "view/item_list_popup.hpp"
+#include "view/survey/item_button.hpp"
 
 namespace zq {
 
@@ -19,12 +20,11 @@ public:
     bool canDismiss = true;
   };
 
-  explicit ChoicePopup(Ui& ui);
+  ChoicePopup(Ui& ui, const ProductItemBag& itemBag);
 
   /// `items` are what the evidence button lists.
   void show(const ChoiceSet& choiceSet, std::vector<Item> items, ShowOptions options);
   void hide();
-  void showItems();
 
   TapFilter& filter = add<TapFilter>({.color = {0, 0.8}});
   Text& question = addText("", {.y = -170, .fontSize = 28, .width = 860, .align = Align::center});
@@ -37,10 +37,10 @@ private:
   View& answers_ = addGroup();
 
 public:
-  Button& itemButton = addFrameButton(atlas::COMMON, "btn_item",
-                                      {.x = -540, .y = -220, .onTap = [this] { showItems(); }});
+  Button& itemButton = addItemButton(*this, {-540, -220}, [this] { itemList_.show(items_); });
 
 private:
+  ItemListPopup& itemList_;
   ShowOptions options_;
   std::vector<Item> items_;
   /// In the order in which they are shown.

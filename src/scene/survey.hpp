@@ -1,0 +1,34 @@
+// The screens of an investigation: its entry, its map and its rooms.
+#pragma once
+
+#include <memory>
+
+#include "scene/part_scene.hpp"
+
+namespace zq {
+
+class Game;
+class SurveyActor;
+struct Room;
+
+/// What the map and the rooms hand to one another. The actor lives as long as any copy.
+struct SurveyParams {
+  /// The same visit, on its way to a room or, without one, to the map.
+  SurveyParams to(const Room* nextRoom) const { return {part, actor, nextRoom}; }
+
+  PartSceneParams part;
+  std::shared_ptr<SurveyActor> actor;
+  const Room* room = nullptr;
+  /// On coming back from the shop: what the player had left for it.
+  bool showAd = false;
+  bool showHintPopup = false;
+};
+
+inline constexpr SceneId<SurveyParams> SURVEY_MAP_SCENE{"scene.survey_map"};
+inline constexpr SceneId<SurveyParams> SURVEY_ROOM_SCENE{"scene.survey_room"};
+
+void defineSurveyScene(Game& game);
+void defineSurveyMapScene(Game& game);
+void defineSurveyRoomScene(Game& game);
+
+}  // namespace zq

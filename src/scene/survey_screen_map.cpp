@@ -1,0 +1,103 @@
+// The investigation's map screen.
+#include "config/settings.hpp"
+#include "scene/survey_screen.hpp"
+#include "util/audio_manager.hpp"
+#include "view/ads/ads_helper.hpp"
+#include "view/debug/survey.hpp"
+#include "view/survey/survey_map.hpp"
+
+namespace zq {
+namespace {
+
+/// Every so many floors drawn in one visit bring an interstitial.
+constexpr int AD_INTERVAL = 10;
+
+class SurveyMapScene : public SurveyScreen {
+public:
+  explicit SurveyMapScene(Game& game) : SurveyScreen(game, SURVEY_MAP_SCENE) {}
+
+private:
+  void willShow() override;
+  void willHide() override;
+  void didHide() override { params = {}; }
+  bool onKey(const KeyEvent& key) override;
+  void onTapBack() override { params.part.onBack(); }
+
+  void countFloor();
+  void showInterstitial();
+  void enterRoom(const Room& room) { game.gotoScene2(SURVEY_ROOM_SCENE, params.to(&room)); }
+
+  SurveyMap& map_ = sceneryLayer_.add<SurveyMap>();
+  SurveyControlView& stepField_ = backLayer_.add<SurveyControlView>();
+  int floorsDrawn_ = 0;
+};
+
+void SurveyMapScene::willShow() {
+  floorsDrawn_ = 0;
+  map_.show({.rooms = &actor().rooms(),
+             .openRooms = actor().progress().getRooms(),
+             .onSelect = [this](const Room& room) { enterRoom(room); },
+             .onChangeFloor = [this] { countFloor(); }});
+  if (game.settings.isDebug) {
+    stepField_.show(actor().getProgressId(), visit.guard([this](std::optional<int> progressId) {
+      actor().updateSurvey(progressId);
+      reloadLastAction();
+    }));
+  }
+  ui.bgm.play("audio/bgm/" + actor().progress().bgm);
+  if (const Room* room = actor().getFirstRoom()) {
+    enterRoom(*room);
+    return;
+  }
+  if (params.showAd) {
+    showInterstitial();
+  }
+  showControls();
+}
+
+void SurveyMapScene::willHide() {
+  hideControls();
+  map_.hide();
+  stepField_.hide();
+}
+
+void SurveyMapScene::countFloor() {
+  if (++floorsDrawn_ % AD_INTERVAL == 0) {
+    showInterstitial();
+  }
+}
+
+void SurveyMapScene::showInterstitial() {
+  ui.ads.showInterstitial(visit, "resume", {.defaultCloseAlpha = 1, .gotoShop = [this] {
+                                              gotoShop(&SurveyParams::showAd);
+                                            }});
+}
+
+bool SurveyMapScene::onKey(const KeyEvent& key) {
+  if (!isShortcut(key)) {
+    return false;
+  }
+  const Rooms& rooms = actor().rooms();
+  const std::string& roomId = actor().getUpdateFixGimmick()->surveyObject->roomId;
+  const Room* target = rooms.findByRoomId(roomId);
+  const auto floor = rooms.getFloorByRoomId(roomId);
+  if (floor && floor != map_.getNowFloor()) {
+    map_.setFloorOnKey(*floor);
+    return true;
+  }
+  if (!floor && target && target->prevRoomId) {
+    target = rooms.findByRoomId(*target->prevRoomId);
+  }
+  if (target) {
+    enterRoom(*target);
+  }
+  return true;
+}
+
+}  // namespace
+
+void defineSurveyMapScene(Game& game) {
+  defineScene<SurveyMapScene>(game, SURVEY_MAP_SCENE);
+}
+
+}  // namespace zq

@@ -1,0 +1,66 @@
+#include "view/survey/survey_room.hpp"
+
+#include "config/settings.hpp"
+#include "model/survey/room.hpp"
+#include "util/image_sheet.hpp"
+#include "util/patcher/file_loader.hpp"
+#include "util/positionize.hpp"
+
+namespace zq {
+namespace {
+
+const std::string OBJECT_DIR = "image/object";
+
+/// Stand-ins for art that is not drawn yet are loose files, not frames of a room's atlas.
+bool isPlaceholder(std::string_view image) {
+  return image.starts_with("dammy_") || image.starts_with("1_main_");
+}
+
+}  // namespace
+
+void SurveyRoom::show(const Room& room, const std::vector<const FixedGimmick*>& gimmicks,
+                      Callback<const FixedGimmick&> onObserverGimmick) {
+  hide();
+  roomName_.setText(room.name);
+  if (const std::string path = "image/bg/" + room.pageImage; ui.files.fileExists(path)) {
+    picture_.addImage(path, {.width = CONTENT_WIDTH, .height = CONTENT_HEIGHT});
+  }
+  for (const FixedGimmick* gimmick : gimmicks) {
+    DisplayObject& object = addObject(room, *gimmick->surveyObject);
+    object.setOnTap([onObserverGimmick, gimmick] { onObserverGimmick(*gimmick); });
+    if (gimmick->surveyObject->isArrow()) {
+      object.animate(
+          {.x = object.x + 10, .time = 800ms, .easing = thereAndBack, .repeat = restart});
+    }
+  }
+}
+
+void SurveyRoom::hide() {
+  picture_.removeChildren();
+}
+
+DisplayObject& SurveyRoom::addObject(const Room& room, const SurveyObject& object) {
+  if (isPlaceholder(object.image)) {
+    return picture_.addPositionedImage(OBJECT_DIR, object.image);
+  }
+  const std::string imagePath = room.imageDir + "/" + object.image;
+  const std::string atlas = fmt::format("{0}/{1}/{1}.png", OBJECT_DIR, room.imageDir);
+  const auto entry = ui.positions.getPosition(OBJECT_DIR, imagePath);
+  const bool exists =
+      entry && ui.files.fileExists(atlas) && ui.sheets.hasFrame(atlas, object.image);
+  const auto [x, y, w, h] = exists ? *entry : Positionize::Position{0, 0, 100, 100};
+
+  DisplayObject* drawn = nullptr;
+  if (exists) {
+    drawn = &picture_.addFrame(atlas, object.image, {.x = x, .y = y, .scale = 2});
+  } else {
+    log::warn("以下の画像がありません。確認して下さい。", imagePath, object.objectId);
+    drawn = &picture_.add<Rect>({.width = w, .height = h, .color = {1, 0, 0, 0.6}});
+  }
+  if (ui.settings.isDebug) {
+    picture_.add<Rect>({.x = x, .y = y, .width = w, .height = h, .color = {1, 0.4}});
+  }
+  return *drawn;
+}
+
+}  // namespace zq

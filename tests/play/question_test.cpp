@@ -1,0 +1,225 @@
+#include "model/question/result.hpp"
+#include "model/tutorial.hpp"
+#include "model/wallet.hpp"
+#include "scene/chapter_select.hpp"
+#include "scene/container_scene.hpp"
+#include "support/part_play.hpp"
+
+namespace zq {
+namespace {
+
+constexpr const char* PART = "part_1_question_1";
+
+class QuestionPlay : public PartPlay {
+protected:
+  void start() {
+    startAt("scene.empty");
+    player().tutorial().clear("aboutQuestionPart");
+    defineScene<ContainerScene<ChapterSelectParams>>(game(), CHAPTER_SELECT_SCENE);
+  }
+
+  /// Saves an attempt whose cards are named by their number. The first in the hand is critical.
+  void prepare(int turnLeft, int handSize = 6) {
+    QuestionSave save{.turnLeft = turnLeft};
+    for (int number = 1; number <= handSize + 3; ++number) {
+      const Card card{.question = fill("質問その%dは、ココアに関係がありますか？", number),
+                      .isYes = number % 2 == 1,
+                      .isCritical = number == 1};
+      (number <= handSize ? save.cardsInHand : save.cardsInDeck).push_back(card);
+    }
+    record(PART).question = save;
+    record(PART).tryCount = 1;
+  }
+
+  void open(bool isStartOver = false) {
+    enter(QUESTION_SCENE, PART, isStartOver);
+    settle();
+  }
+
+  /// Until the turn has been announced.
+  void settle() {
+    waitUntil([this] { return sees(frame("effect_fireball")); }, "the turn");
+    waitUntilGone(frame("effect_fireball"));
+  }
+
+  void pickCard(int slot) {
+    wait(200ms);
+    tapAt(-356 + 100.0 * slot, 95);
+    tap(text("質問する！"));
+  }
+
+  void ask(int slot) {
+    pickCard(slot);
+    tap(text("カードを使う"));
+    settle();
+  }
+
+  void answer(const std::string& host) {
+    tap(frame("answer_check_ja"));
+    wait(300ms);
+    screenshot("question_preview");
+    tap(frame("answer_ja"));
+    wait(300ms);
+    screenshot("question_attention");
+    tap(text("今すぐ答える"));
+    tap(frame("answer_confirm_ja"));
+    tap(text("閉じる"));
+    for (const auto& [blank, choice] : {std::pair<std::string, std::string>{"①", "氷"},
+                                        {"②", "猫舌"},
+                                        {"③", "好みノート"},
+                                        {"④", host}}) {
+      tap(text(blank));
+      if (blank == "④") {
+        screenshot("question_picker");
+      }
+      tap(text(choice));
+    }
+    tap(frame("answer_confirm_ja"));
+    wait(5200ms);
+    screenshot("question_stamps");
+  }
+
+  void collectReward(const std::string& grade) {
+    waitFor(text("〜" + grade + "ランク報酬〜"));
+    wait(1500ms);
+    screenshot("question_result");
+    tap(text("OK!"));
+    EXPECT_EQ(readToExit(), "complete");
+  }
+
+  const QuestionSave& saved() { return *record(PART).question; }
+};
+
+TEST_F(QuestionPlay, AFirstVisitIsIntroducedAndAQuickAnswerEarnsTheBestGrade) {
+  startAt("scene.empty");
+  enter(QUESTION_SCENE, PART, true);
+  wait(4s);
+  screenshot("question_title");
+  readUntil([this] { return player().tutorial().isClear("aboutQuestionPart"); });
+  wait(500ms);
+  screenshot("question_turn");
+  wait(3s);
+  screenshot("question_screen");
+  tap(frame("btn_explanation"));
+  wait(200ms);
+  screenshot("question_help");
+  tapAt(0, 0);
+  tap(frame("btn_suspect"));
+  wait(300ms);
+  screenshot("question_suspects");
+  tap(frame("btn_close"));
+
+  answer("テツ");
+  wait(4s);
+  screenshot("question_exposure");
+  collectReward("S");
+  EXPECT_EQ(player().wallet().money(), 900);
+  EXPECT_FALSE(record(PART).question);
+}
+
+TEST_F(QuestionPlay, AsksAndDrawsCostTurnsAndAreKeptOverARestart) {
+  start();
+  prepare(10);
+  open();
+  tap(frame("arrow_switching"));
+  ask(1);
+  tap(frame("btn_draw_card"));
+  tap(text("カードを引く"));
+  settle();
+  pickCard(2);
+  tap(text("カードを使う"));
+  wait(400ms);
+  EXPECT_FALSE(canTap(frame("btn_draw_card"))) << "the pause before a critical card";
+  waitFor(text("核心を突いた"));
+  wait(500ms);
+  screenshot("question_level_up");
+  tap(text("OK"));
+  settle();
+
+  start();
+  open();
+  EXPECT_EQ(saved().turnLeft, 7);
+  EXPECT_EQ(saved().level, 2);
+  EXPECT_TRUE(sees(text("質問その6")) && sees(text("質問その1")) && sees(text("5枚")));
+  tap(frame("btn_draw_card"));
+  waitFor(text("これ以上カードを引けません"));
+}
+
+TEST_F(QuestionPlay, TheFifthActionOffersAFreeAskOrTheCriticalCards) {
+  start();
+  prepare(20, 10);
+  open();
+  for (int action = 1; action <= 4; ++action) {
+    EXPECT_FALSE(sees(frame("chance_ja")));
+    ask(2);
+  }
+  pickCard(2);
+  waitFor(text("CMを見ずに使う"));
+  wait(300ms);
+  screenshot("question_lucky");
+  tap(frame("btn_close"));
+  wait(300ms);
+  screenshot("question_balloon");
+
+  tap(frame("arrow_switching"));
+  wait(200ms);
+  tapAt(-256, 95);
+  tap(frame("chance_ja"));
+  wait(300ms);
+  screenshot("question_critical");
+  tap(text("CMを見る！"));
+  waitFor(frame("effect_kirapachi"));
+  wait(300ms);
+  EXPECT_FALSE(sees(frame("chance_ja")));
+  EXPECT_FALSE(sees(text("質問する！"))) << "the balloon's card is on the other page";
+  EXPECT_EQ(saved().turnLeft, 16);
+}
+
+TEST_F(QuestionPlay, AWrongAnswerLeavesTheLastTurnWhereOnlyAVideoDrawsAndThenLoses) {
+  start();
+  prepare(6);
+  open();
+  answer("ミミ");
+  waitFor(text("ペナルティ"));
+  wait(500ms);
+  screenshot("question_miss");
+  waitUntil([this] { return saved().turnLeft == 1; }, "the penalty");
+  tap(frame("btn_draw_card"));
+  tap(text("CMを見る"));
+  waitFor(text("7枚"));
+  EXPECT_EQ(saved().turnLeft, 1);
+
+  answer("ミミ");
+  waitForScene(CHAPTER_SELECT_SCENE.name, 20s);
+  EXPECT_FALSE(record(PART).question);
+  EXPECT_FALSE(record(PART).isCleared);
+}
+
+TEST_F(QuestionPlay, AResumedAnswerEarnsTheGradeOfItsTurns) {
+  configure("__isDebug", "true");  // Enter then fills the blanks and confirms.
+  start();
+  const auto grades = ResultBases::load(game().files, episodeFile("main", "question_results"));
+  for (const ResultBase& row : grades.findByPartId(PART)) {
+    prepare(std::max(1, row.limitTurns));
+    record(PART).question->isAnswerStarted = true;
+    open();
+    readUntil(text("OK!"));
+    collectReward(row.grade);
+  }
+}
+
+TEST_F(QuestionPlay, AnAttemptAfterGivingUpIsPaidLess) {
+  start();
+  open();
+  tap(frame("btn_back"));
+  waitFor(text("初回限定"));
+  tap(text("ギブアップ"));
+  waitForScene(CHAPTER_SELECT_SCENE.name);
+  open();
+  answer("テツ");
+  collectReward("S");
+  EXPECT_EQ(player().wallet().money(), 180);
+}
+
+}  // namespace
+}  // namespace zq

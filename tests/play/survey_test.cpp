@@ -1,0 +1,198 @@
+#include "model/product_item_bag.hpp"
+#include "model/tutorial.hpp"
+#include "support/part_play.hpp"
+
+namespace zq {
+namespace {
+
+using testing::ElementsAre;
+
+class SurveyPlay : public PartPlay {
+protected:
+  /// Three steps in the game's own rooms: the first without the map, the others with it.
+  void start() {
+    startAt("scene.empty");
+    player().tutorial().clear("first_survey");
+    define("lines", R"([{"lineId": "look", "pages": [{"text": "調べてみる"}]},
+      {"lineId": "no", "pages": [{"text": "ちがう"}]}, {"lineId": "yes", "pages": [{"text": "あたり"}]}])");
+    define("surveys", R"([{"partId": "part", "progresses": [
+      {"progressId": 1, "mapId": "map", "bgm": "survey.mp3", "lastAction": "最初の目的", "firstPosition": "living"},
+      {"progressId": 2, "mapId": "map", "bgm": "survey.mp3", "lastAction": "次の目的", "isUsableMap": true},
+      {"progressId": 3, "mapId": "map", "bgm": "survey.mp3", "lastAction": "最後の目的", "isUsableMap": true}]}])");
+    define(
+        "maps",
+        R"([{"mapId": "map", "roomSet": [{"roomId": "living"}, {"roomId": "library"}, {"roomId": "secret"}, {"roomId": "bedroom"}]}])");
+    define(
+        "objects",
+        R"([{"objectId": "clock", "roomId": "living", "image": "living_clock.png", "charaIds": ["アカリ", "ホロ"]},
+      {"objectId": "bear", "roomId": "bedroom", "image": "bedroom_bear.png"},
+      {"objectId": "globe", "roomId": "library", "image": "library_globe.png", "specialObject": "矢印"},
+      {"objectId": "thing", "roomId": "secret", "image": "gone.png"}])");
+    define("fixed_gimmicks", R"([{"partId": "part", "gimmicks": [
+      {"objectId": "clock", "progressId": 1, "lineId": "look", "numberInputId": "code",
+       "collectableItems": ["latch", "riddle"], "isUpdate": true, "isBackToMapPage": true},
+      {"objectId": "clock", "progressId": 2, "lineId": "look"},
+      {"objectId": "bear", "progressId": 2, "imageMatchId": "moons", "isUpdate": true},
+      {"objectId": "globe", "nextRoomId": "secret"},
+      {"objectId": "thing", "progressId": 3, "choiceId": "q", "isUpdate": true}]}])");
+    define(
+        "number_inputs",
+        R"([{"numberInputId": "code", "description": "1942年の次に、彗星が帰ってくる年は？", "answer": 7,
+      "image": "riddle.png", "successLineId": "yes", "failureLineId": "no"}])");
+    define(
+        "image_match",
+        R"([{"imageMatchId": "moons", "description": "月が満ちていく順に並べよう", "bgImage": "dials.png",
+      "images": ["moon_crescent.png", "moon_half.png"], "successLineId": "yes", "failureLineId": "no"}])");
+    define("choices", R"([{"choiceId": "q", "question": "どうする？", "choices": [
+      {"text": "逃げる", "reactionLineId": "yes", "isCorrect": true}, {"text": "のぞく", "reactionLineId": "no", "isBadEnd": true}]}])");
+    define(
+        "survey_hints",
+        R"([{"partId": "part", "hints": [{"progressId": 1, "text": "時計を調べよう。"}, {"progressId": 1, "text": "答えは7。"}]}])");
+  }
+
+  void open(const std::string& sceneId) {
+    enter(SURVEY_SCENE, "part");
+    waitForScene(sceneId);
+    waitUntil([this] { return game().scenes.overlayId().empty(); }, "the announcement");
+  }
+
+  void readLine(const std::string& words) {
+    waitFor(text(words));
+    readUntil([&] { return !sees(text(words)); });
+    wait(300ms);
+  }
+
+  void enterNumber(const std::string& digits) {
+    tap(frame("living_clock"));
+    readLine("調べてみる");
+    tapAt(70, -150);
+    type(digits);
+    screenshot("survey_number");
+    tap(text("OK"));
+  }
+
+  void openSecretRoom() {
+    open("scene.survey_map");
+    tap(frame("1f_ja"));
+    tap(frame("map1_library"));
+    tap(frame("library_globe"));
+    waitFor(text("隠し部屋"));
+    waitForScene("scene.survey_room");
+    EXPECT_TRUE(logged.takeWarning("以下の画像がありません"));
+  }
+
+  void choose(const std::string& answer) {
+    tapAt(0, 0);  // The marker that stands in for the missing picture.
+    wait(1100ms);
+    tap(text(answer));
+  }
+};
+
+TEST_F(SurveyPlay, PuzzlesAndEvidenceAdvanceTheStepWhichSurvivesARestart) {
+  start();
+  open("scene.survey_room");
+  enterNumber("");
+  waitFor(text("数字を入力してください"));
+  tap(text("OK"));
+  wait(300ms);
+  pressKey("escape");
+  enterNumber("8");
+  readLine("ちがう");
+  enterNumber("007");
+  readLine("あたり");
+  screenshot("survey_found");
+  tap(frame("btn_close"));
+  pressKey("escape");
+  wait(300ms);
+  screenshot("survey_update");
+  tap(text("OK!"));
+  waitForScene("scene.survey_map");
+  EXPECT_TRUE(sees(text("次の目的")));
+  screenshot("survey_map");
+
+  start();
+  open("scene.survey_map");
+  EXPECT_THAT(record("part").ownItems, ElementsAre("latch", "riddle"));
+  EXPECT_FALSE(sees(frame("3f_ja")));
+  tap(frame("map1_kitchen"));
+  waitFor(text("入れないようだ"));
+  tap(text("閉じる"));
+  tap(frame("2f_ja"));
+  tap(frame("map2_bedroom"));
+  waitForScene("scene.survey_room");
+  device().random.force({1, 1});  // The two pictures change places.
+  tap(frame("bedroom_bear"));
+  tap(text("OK"));
+  readLine("ちがう");
+  device().random.force({1, 1});
+  tap(frame("bedroom_bear"));
+  wait(300ms);
+  screenshot("survey_images");
+  tapAt(-238, 22);
+  tapAt(-78, 22);
+  tap(text("OK"));
+  readLine("あたり");
+  tap(text("OK!"));
+  EXPECT_FALSE(sees(frame("bedroom_bear")));
+  EXPECT_TRUE(sees(text("最後の目的")));
+}
+
+TEST_F(SurveyPlay, ABadEndKeepsTheStepAndTheRightAnswerClearsThePart) {
+  start();
+  record("part").progressId = 3;
+  openSecretRoom();
+  tap(frame("btn_back"));
+  waitFor(frame("library_globe"));
+  tap(frame("library_globe"));
+  waitFor(text("隠し部屋"));
+  waitForScene("scene.survey_room");
+  choose("のぞく");
+  readUntil(text("BAD END"));
+  wait(1100ms);
+  tapAt(0, 0);
+  EXPECT_EQ(readToExit(), "forced");
+
+  openSecretRoom();
+  choose("逃げる");
+  EXPECT_EQ(readToExit(), "complete");
+  EXPECT_TRUE(record("part").isCleared);
+}
+
+TEST_F(SurveyPlay, HintsOpenInOrderForAVideoOrWithTheAdRemoval) {
+  start();
+  open("scene.survey_room");
+  tap(frame("btn_hint_ja"));
+  tap(text("ヒントを見る").nth(1));
+  waitFor(text("上から順に"));
+  tap(text("閉じる"));
+  tap(text("ヒントを見る").nth(0));
+  tap(text("CMを見る"));
+  waitFor(text("時計を調べよう。"));
+  wait(1s);
+  screenshot("survey_hints");
+
+  tap(text("ヒントを見る"));
+  tap(text("ショップへ"));
+  waitForScene("scene.vantor_product_shop");
+  player().productItemBag().add({.itemId = "広告撤去"});
+  tap(frame("btn_back"));
+  waitForScene("scene.survey_room");
+  tap(text("ヒントを見る"));
+  EXPECT_TRUE(sees(text("答えは7。")));
+  tap(frame("btn_close"));
+  tap(frame("btn_back"));
+  EXPECT_EQ(exit, "back");
+}
+
+TEST_F(SurveyPlay, TheDevelopersKeyWalksThroughAShippedInvestigation) {
+  configure("__isDebug", "true");
+  startAt("scene.empty");
+  enter(SURVEY_SCENE, "part_0_survey_1");
+  waitUntil([this] { return player().tutorial().isClear("first_survey"); }, "the tutorial");
+  readUntil([this] { return canTap(frame("living_owl")); });
+  screenshot("survey_room");
+  EXPECT_EQ(readToExit(), "complete");
+}
+
+}  // namespace
+}  // namespace zq
