@@ -3,12 +3,14 @@
 #include "app/analytics_log.hpp"
 #include "app/scenes.hpp"
 #include "model/app_info.hpp"
+#include "model/chara_level_actor.hpp"
 #include "model/db_migration.hpp"
 #include "model/preference.hpp"
 #include "model/user.hpp"
 #include "platform/native/dialogs.hpp"
 #include "scene/game.hpp"
 #include "scene/home.hpp"
+#include "scene/job_notices.hpp"
 #include "util/analytics.hpp"
 #include "util/audio_manager.hpp"
 #include "util/device.hpp"
@@ -39,7 +41,9 @@ Init::Init(Game& game, std::string launchUrl)
   banners_.fitToScreen();
   addLifeBanner();
   session_->start(std::move(launchUrl));
+  startJobTimer(game, banners_);
   startPushNotifications();
+  reportBondFailures();
 
   game.ui.layers.top.add<TouchIcon>();
   game.device.system.setKeepAwake(true);
@@ -87,6 +91,15 @@ void Init::startPushNotifications() {
   push.received.connect(scope_, [this](const std::string& message) {
     game_.ui.dialogs.showNotification(APP_TITLE, message);
   });
+}
+
+void Init::reportBondFailures() {
+  game_.player.kizunaEvents().rankingRefused.connect(
+      scope_, [this](const std::string& errorCode) { game_.appInfo().showModal(errorCode); });
+  game_.player.charaLevelActor().reportable.connect(
+      scope_, [this](const std::string& message, const std::string& detail) {
+        game_.errorReport().report(message, detail);
+      });
 }
 
 void Init::addLetterboxCovers() {

@@ -22,6 +22,7 @@ private:
   void enterFirstScene();
   void addLifeBanner();
   void startPushNotifications();
+  void reportBondFailures();
   void addLetterboxCovers();
   void toggleAutoTap(const KeyEvent& key);
 

@@ -1,6 +1,7 @@
 #include "app/scenes.hpp"
 
 #include "scene/chara_list.hpp"
+#include "scene/club_room/club_room.hpp"
 #include "scene/club_room/costume_convert.hpp"
 #include "scene/coin_shop.hpp"
 #include "scene/empty.hpp"
@@ -8,6 +9,7 @@
 #include "scene/part_start_animation.hpp"
 #include "scene/question.hpp"
 #include "scene/reward_receive_popup.hpp"
+#include "scene/part_time_job.hpp"
 #include "scene/story.hpp"
 #include "scene/survey.hpp"
 #include "scene/vantor_product_shop.hpp"
@@ -16,6 +18,8 @@ namespace zq {
 
 void defineScenes(Game& game) {
   defineEmptyScene(game);
+  defineClubRoomScene(game);
+  definePartTimeJobScene(game);
   defineStoryScene(game);
   defineSurveyScene(game);
   defineSurveyMapScene(game);

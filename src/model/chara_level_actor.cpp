@@ -99,7 +99,7 @@ void CharaLevelActor::send(const KizunaEvent& event, const PresentsNum& presents
                       {"charaId", event.charaId},
                       {"presentsNum", presentsNum},
                       {"errorCode", errorCode}};
-    log::print("プレゼントに失敗しました", encodeJson(detail));
+    reportable.emit("プレゼントに失敗しました", encodeJson(detail));
     failureAddPoint.emit(errorCode);
   };
   const int points = calcFriendPoint(presentsNum, event).totalPoint;

@@ -58,6 +58,8 @@ public:
   Signal<const Added&> added;
   /// With the error code.
   Signal<const std::string&> failureAddPoint;
+  /// The message and the detail of a failed gift, for an error report.
+  Signal<const std::string&, const std::string&> reportable;
 
 private:
   bool canGive(const PresentsNum& presentsNum);

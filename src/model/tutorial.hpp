@@ -11,6 +11,14 @@ public:
 
   bool isClear(std::string_view key) const { return cleared_.has(key); }
   void clear(std::string key) { cleared_.set(std::move(key)); }
+  /// Clears the key, and answers whether this is the first time.
+  bool clearOnce(const std::string& key) {
+    const bool isFirst = !isClear(key);
+    if (isFirst) {
+      clear(key);
+    }
+    return isFirst;
+  }
   /// Forgets every key.
   void reset() { cleared_.reset(); }
 

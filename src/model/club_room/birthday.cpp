@@ -3,6 +3,7 @@
 #include "core/json_writing.hpp"
 #include "core/lists.hpp"
 #include "extension/read_reply.hpp"
+#include "model/achievement.hpp"
 #include "model/player_state.hpp"
 #include "model/user.hpp"
 
@@ -106,6 +107,7 @@ std::vector<std::string> Birthdays::gift(std::string_view presentId, std::string
       reached.push_back(achievementId);
     }
   }
+  player_.achievements().achieve(scope_, reached);
   return reached;
 }
 

@@ -42,8 +42,8 @@ public:
   const Birthday* findByPresentAndChara(std::string_view presentId, std::string_view charaId) const;
   std::vector<const Birthday*> findByCharaIds(const std::vector<std::string>& charaIds) const;
 
-  /// Counts a birthday present, and answers the ids of all achievements reached so far. Any other
-  /// present changes nothing.
+  /// Counts a birthday present, and records and answers the ids of all achievements reached so far.
+  /// Any other present changes nothing.
   std::vector<std::string> gift(std::string_view presentId, std::string_view charaId, int count);
 
   Signal<> loaded;

@@ -1,0 +1,173 @@
+#include "scene/club_room/club_room.hpp"
+
+#include "model/character_log.hpp"
+#include "model/club_room/birthday.hpp"
+#include "model/club_room/club_room_actor.hpp"
+#include "model/club_room/conversation.hpp"
+#include "model/game_progress.hpp"
+#include "model/item_bag.hpp"
+#include "model/line.hpp"
+#include "model/part_time_job.hpp"
+#include "model/user.hpp"
+#include "scene/chapter_select.hpp"
+#include "scene/chara_level_detail.hpp"
+#include "support/club_play.hpp"
+
+namespace zq {
+namespace {
+
+class Hub : public ClubPlay {
+protected:
+  void enterHub() { enter(CLUB_ROOM_SCENE); }
+  void restart() { startAt(CLUB_ROOM_SCENE.name); }
+};
+
+TEST_F(Hub, TheStoryIsReachableWhileTheServerIsAway) {
+  server.drop();
+  startAt(CLUB_ROOM_SCENE.name);
+  const auto arrived = standIn(CHAPTER_SELECT_SCENE);
+  screenshot("hub_help");
+  while (!canTap(frame("btn_main_story_icon"))) {
+    pressKey("enter");
+    wait(300ms);
+  }
+  tap(frame("btn_main_story_icon"));
+  waitForScene(CHAPTER_SELECT_SCENE.name);
+  EXPECT_TRUE(arrived->showLastPlayedPart);
+
+  restart();
+  wait(500ms);
+  EXPECT_TRUE(canTap(frame("btn_main_story_icon")));
+}
+
+TEST_F(Hub, AChosenPairAndBackgroundStayAndThePairTalks) {
+  start();
+  player().characterLogs().addClubRoomLine("レイカ", "レイカ_talk_2");
+  player().itemBag().putInBg("温室", 3);
+  player().gameProgress("main").setIsPartCleared("part_6_story_1");
+  enterHub();
+  waitFor(text("イベント中"));
+  screenshot("hub");
+
+  tap(frame("btn_change_character"));
+  tap(frame("2_reika_1"));
+  tap(frame("0_akari_1"));
+  tap(text("これで設定する"));
+  tap(text("閉じる"));
+  tap(frame("2_reika_1"));
+  tap(frame("1_souma_1"));
+  tap(frame("0_akari_1"));
+  screenshot("hub_charas");
+  tap(text("これで設定する"));
+  tap(frame("btn_change_bg"));
+  tap(text("所持数：3"));
+  screenshot("hub_bgs");
+  tap(text("これで設定する"));
+
+  restart();
+  const ClubRoomActor room(player().db);
+  EXPECT_EQ(room.getClubRoomCharacterIds(), (ClubRoomActor::Pair{"レイカ", "アカリ"}));
+  EXPECT_EQ(room.roomBgId(), "温室");
+
+  const auto talk = Conversations::load(game().files).findById("レイカ_talk_2")->lineId;
+  tapAt(-250, 0);
+  for (const Page& page : player().lines("main").findByLineId(talk)->pages) {
+    pressKey("enter");
+    EXPECT_TRUE(sees(text(*page.text))) << screenTexts();
+    screenshot("hub_talk");
+    pressKey("enter");
+  }
+  EXPECT_FALSE(sees(frame("name")));
+}
+
+TEST_F(Hub, BirthdayPresentsPileUpOnTheFloor) {
+  clock.set(clock.fromLocal({2025, 4, 12}));
+  start();
+  enterHub();
+  player().birthdays().gift("ケーキ", "アカリ", 200);
+  restart();
+  wait(10s);
+  screenshot("hub_birthday");
+  const auto cakes = findAll(frame("cake"));
+  EXPECT_EQ(cakes.size(), 130u);
+  for (const DisplayObject* cake : cakes) {
+    EXPECT_LT(cake->y, 230);
+  }
+}
+
+TEST_F(Hub, TheBondScreenWaitsForTheEvents) {
+  start();
+  const auto arrived = standIn(CHARA_LEVEL_DETAIL_SCENE);
+  enterHub();
+  server.drop("/kizunaEventRecords");
+  tap(frame("btn_present_icon"));
+  wait(500ms);
+  screenshot("hub_bonds");
+  tap(frame("0_akari_1"));
+  tap(text("キャンセル"));
+  tap(frame("3_gou_1"));
+  server.heal();
+  waitForScene(CHARA_LEVEL_DETAIL_SCENE.name);
+  EXPECT_EQ(arrived->eventId, "bond/ゴウ");
+}
+
+TEST_F(Hub, AJobIsRunShortenedCollectedAndDoubled) {
+  start();
+  enterHub();
+  tap(frame("btn_job_icon"));
+  wait(600ms);
+  screenshot("job");
+  tap(frame("btn_job_4h"));
+  wait(300ms);
+  screenshot("job_confirm");
+  tap(text("調達を開始する!"));
+  waitFor(text("240:00"));
+  EXPECT_EQ(player().user().getTotalLife(), 7);
+
+  tap(frame("btn_job_skip"));
+  tap(text("動画を見る"));
+  tap(text("閉じる"));
+  waitFor(text("224:"));
+  wait(400ms);
+  screenshot("job_running");
+
+  quit();
+  clock.advance(4h);
+  startAt(EMPTY_SCENE.name);
+  tap(text("部室へ"));
+  waitForScene(CLUB_ROOM_SCENE.name);
+  screenshot("job_finished");
+  const int money = player().wallet().money();
+  ui().random.force({12});
+  tap(frame("btn_job_icon3"));
+  waitFor(text("福引券 1枚"));
+  wait(500ms);
+  screenshot("job_pay");
+  tap(text("動画を見る"));
+  tap(text("閉じる"));
+  EXPECT_EQ(player().wallet().money(), money + 500);
+  EXPECT_EQ(player().wallet().fukubikiken(), 1);
+  waitFor(frame("btn_job_icon"));
+}
+
+TEST_F(Hub, AJobThatFailsToStartGivesItsLivesBack) {
+  start();
+  enterHub();
+  User& user = player().user();
+  user.setLife(1, 1);
+  tap(frame("btn_job_icon"));
+  tap(frame("btn_job_4h"));
+  waitFor(text("必要なライフ：3　いまのライフ：2"));
+  tap(text("キャンセル"));
+
+  server.drop("/timestamp");
+  tap(frame("btn_job_2h"));
+  tap(text("調達を開始する!"));
+  waitFor(text("バイトの開始に失敗しました。"));
+  EXPECT_EQ(user.freeLife(), 1);
+  EXPECT_EQ(user.paidLife(), 1);
+  EXPECT_FALSE(player().jobTimer().action());
+}
+
+}  // namespace
+}  // namespace zq
