@@ -5,6 +5,7 @@
 #include "model/app_info.hpp"
 #include "model/chara_level_actor.hpp"
 #include "model/db_migration.hpp"
+#include "model/error_report.hpp"
 #include "model/preference.hpp"
 #include "model/user.hpp"
 #include "platform/native/dialogs.hpp"

@@ -3,6 +3,7 @@
 #include "scene/chara_list.hpp"
 #include "scene/club_room/club_room.hpp"
 #include "scene/club_room/costume_convert.hpp"
+#include "scene/club_room/mall.hpp"
 #include "scene/coin_shop.hpp"
 #include "scene/empty.hpp"
 #include "scene/judge.hpp"
@@ -10,6 +11,7 @@
 #include "scene/question.hpp"
 #include "scene/reward_receive_popup.hpp"
 #include "scene/part_time_job.hpp"
+#include "scene/reward_receive_popup.hpp"
 #include "scene/story.hpp"
 #include "scene/survey.hpp"
 #include "scene/vantor_product_shop.hpp"
@@ -19,6 +21,7 @@ namespace zq {
 void defineScenes(Game& game) {
   defineEmptyScene(game);
   defineClubRoomScene(game);
+  defineMallScene(game);
   definePartTimeJobScene(game);
   defineStoryScene(game);
   defineSurveyScene(game);

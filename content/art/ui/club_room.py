@@ -81,17 +81,9 @@ c = frame("btn_yellow", 340, 96, at=(780, 560))
 panel(c, GOLD, 26)
 frame("btn_connection_ja", 160, 60).text("特能カード", y=28, size=27, shadow=1)
 
-for name, label, tickets, colour, y in ("multiple", "10回ひく", 36, "#f52f8e", 270), (
-    "single",
-    "1回ひく",
-    4,
-    BLUE,
-    395,
-):
+for name, label, colour, y in ("multiple", "10回ひく", "#f52f8e", 270), ("single", "1回ひく", BLUE, 395):
     c = button(frame(f"btn_gacha_{name}", 440, 112, at=(1070, y)), colour, 26)
-    c.draw(rect(254, 24, 164, 60, 30), fade(INK, 0.5)).emoji("🎟", 294, 54, 52).text(
-        f"×{tickets}", 368, 54, 34, YELLOW
-    )
+    c.draw(rect(254, 24, 164, 60, 30), fade(INK, 0.5)).emoji("🎟", 294, 54, 52)
     frame(f"btn_gacha_{name}_ja", 440, 112, at=(1070, y)).text(
         label, 134, 54, 44, slant=0.1, outline=(darken(colour, 0.6), 3)
     )
