@@ -6,11 +6,14 @@
 #include "scene/club_room/mall.hpp"
 #include "scene/coin_shop.hpp"
 #include "scene/empty.hpp"
+#include "scene/handover.hpp"
 #include "scene/judge.hpp"
 #include "scene/part_start_animation.hpp"
 #include "scene/question.hpp"
 #include "scene/reward_receive_popup.hpp"
 #include "scene/part_time_job.hpp"
+#include "scene/point_campaign.hpp"
+#include "scene/present_campaign.hpp"
 #include "scene/reward_receive_popup.hpp"
 #include "scene/story.hpp"
 #include "scene/survey.hpp"
@@ -23,6 +26,9 @@ void defineScenes(Game& game) {
   defineClubRoomScene(game);
   defineMallScene(game);
   definePartTimeJobScene(game);
+  defineHandoverScene(game);
+  definePointCampaignScene(game);
+  definePresentCampaignScene(game);
   defineStoryScene(game);
   defineSurveyScene(game);
   defineSurveyMapScene(game);

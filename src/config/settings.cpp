@@ -78,6 +78,8 @@ void Settings::useLocalServer(const std::string& gameServer, const std::string& 
   fallBack(handoverHintUrl, gameServer + "/pages/handover");
   fallBack(previousDeviceHintUrl, gameServer + "/pages/previous_device");
   fallBack(maintenanceUrl, gameServer + "/pages/maintenance");
+  fallBack(presentCampaignHintUrl, gameServer + "/pages/present_campaign");
+  fallBack(snsPostUrl, gameServer + "/pages/sns?post=%s");
   fallBack(videoHelpUrl, gameServer + "/pages/video_help");
   fallBack(contactFormUrl,
            gameServer + "/pages/contact?app=%s&kind=%s&body=%s&os=%s&userId=%s&appVer=%s");

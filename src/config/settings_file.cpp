@@ -105,6 +105,8 @@ void applySettingsFile(Settings& settings, const JsonReader& file) {
   take("__handoverHintUrl", settings.handoverHintUrl);
   take("__previousDeviceHintUrl", settings.previousDeviceHintUrl);
   take("__maintenanceUrl", settings.maintenanceUrl);
+  take("__presentCampaignHintUrl", settings.presentCampaignHintUrl);
+  take("__snsPostUrl", settings.snsPostUrl);
   take("__adHostUrl", settings.adHostUrl);
   take("__videoHelpUrl", settings.videoHelpUrl);
   take("__contactFormUrl", settings.contactFormUrl);

@@ -12,22 +12,6 @@ CampaignCondition CampaignCondition::read(const JsonReader& json) {
           .partId = json["partId"].text("")};
 }
 
-bool* CampaignStatus::flagFor(const CampaignCondition& condition) {
-  if (condition.type == CampaignCondition::FOLLOW) {
-    return &isFollowing;
-  }
-  if (condition.type == CampaignCondition::RETWEET) {
-    return &isRetweeted;
-  }
-  return condition.type == CampaignCondition::CLEAR ? &isPartCleared : nullptr;
-}
-
-bool CampaignStatus::meets(const CampaignCondition& condition) const {
-  CampaignStatus flags = *this;
-  const bool* flag = flags.flagFor(condition);
-  return !flag || *flag;
-}
-
 PresentCampaign PresentCampaign::read(const JsonReader& json) {
   return {.id = json["id"].text(""),
           .startAt = json["startAt"].text(""),
@@ -39,8 +23,8 @@ PresentCampaign PresentCampaign::read(const JsonReader& json) {
 }
 
 bool PresentCampaign::isAllAchieved() const {
-  return std::ranges::all_of(conditions,
-                             [this](const auto& condition) { return status.meets(condition); });
+  return std::ranges::all_of(
+      conditions, [](const auto& condition) { return condition.isMet || !condition.isKnown(); });
 }
 
 void PresentCampaigns::load(Scope& scope, Network& network,

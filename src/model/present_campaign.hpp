@@ -17,22 +17,16 @@ struct CampaignCondition {
 
   static CampaignCondition read(const JsonReader& json);
 
-  /// One of the three above; any other does not count.
+  /// A condition of any type but the three above does not count.
+  bool isKnown() const { return type == FOLLOW || type == RETWEET || type == CLEAR; }
+
   std::string type;
   std::string tweetId;
   std::string episodeId;
   std::string chapterId;
   std::string partId;
-};
-
-struct CampaignStatus {
-  /// Null for a condition of an unknown type.
-  bool* flagFor(const CampaignCondition& condition);
-  bool meets(const CampaignCondition& condition) const;
-
-  bool isFollowing = false;
-  bool isRetweeted = false;
-  bool isPartCleared = false;
+  /// As last checked.
+  bool isMet = false;
 };
 
 struct PresentCampaign {
@@ -48,7 +42,6 @@ struct PresentCampaign {
   /// Holds the placeholder words "userId" and "twitterId".
   std::string formUrl;
   std::vector<CampaignCondition> conditions;
-  CampaignStatus status;
 };
 
 struct PresentCampaigns {

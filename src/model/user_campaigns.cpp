@@ -1,5 +1,6 @@
 // Giveaways, and the social-network account on which their conditions are checked.
 #include "config/settings.hpp"
+#include "model/episode.hpp"
 #include "model/game_progress.hpp"
 #include "model/player_state.hpp"
 #include "model/user.hpp"
@@ -81,18 +82,18 @@ void User::syncCampaignStatus(Scope& scope, PresentCampaign& campaign, Callback<
       onComplete();
     }
   };
-  for (const CampaignCondition& condition : campaign.conditions) {
-    bool* flag = campaign.status.flagFor(condition);
-    const auto answer = [this, &campaign, flag, count](bool isMet) {
-      *flag = isMet;
+  for (CampaignCondition& condition : campaign.conditions) {
+    const auto answer = [this, &campaign, &condition, count](bool isMet) {
+      condition.isMet = isMet;
       count();
       campaignStatusSynced.emit(campaign);
     };
-    if (!flag) {
+    if (!condition.isKnown()) {
       count();
     } else if (condition.type == CampaignCondition::CLEAR) {
-      answer(player_.gameProgress(condition.episodeId).isClearedPartById(condition.partId));
-    } else if (*flag) {
+      answer(Episodes::load(services_.files).findById(condition.episodeId) &&
+             player_.gameProgress(condition.episodeId).isClearedPartById(condition.partId));
+    } else if (condition.isMet) {
       answer(true);
     } else if (condition.type == CampaignCondition::RETWEET) {
       isRetweeted(scope, condition.tweetId, answer);

@@ -51,6 +51,7 @@ public:
   class AppExitView& appExit();
   class AppInfo& appInfo();
   class PatchStore& patches();
+  class SideMenu& sideMenu();
 
   // The account and outside services.
   class Contact& contact();

@@ -37,7 +37,8 @@ private:
     user_.createHandoverCode(visit, id, {onSuccess, onFailure});
   }
 
-  void restore(const std::string& id, const std::string& code, Callback<> hideFields, Callback<> giveFieldsBack) {
+  void restore(const std::string& id, const std::string& code, Callback<> hideFields,
+               Callback<> giveFieldsBack) {
     const auto onSuccess = [this, hideFields] {
       hideFields();
       waitForRestart();
@@ -51,9 +52,11 @@ private:
   }
 
   void waitForRestart() {
-    ui.modal.show(visit, {.message = tr("引き継ぎ成功"),
-                          .buttonLabels = {tr("詳細")},
-                          .buttonListener = [this] { showWebViewModal(ui, game.settings.previousDeviceHintUrl); }});
+    ui.modal.show(
+        visit,
+        {.message = tr("引き継ぎ成功"), .buttonLabels = {tr("詳細")}, .buttonListener = [this] {
+           showWebViewModal(ui, game.settings.previousDeviceHintUrl);
+         }});
     popup_.animate({.alpha = 0, .time = 200ms});
     container.add<TapFilter>({.color = DIMMING});
   }
@@ -65,7 +68,9 @@ private:
   }
 
   void leave() {
-    user_.syncLoginSession(game.scope, [&game = game] { showOldDeviceNotice(game, game.settings.previousDeviceHintUrl); });
+    user_.syncLoginSession(game.scope, [&game = game] {
+      showOldDeviceNotice(game, game.settings.previousDeviceHintUrl);
+    });
     game.hideOverlay();
   }
 

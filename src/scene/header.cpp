@@ -6,6 +6,7 @@
 #include "model/wallet.hpp"
 #include "scene/coin_shop.hpp"
 #include "scene/game.hpp"
+#include "scene/side_menu/side_menu.hpp"
 #include "scene/vantor_product_shop.hpp"
 #include "view/common_header.hpp"
 #include "view/life_recovery_popup.hpp"
@@ -26,6 +27,7 @@ Header::Header(Game& game, View& parent, View& popupParent, const Options& optio
   };
   view.lifeArea.onTap = [this] { onTapLife(); };
   view.coinArea.onTap = [this] { game_.showOverlay(COIN_SHOP_SCENE, {}, {}); };
+  view.onTapMenu = [this] { game_.sideMenu().show(); };
   view.onTapInfoArea = [this] { showing_.onTapInfoArea(); };
   if (options.cantGoToVantorShop) {
     view.moneyArea.hideButton();

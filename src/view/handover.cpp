@@ -18,9 +18,16 @@ void dismiss(Popup& page, Callback<> then = {}) {
   }});
 }
 
-void addChoice(TitledPopup& page, const char* confirmLabel, Callback<> onConfirm, Callback<> onCancelled = {}) {
-  page.fg.addButton(CANCEL_FRAME, {.x = -140, .y = 160, .width = 220, .label = page.tr("キャンセル"), .onTap = [&page, onCancelled] { dismiss(page, onCancelled); }});
-  page.fg.addButton("3x3_btn_ok_pink.png", {.x = 140, .y = 160, .width = 220, .label = page.tr(confirmLabel), .onTap = onConfirm});
+void addChoice(TitledPopup& page, const char* confirmLabel, Callback<> onConfirm,
+               Callback<> onCancelled = {}) {
+  page.fg.addButton(CANCEL_FRAME, {.x = -140,
+                                   .y = 160,
+                                   .width = 220,
+                                   .label = page.tr("キャンセル"),
+                                   .onTap = [&page, onCancelled] { dismiss(page, onCancelled); }});
+  page.fg.addButton(
+      "3x3_btn_ok_pink.png",
+      {.x = 140, .y = 160, .width = 220, .label = page.tr(confirmLabel), .onTap = onConfirm});
 }
 
 void addLabel(TitledPopup& page, double y, std::string label) {
@@ -31,8 +38,10 @@ void addLabel(TitledPopup& page, double y, std::string label) {
 
 HandoverView::HandoverView(Ui& ui)
     : TitledPopup(ui, {.title = "データ引き継ぎ", .hideTableView = true}),
-      issue_(addRow(-145, "引き継ぎコード発行", "引き継ぎコード発行", [this] { showCreateHandoverId(); })),
-      check_(addRow(-145, "引き継ぎコード確認", "引き継ぎコード確認", [this] { showHandoverCodeDisplayPopup(); })) {
+      issue_(addRow(-145, "引き継ぎコード発行", "引き継ぎコード発行",
+                    [this] { showCreateHandoverId(); })),
+      check_(addRow(-145, "引き継ぎコード確認", "引き継ぎコード確認",
+                    [this] { showHandoverCodeDisplayPopup(); })) {
   addRow(0, "引き継ぎコードから引き継ぐ", "引き継ぎコード入力", [this] { showHandoverPage(); });
   addRow(145, "引き継ぎ準備をされてなかった方", "お問い合わせ", [this] {
     listeners_.onTapContact();
@@ -42,10 +51,12 @@ HandoverView::HandoverView(Ui& ui)
   onTapClose = [this] { hide({.onComplete = listeners_.onHidden}); };
 }
 
-HandoverView::MenuRow HandoverView::addRow(double rowY, const char* caption, const char* label, Callback<> onTap) {
+HandoverView::MenuRow HandoverView::addRow(double rowY, const char* caption, const char* label,
+                                           Callback<> onTap) {
   View& group = fg.addGroup(0, rowY);
   group.addText(tr(caption), {.y = -40, .fontSize = 22});
-  return {group, group.addButton("3x3_btn_ok_blue.png", {.y = 20, .width = 400, .label = tr(label), .onTap = onTap})};
+  return {group, group.addButton("3x3_btn_ok_blue.png",
+                                 {.y = 20, .width = 400, .label = tr(label), .onTap = onTap})};
 }
 
 void HandoverView::show(const User& user, Listeners listeners) {
@@ -62,8 +73,11 @@ void HandoverView::refreshTopPage() {
 }
 
 TitledPopup& HandoverView::openPage(std::string title) {
-  auto& page = parent()->adopt(std::make_unique<TitledPopup>(ui,
-      Options{.title = std::move(title), .panelWidth = 900, .hideClose = true, .hideQuestionIcon = true, .hideTableView = true}));
+  auto& page = parent()->adopt(std::make_unique<TitledPopup>(ui, Options{.title = std::move(title),
+                                                                         .panelWidth = 900,
+                                                                         .hideClose = true,
+                                                                         .hideQuestionIcon = true,
+                                                                         .hideTableView = true}));
   page.Popup::show();
   return page;
 }
@@ -72,13 +86,17 @@ void HandoverView::showCreateHandoverId() {
   TitledPopup& page = openPage("引き継ぎコード発行");
   idEntry_ = page;
   page.fg.addText("引き継ぎIDを生成する", {.y = -160, .fontSize = 30});
-  page.fg.addText("引き継ぎIDは半角英数字とアンダースコア(_)を使い合計4文字以上、15文字以内で作成してください。",
-                  {.y = -80, .fontSize = 22, .width = 640, .align = Align::center});
-  auto& field = page.fg.add<TextField>({.y = 30, .width = 500, .height = 60, .placeholder = "半角英数字(15文字以内)"});
+  page.fg.addText(
+      "引き継ぎIDは半角英数字とアンダースコア(_)"
+      "を使い合計4文字以上、15文字以内で作成してください。",
+      {.y = -80, .fontSize = 22, .width = 640, .align = Align::center});
+  auto& field = page.fg.add<TextField>(
+      {.y = 30, .width = 500, .height = 60, .placeholder = "半角英数字(15文字以内)"});
   const auto submit = [this, &field] {
     if (field.isVisible && !field.text().empty()) {
       field.isVisible = false;
-      listeners_.onGetHandoverCode(field.text(), field.scope().guard([&field] { field.isVisible = true; }));
+      listeners_.onGetHandoverCode(field.text(),
+                                   field.scope().guard([&field] { field.isVisible = true; }));
     }
   };
   addChoice(page, "コード発行", submit, [this] { refreshTopPage(); });
@@ -86,15 +104,24 @@ void HandoverView::showCreateHandoverId() {
 
 void HandoverView::showHandoverCodeDisplayPopup() {
   TitledPopup& page = openPage("引き継ぎコード確認ページ");
-  page.fg.addText(tr("引き継ぎIDと引き継ぎコードは忘れないようにしてください。この画面をスクショしておくと便利です。"),
+  page.fg.addText(tr("引き継ぎIDと引き継ぎコードは忘れないようにしてください。この画面をスクショし"
+                     "ておくと便利です。"),
                   {.y = -150, .fontSize = 22, .width = 760, .align = Align::center});
   const auto addValue = [&](double y, const char* label, const std::string& value) {
     addLabel(page, y, tr(label));
-    page.fg.addText(value, {.x = -80, .y = y, .fontSize = 40, .maxWidth = 470, .color = colors::yellow, .font = Font::regular, .anchorX = 0});
+    page.fg.addText(value, {.x = -80,
+                            .y = y,
+                            .fontSize = 40,
+                            .maxWidth = 470,
+                            .color = colors::yellow,
+                            .font = Font::regular,
+                            .anchorX = 0});
   };
   addValue(-45, "引き継ぎID", user_->handoverId());
   addValue(40, "引き継ぎコード", user_->handoverCode());
-  page.fg.addButton(CANCEL_FRAME, {.y = 160, .width = 220, .label = tr("閉じる"), .onTap = [&page] { dismiss(page); }});
+  page.fg.addButton(CANCEL_FRAME, {.y = 160, .width = 220, .label = tr("閉じる"), .onTap = [&page] {
+                                     dismiss(page);
+                                   }});
   listeners_.onShowHandoverCode();
 }
 
@@ -103,11 +130,14 @@ void HandoverView::showHandoverPage() {
   View& fields = page.fg.addGroup();
   const auto addField = [&](double y, const char* label) -> TextField& {
     addLabel(page, y, label);
-    return fields.add<TextField>({.x = 130, .y = y, .width = 440, .height = 60, .placeholder = label});
+    return fields.add<TextField>(
+        {.x = 130, .y = y, .width = 440, .height = 60, .placeholder = label});
   };
   TextField& id = addField(-110, "引き継ぎID");
   TextField& code = addField(10, "引き継ぎコード");
-  const auto setShown = [&fields](bool isShown) { return fields.scope().guard([&fields, isShown] { fields.isVisible = isShown; }); };
+  const auto setShown = [&fields](bool isShown) {
+    return fields.scope().guard([&fields, isShown] { fields.isVisible = isShown; });
+  };
   addChoice(page, "引き継ぎ", [this, &id, &code, setShown] {
     if (!id.text().empty() && !code.text().empty()) {
       listeners_.onTapHandoverByCode(id.text(), code.text(), setShown(false), setShown(true));

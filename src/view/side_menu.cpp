@@ -20,7 +20,8 @@ SideMenuView::SideMenuView(Ui& ui) : View(ui) {
   add<TapFilter>({.color = {0, 0.6}, .onTap = [this] { hide(); }});
   area_ = &addGroup();
   area_->add<TapFilter>({.x = WIDTH / 2, .width = WIDTH});
-  list_ = &area_->add<TableView>({.x = WIDTH / 2, .width = WIDTH, .height = CONTENT_HEIGHT, .backgroundColor = {0, 0.95}});
+  list_ = &area_->add<TableView>(
+      {.x = WIDTH / 2, .width = WIDTH, .height = CONTENT_HEIGHT, .backgroundColor = {0, 0.95}});
   NineSlice& line = area_->addPanel("line_neon_pink.png", {.width = 800, .height = 90});
   line.rotation = 90;
   line.touchListener = {};
@@ -30,8 +31,14 @@ SideMenuView::SideMenuView(Ui& ui) : View(ui) {
 
 void SideMenuView::addButtonRow(const ButtonRow& button, double height) {
   Row& row = list_->insertRow(height);
-  row.addButton("3x3_btn_cancel.png", {.x = row.centerX + 10, .y = row.centerY, .width = WIDTH, .height = 85, .label = button.label,
-                                       .fontSize = button.fontSize, .invalidTime = button.invalidTime, .onTap = button.onTap});
+  row.addButton("3x3_btn_cancel.png", {.x = row.centerX + 10,
+                                       .y = row.centerY,
+                                       .width = WIDTH,
+                                       .height = 85,
+                                       .label = button.label,
+                                       .fontSize = button.fontSize,
+                                       .invalidTime = button.invalidTime,
+                                       .onTap = button.onTap});
 }
 
 void SideMenuView::addSwitchRow(const SwitchRow& toggle) {
@@ -39,7 +46,8 @@ void SideMenuView::addSwitchRow(const SwitchRow& toggle) {
   row.addText(toggle.title, {.x = row.centerX, .y = 22, .fontSize = 22, .color = colors::yellow});
   row.addText(toggle.offLabel, {.x = row.centerX - 95, .y = 68, .fontSize = 24});
   row.addText(toggle.onLabel, {.x = row.centerX + 95, .y = 68, .fontSize = 24});
-  row.add<Switch>({.x = row.centerX, .y = 68, .isOn = toggle.isOn, .onChange = toggle.onChange}).name = toggle.title;
+  row.add<Switch>({.x = row.centerX, .y = 68, .isOn = toggle.isOn, .onChange = toggle.onChange})
+      .name = toggle.title;
 }
 
 void SideMenuView::addVolumeRow(const VolumeRow& slider) {
@@ -77,7 +85,8 @@ void SideMenuView::followScreen() {
 
 /// Where the list's left edge belongs.
 double SideMenuView::edge() const {
-  const double halfWidth = std::min(stage().visibleArea().width / ui.containerScale(), CONTENT_WIDTH) / 2;
+  const double halfWidth =
+      std::min(stage().visibleArea().width / ui.containerScale(), CONTENT_WIDTH) / 2;
   return isOpen_ ? halfWidth - WIDTH : halfWidth + 50;
 }
 

@@ -221,8 +221,8 @@ TEST_F(UserTest, CampaignConditionsAreCheckedUntilTheyAreMet) {
     settle();
   };
   actAndSync("follow", "@zq_official");
-  EXPECT_TRUE(campaign.status.isFollowing);
-  EXPECT_FALSE(campaign.status.isRetweeted || campaign.status.isPartCleared);
+  EXPECT_TRUE(campaign.conditions.at(0).isMet);
+  EXPECT_FALSE(campaign.conditions.at(1).isMet || campaign.conditions.at(2).isMet);
   player().gameProgress("main").getPartData("part_0_story_1").isCleared = true;
   actAndSync("retweet", "1001");
   EXPECT_TRUE(campaign.isAllAchieved());

@@ -18,7 +18,8 @@
 
 namespace zq {
 
-DeveloperRows::DeveloperRows(Game& game, SideMenuView& view) : game_(game), ui_(game.ui), view_(view), scope_(view.scope().child()) {}
+DeveloperRows::DeveloperRows(Game& game, SideMenuView& view)
+    : game_(game), ui_(game.ui), view_(view), scope_(view.scope().child()) {}
 
 void DeveloperRows::add() {
   view_.addButtonRow({"パッチ変更", [this] { choosePatchChannel(); }, 20});
@@ -31,17 +32,21 @@ void DeveloperRows::add() {
 
 void DeveloperRows::addSwitches() {
   Settings& settings = game_.settings;
-  for (const auto& [name, key] : {std::pair{"__isDebug", &Settings::isDebug}, {"__forcePartSelect", &Settings::forcePartSelect}, {"__alertWarn", &Settings::alertWarn}}) {
-    view_.addSwitchRow({name, settings.*key, [&settings, key = key](bool isOn) { settings.set(key, isOn); }});
+  for (const auto& [name, key] : {std::pair{"__isDebug", &Settings::isDebug},
+                                  {"__forcePartSelect", &Settings::forcePartSelect},
+                                  {"__alertWarn", &Settings::alertWarn}}) {
+    view_.addSwitchRow(
+        {name, settings.*key, [&settings, key = key](bool isOn) { settings.set(key, isOn); }});
   }
 }
 
 void DeveloperRows::addAdTrials() {
   view_.addButtonRow({"復帰広告表示", [this] {
-    ui_.ads.showInterstitial(scope_, "resume");
-    view_.hide();
-  }});
-  view_.addButtonRow({"動画広告表示", [this] { ui_.ads.tryRewardedVideoWithMessage(scope_, "ヒント", 1, {}); }});
+                        ui_.ads.showInterstitial(scope_, "resume");
+                        view_.hide();
+                      }});
+  view_.addButtonRow(
+      {"動画広告表示", [this] { ui_.ads.tryRewardedVideoWithMessage(scope_, "ヒント", 1, {}); }});
 }
 
 void DeveloperRows::addGrants() {
@@ -75,15 +80,25 @@ void DeveloperRows::addTools() {
     }
     view_.hide();
   };
-  row("チュートリアル全部確認", [this] { showAllTutorials(); }, 20);
+  row(
+      "チュートリアル全部確認", [this] { showAllTutorials(); }, 20);
   row("衣装全ゲット", grantCostumes, 20, 10ms);
-  row("キズナレベルMAX", [this] { raiseBondLevels(); }, 20);
+  row(
+      "キズナレベルMAX", [this] { raiseBondLevels(); }, 20);
   row("シェア", [this] { tryShare(); });
   row("アルバイト 残り10秒化", shortenJob, 20, 10ms);
-  row("チュートリアルリセット", [&player] { player.tutorial().reset(); }, 20);
-  row("エラーを起こす", [] { throw Error("テスト用のエラーです"); }, 20);
-  row("データ初期化", [this] { resetData(); }, 20);
-  row("問い合わせメール", [this, &player] { game_.contact().openMail(player.user().id(), game_.settings.appVer, "purchase"); }, 24);
+  row(
+      "チュートリアルリセット", [&player] { player.tutorial().reset(); }, 20);
+  row(
+      "エラーを起こす", [] { throw Error("テスト用のエラーです"); }, 20);
+  row(
+      "データ初期化", [this] { resetData(); }, 20);
+  row(
+      "問い合わせメール",
+      [this, &player] {
+        game_.contact().openMail(player.user().id(), game_.settings.appVer, "purchase");
+      },
+      24);
   row("VKR連携", [this] { linkAccount(); });
   row("所持カード確認", [this] { showOwnedCards(); });
 }
@@ -103,7 +118,9 @@ void DeveloperRows::choosePatchChannel() {
     storeChoice(Settings::PATCH_ENV_FILE, channel);
     ui_.modal.showNotice(scope_, "パッチを変更しました: " + settings.patchEnv);
   };
-  ui_.modal.show(scope_, {.message = "現在のパッチ: " + game_.settings.patchEnv, .buttonLabels = {"キャンセル", "本番にする", "テストにする"}, .buttonListener = choose});
+  ui_.modal.show(scope_, {.message = "現在のパッチ: " + game_.settings.patchEnv,
+                          .buttonLabels = {"キャンセル", "本番にする", "テストにする"},
+                          .buttonListener = choose});
 }
 
 void DeveloperRows::chooseEnvironment() {
@@ -116,7 +133,11 @@ void DeveloperRows::chooseEnvironment() {
     storeChoice(Settings::ENV_FILE, env);
     ui_.modal.show(scope_, {.message = "環境を変更しました。アプリを再起動してください。"});
   };
-  ui_.modal.show(scope_, {.message = "環境変更", .buttonLabels = {"キャンセル", "デフォルトに戻す", "ステージ環境に変更"}, .buttonListener = choose, .width = 820, .buttonWidth = 230});
+  ui_.modal.show(scope_, {.message = "環境変更",
+                          .buttonLabels = {"キャンセル", "デフォルトに戻す", "ステージ環境に変更"},
+                          .buttonListener = choose,
+                          .width = 820,
+                          .buttonWidth = 230});
 }
 
 void DeveloperRows::storeChoice(const char* file, const std::optional<std::string>& value) {
@@ -130,10 +151,12 @@ void DeveloperRows::storeChoice(const char* file, const std::optional<std::strin
 }
 
 void DeveloperRows::showAllTutorials() {
-  const auto ids = game_.files.loadJson("json/tutorials.json")["data"].list([](const JsonReader& tutorial) { return tutorial["tutorialId"].text(); });
+  const auto ids = game_.files.loadJson("json/tutorials.json")["data"].list(
+      [](const JsonReader& tutorial) { return tutorial["tutorialId"].text(); });
   View& group = ui_.layers.sideMenu.addGroup();
   group.fitToScreen();
-  group.add<TutorialView>().show({.tutorialIds = ids, .onHidden = [&group] { group.removeSelf(); }});
+  group.add<TutorialView>().show(
+      {.tutorialIds = ids, .onHidden = [&group] { group.removeSelf(); }});
 }
 
 /// For this run only: the real levels are the server's.
@@ -145,13 +168,14 @@ void DeveloperRows::raiseBondLevels() {
 }
 
 void DeveloperRows::tryShare() {
-  const std::vector<std::string>& accounts = game_.settings.snsUrls;
-  showShareModal(ui_, scope_, {.shareMessage = "シェアテスト中 " + accounts.back(),
-                               .onSuccess = [this] {
-                                 log::print("シェアに成功しました");
-                                 ui_.modal.showNotice(scope_, ui_.tr("シェアありがとうございます"));
-                               },
-                               .onFailure = [this] { ui_.modal.showNotice(scope_, "シェアに失敗しました。"); }});
+  showShareModal(ui_, scope_,
+                 {.shareMessage = "シェアテスト中 " + fill(game_.settings.snsPostUrl, 1),
+                  .onSuccess =
+                      [this] {
+                        log::print("シェアに成功しました");
+                        ui_.modal.showNotice(scope_, ui_.tr("シェアありがとうございます"));
+                      },
+                  .onFailure = [this] { ui_.modal.showNotice(scope_, "シェアに失敗しました。"); }});
 }
 
 void DeveloperRows::resetData() {
@@ -160,14 +184,16 @@ void DeveloperRows::resetData() {
     game_.player.db.deleteAll();
     // The models still hold the old state, and would write it back.
     game_.player.db.lock();
-    ui_.modal.show(scope_, {.message = "データを削除しました。\n再起動してください。", .buttonLabels = {"OK"}});
+    ui_.modal.show(scope_, {.message = "データを削除しました。\n再起動してください。",
+                            .buttonLabels = {"OK"}});
   });
 }
 
 void DeveloperRows::linkAccount() {
   User& user = game_.player.user();
   user.connectVKR(scope_, game_.settings.vkrUserId, game_.settings.vkrUserToken,
-                  {[&user] { user.syncCoinPassbook(); }, [](const std::string& errorCode) { log::print(errorCode); }});
+                  {[&user] { user.syncCoinPassbook(); },
+                   [](const std::string& errorCode) { log::print(errorCode); }});
 }
 
 void DeveloperRows::showOwnedCards() {
@@ -180,10 +206,13 @@ void DeveloperRows::showOwnedCards() {
   };
   const auto onFailure = [this](const std::string& errorCode) {
     const bool isUnlinked = errorCode == User::ERR_VKR_NOT_CONNECTED;
-    ui_.modal.showNotice(scope_, ui_.tr(isUnlinked ? "ばんとるゲームと連携方法" : "所持カードの取得に失敗しました"));
+    ui_.modal.showNotice(
+        scope_, ui_.tr(isUnlinked ? "ばんとるゲームと連携方法" : "所持カードの取得に失敗しました"));
   };
   ui_.modal.show(scope_, {.message = ui_.tr("しばらくお待ち下さい...")});
-  scope_.after(500ms, [=, this] { game_.player.user().syncVKRCards(scope_, {onSuccess, onFailure}); });
+  scope_.after(500ms, [=, this] {
+    game_.player.user().syncVKRCards(scope_, {onSuccess, onFailure});
+  });
 }
 
 }  // namespace zq

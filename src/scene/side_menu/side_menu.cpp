@@ -32,7 +32,11 @@ SideMenu& Game::sideMenu() {
 }
 
 SideMenu::SideMenu(Game& game)
-    : game_(game), ui_(game.ui), view_(ui_.layers.sideMenu.add<SideMenuView>()), developerRows_(game, view_), scope_(view_.scope().child()) {}
+    : game_(game),
+      ui_(game.ui),
+      view_(ui_.layers.sideMenu.add<SideMenuView>()),
+      developerRows_(game, view_),
+      scope_(view_.scope().child()) {}
 
 void SideMenu::show() {
   view_.removeRows();
@@ -73,17 +77,20 @@ void SideMenu::addPlayerRows() {
 }
 
 void SideMenu::addVolumeRows() {
-  view_.addVolumeRow({.title = ui_.tr("BGM音量調整"),
-                      .volume = ui_.bgm.getVolume(),
-                      .onChange = [this](double volume) { ui_.bgm.setVolume(volume); },
-                      .onRelease = [this](double volume) { game_.player.preference().update({.bgmVolume = volume}); }});
+  view_.addVolumeRow(
+      {.title = ui_.tr("BGM音量調整"),
+       .volume = ui_.bgm.getVolume(),
+       .onChange = [this](double volume) { ui_.bgm.setVolume(volume); },
+       .onRelease =
+           [this](double volume) { game_.player.preference().update({.bgmVolume = volume}); }});
   view_.addVolumeRow({.title = ui_.tr("SE音量調整"),
                       .volume = ui_.se.getVolume(),
                       .onChange = [this](double volume) { ui_.se.setVolume(volume); },
-                      .onRelease = [this](double volume) {
-                        game_.player.preference().update({.seVolume = volume});
-                        ui_.se.play("audio/se/shock3.mp3");
-                      }});
+                      .onRelease =
+                          [this](double volume) {
+                            game_.player.preference().update({.seVolume = volume});
+                            ui_.se.play("audio/se/shock3.mp3");
+                          }});
 }
 
 void SideMenu::showNews() {
@@ -93,7 +100,8 @@ void SideMenu::showNews() {
 }
 
 void SideMenu::showUserInfo() {
-  const std::string info = ui_.tr("ユーザー情報など:%s%s%s", game_.player.user().id(), game_.settings.appVer, getPatchVer(game_.files));
+  const std::string info = ui_.tr("ユーザー情報など:%s%s%s", game_.player.user().id(),
+                                  game_.settings.appVer, getPatchVer(game_.files));
   Popup* dialog = ui_.modal.show(scope_, {.message = info, .buttonLabels = {ui_.tr("閉じる")}});
   if (dialog) {
     dialog->fg.setOnTap([this, taps = 0]() mutable {
@@ -121,23 +129,31 @@ void SideMenu::editNotifications() {
     auto& popup = ui_.layers.sideMenu.add<NotificationSettingPopup>();
     popup.fitToScreen();
     popup.show(std::move(settings), [this, &popup](const std::vector<NotificationSetting>& edited) {
-      game_.player.user().updateNotificationSettings(scope_, edited,
-          {.onFailure = [this] { ui_.modal.showNotice(scope_, ui_.tr("通知設定の保存に失敗しました")); }});
+      game_.player.user().updateNotificationSettings(
+          scope_, edited, {.onFailure = [this] {
+            ui_.modal.showNotice(scope_, ui_.tr("通知設定の保存に失敗しました"));
+          }});
       popup.removeSelf();
     });
   };
   ui_.modal.show(scope_, {.message = ui_.tr("しばらくお待ち下さい...")});
-  game_.player.user().syncNotificationSetting(scope_, {edit, [this] { ui_.modal.showNotice(scope_, ui_.tr("通知設定の取得に失敗しました")); }});
+  game_.player.user().syncNotificationSetting(
+      scope_,
+      {edit, [this] { ui_.modal.showNotice(scope_, ui_.tr("通知設定の取得に失敗しました")); }});
 }
 
 void SideMenu::showOtherApps() {
   const auto openStore = [this](int button) {
-    const auto* url = findIf(game_.settings.appsUrls, [this](const std::string& each) { return ui_.system.canOpenUrl(each); });
+    const auto* url = findIf(game_.settings.appsUrls, [this](const std::string& each) {
+      return ui_.system.canOpenUrl(each);
+    });
     if (button == 2 && url) {
       ui_.system.openUrl(*url);
     }
   };
-  ui_.modal.show(scope_, {.message = ui_.tr("スタジオばんとる作品の説明"), .buttonLabels = {ui_.tr("閉じる"), ui_.tr("ストアへ")}, .buttonListener = openStore});
+  ui_.modal.show(scope_, {.message = ui_.tr("スタジオばんとる作品の説明"),
+                          .buttonLabels = {ui_.tr("閉じる"), ui_.tr("ストアへ")},
+                          .buttonListener = openStore});
 }
 
 void SideMenu::deleteCache() {

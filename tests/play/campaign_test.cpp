@@ -1,0 +1,72 @@
+#include <nlohmann/json.hpp>
+
+#include "model/game_progress.hpp"
+#include "model/point_campaign.hpp"
+#include "scene/point_campaign.hpp"
+#include "scene/present_campaign.hpp"
+#include "support/driver.hpp"
+#include "util/audio_manager.hpp"
+
+namespace zq {
+namespace {
+
+using testing::HasSubstr;
+using CampaignPlay = Play;
+
+TEST_F(CampaignPlay, AGiveawayOpensItsFormOnceEveryConditionIsMet) {
+  configure("__twitterKey", Json(server.options.secrets.socialKey).dump());
+  startAt("scene.empty");
+  player().gameProgress("main").getPartData("part_0_story_1").isCleared = true;
+  game().showOverlay(PRESENT_CAMPAIGN_SCENE);
+  wait(1s);
+  screenshot("giveaways");
+  tap(text("詳細"));
+  tap(text("Twitter連携"));
+  tap(text("連携する"));
+  tap(text("フォローする"));
+  screenshot("giveaway");
+  EXPECT_THAT(device().system.openedUrls.at(0), HasSubstr("/pages/sns"));
+
+  for (const auto& [action, target] : {std::pair{"follow", "@zq_official"}, {"retweet", "1001"}}) {
+    device().network.postRequest(game().scope, std::string("/social/actions/") + action,
+                                 {{"target", target}});
+    tap(text("達成状況を同期する"));
+    tap(text("閉じる"));
+  }
+  tap(text("応募する"));
+  tap(text("開く"));
+  wait(1s);
+  EXPECT_THAT(device().system.openedUrls.back(),
+              testing::ContainsRegex("player=1&account=[0-9a-f]{16}$"));
+}
+
+TEST_F(CampaignPlay, APointRewardCanBeClaimedFromItsThreshold) {
+  startAt("scene.empty");
+  PointCampaigns& campaigns = player().pointCampaigns();
+  campaigns.load(game().scope);
+  wait(0ms);
+  const auto targets = campaigns.getActiveCampaigns().at(0)->targetList;
+  for (int i = 0; i < 5; ++i) {
+    campaigns.addTemporary(targets.at(i).id);
+  }
+  game().showOverlay(POINT_CAMPAIGN_SCENE);
+  tap(text("報酬受取"));
+  screenshot("point_campaign");
+  EXPECT_EQ(device().system.openedUrls.size(), 1);
+  tap(text("条件未達成").nth(0));
+  tap(text("閉じる"));
+
+  tap(text("達成者リスト"));
+  wait(1s);
+  screenshot("point_campaign_results");
+  EXPECT_THAT(ui().bgm.currentAudioSource(), HasSubstr("tansaku5"));
+  tap(frame("btn_close"));
+  wait(400ms);
+  EXPECT_EQ(ui().bgm.currentAudioSource(), "");
+  tap(frame("btn_close"));
+  wait(1s);
+  EXPECT_EQ(game().scenes.overlayId(), "");
+}
+
+}  // namespace
+}  // namespace zq

@@ -1,0 +1,153 @@
+#include "scene/side_menu/side_menu.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "core/digest.hpp"
+#include "model/user.hpp"
+#include "model/wallet.hpp"
+#include "support/driver.hpp"
+#include "util/audio_manager.hpp"
+
+namespace zq {
+namespace {
+
+using testing::EndsWith;
+
+void openMenu(Driver& device) {
+  device.configure("__isIdleAdsEnabled", "false");
+  device.startAt("scene.empty");
+  device.game().sideMenu().show();
+  device.wait(200ms);
+}
+
+void enter(Driver& device, const Finder& field, const std::string& characters) {
+  device.wait(300ms);
+  const Vec2 at = device.waitFor(field).contentBounds().center() - CONTENT_CENTER;
+  device.tapAt(at.x, at.y);
+  device.type(characters);
+}
+
+using SideMenuPlay = Play;
+
+TEST_F(SideMenuPlay, VolumesAndNotificationSettingsAreKept) {
+  openMenu(*this);
+  screenshot("side_menu");
+  EXPECT_FALSE(sees(text("パッチ変更")) || sees(text("プレゼント企画")));
+  drag({600, 305}, {490, 305});
+  tap(text("通知設定"));
+  tap(text("OFF").nth(1));
+  screenshot("notification_settings");
+  tap(frame("btn_close"));
+  wait(1s);
+  EXPECT_EQ(server.sql("SELECT kind FROM notification_settings WHERE NOT is_on").at(0).text(0),
+            "イベントの通知");
+
+  server.drop();
+  openMenu(*this);
+  EXPECT_EQ(ui().bgm.getVolume(), 0.5);
+  tap(text("通知設定"));
+  waitFor(text("通知設定の取得に失敗しました"));
+}
+
+TEST_F(SideMenuPlay, ThirtyTapsAndTheRightCodeMakeAnAdmin) {
+  configure("__accessCodeDigest", Json(sha1("open")).dump());
+  configure("__adminSecret", Json(server.options.secrets.admin).dump());
+  openMenu(*this);
+  tap(text("ユーザー情報"));
+  wait(300ms);
+  for (int i = 0; i < 30; ++i) {
+    EXPECT_FALSE(sees(text("決定")));
+    tapAt(0, -30);
+  }
+  type("ope");
+  screenshot("access_code");
+  tap(text("決定"));
+  EXPECT_FALSE(game().settings.isDebug);
+  tapAt(190, -280);
+  type("n");
+  wait(400ms);
+  tap(text("決定"));
+  EXPECT_TRUE(game().settings.isDebug);
+  EXPECT_TRUE(player().user().isAdmin());
+}
+
+TEST_F(SideMenuPlay, DeveloperRowsGrantSwitchAndReset) {
+  configure("__isDebug", "true");
+  openMenu(*this);
+  tap(frame("__forcePartSelect"));
+  screenshot("developer_rows");
+  EXPECT_TRUE(game().settings.forcePartSelect);
+  for (const char* row : {"マネー +1000", "チケット+100", "ライフ系0", "freeLife+1", "衣装全ゲット",
+                          "問い合わせメール"}) {
+    tap(text(row));
+  }
+  EXPECT_EQ(std::tuple(player().wallet().money(), player().wallet().lifeTicket(),
+                       player().user().getTotalLife()),
+            std::tuple(1000, 0, 1));
+  tap(text("所持カード確認"));
+  tap(text("閉じる"));
+  tap(text("パッチ変更"));
+  tap(text("テストにする"));
+  tap(text("閉じる"));
+  tap(text("データ初期化"));
+  tap(text("OK"));
+  player().wallet().earn({.money = 1});
+
+  openMenu(*this);
+  EXPECT_EQ(player().wallet().money(), 0);
+  EXPECT_THAT(game().settings.resUrlBase, EndsWith("/test_1.00"));
+}
+
+TEST_F(SideMenuPlay, ASaveIsHandedOverAndTheOldDeviceRefused) {
+  openMenu(*this);
+  tap(text("引き継ぎ"));
+  waitForScene("scene.handover");
+  screenshot("handover");
+  tap(text("引き継ぎコード発行").nth(1));
+  enter(*this, text("半角英数字(15文字以内)"), "ab");
+  screenshot("handover_id");
+  tap(text("コード発行"));
+  tap(text("閉じる"));
+  enter(*this, text("ab"), "_cd");
+  tap(text("コード発行"));
+  waitFor(text("引き継ぎコード確認ページ"));
+  wait(300ms);
+  screenshot("handover_code");
+  const std::string code = player().user().handoverCode();
+  player().wallet().earn({.money = 77});
+  device().system.suspend();
+  wait(0ms);
+
+  Driver next(*this, dir.path() / "next");
+  openMenu(next);
+  next.tap(text("引き継ぎ"));
+  next.tap(text("引き継ぎコード入力"));
+  enter(next, text("引き継ぎID"), player().user().handoverId());
+  next.tapAt(130, 10);
+  next.type(code.substr(0, 4));
+  next.screenshot("handover_restore");
+  next.tap(text("引き継ぎ"));
+  next.waitFor(text("間違っています"));
+  next.tap(text("閉じる"));
+  next.wait(400ms);
+  next.tapAt(340, 10);
+  next.type(code.substr(4));
+  next.tap(text("引き継ぎ"));
+  next.waitFor(text("引き継ぎが完了しました"));
+  openMenu(next);
+  EXPECT_EQ(next.player().wallet().money(), 77);
+  EXPECT_TRUE(next.player().user().isLoggedIn());
+  EXPECT_EQ(next.player().user().id(), player().user().id());
+
+  device().system.resume();
+  waitFor(text("別の端末へ引き継がれました"));
+  const int logins = server.count("/login");
+  startAt("scene.empty");
+  wait(7s);
+  waitFor(text("別の端末へ引き継がれました"));
+  EXPECT_EQ(server.count("/login"), logins + 1);
+  EXPECT_FALSE(logged.contains(code));
+}
+
+}  // namespace
+}  // namespace zq
