@@ -122,7 +122,9 @@ TEST_F(SideMenuPlay, ASaveIsHandedOverAndTheOldDeviceRefused) {
   openMenu(next);
   next.tap(text("引き継ぎ"));
   next.tap(text("引き継ぎコード入力"));
-  enter(next, text("引き継ぎID"), player().user().handoverId());
+  next.wait(300ms);
+  next.tapAt(130, -110);
+  next.type(player().user().handoverId());
   next.tapAt(130, 10);
   next.type(code.substr(0, 4));
   next.screenshot("handover_restore");

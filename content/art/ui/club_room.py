@@ -64,8 +64,8 @@ frame("switch_choosing", 20, 20).draw(circle(10, 10, 6.5), PINK, WHITE, 1.5)
 for name, label, icon, colour, w, at in (
     ("btn_change_costume", "着せ替え", "checkroom", BLUE, 250, (890, 660)),
     ("btn_exchange", "衣装交換", "swap_horiz", "#14a86c", 250, (1160, 660)),
-    ("btn_ties_present_b", "プレゼントする", "redeem", BLUE, 340, (1180, 522)),
-    ("btn_ties_present_p", "プレゼントする", "redeem", "#f52f8e", 340, (1180, 522)),
+    ("btn_ties_present_b", "プレゼントする", "redeem", BLUE, 340, (1200, 650)),
+    ("btn_ties_present_p", "プレゼントする", "redeem", "#f52f8e", 340, (1200, 650)),
 ):
     button(frame(name, w, 88, at), colour, 22).icon(icon, 44, 42, 40)
     frame(f"{name}_ja", w, 88, at).text(label, w / 2 + 22, 42, 31, shadow=1)
@@ -95,7 +95,7 @@ for hours, emoji, colour in (1, "🥐", GREEN), (2, "📚", BLUE), (4, "🚡", P
     )
     headline(frame(f"btn_job_{hours}h_ja", 290, 64, at=(780, 385)), f"{hours}時間コース", colour)
 
-c = frame("bg_how_to_get_present", 380, 210, at=(760, 460))
+c = frame("bg_how_to_get_present", 380, 210, at=(760, 560))
 c.draw(c.box(4, 18), fade(INK, 0.7), fade(YELLOW, 0.8), 2, dash=(8, 7))
 for name, label, emoji, colour, x in ("gacha", "ふくびき", "🎟", ORANGE, 675), (
     "exchange",
@@ -105,7 +105,7 @@ for name, label, emoji, colour, x in ("gacha", "ふくびき", "🎟", ORANGE, 6
     845,
 ):
     caption(
-        tile(frame(f"btn_{name}_square_ja", 150, 136, at=(x, 485)), emoji, colour),
+        tile(frame(f"btn_{name}_square_ja", 150, 136, at=(x, 585)), emoji, colour),
         label,
         106,
         24,

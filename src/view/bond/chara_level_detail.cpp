@@ -42,12 +42,13 @@ void CharaLevelDetail::addFixedParts() {
   addLetteredButton(fixed_, "btn_reward", options_.onTapRewardBtn);
   addLetteredButton(fixed_, "btn_how_to_play", options_.onTapHowToPlayBtn);
 
-  const Image& sources = fixed_.addPositioned(atlas::CLUB_ROOM, "bg_how_to_get_present");
-  fixed_.addText("プレゼントはここでGET",
+  View& raised = fixed_.addGroup(0, -100);
+  const Image& sources = raised.addPositioned(atlas::CLUB_ROOM, "bg_how_to_get_present");
+  raised.addText("プレゼントはここでGET",
                  {.x = sources.x, .y = sources.y - 75, .fontSize = 22, .color = colors::yellow});
-  fixed_.addPositionedButton(atlas::CLUB_ROOM, "btn_gacha_square_ja",
+  raised.addPositionedButton(atlas::CLUB_ROOM, "btn_gacha_square_ja",
                              {.onTap = options_.onTapGachaBtn});
-  fixed_.addPositionedButton(atlas::CLUB_ROOM, "btn_exchange_square_ja",
+  raised.addPositionedButton(atlas::CLUB_ROOM, "btn_exchange_square_ja",
                              {.onTap = options_.onTapExchangeBtn});
 }
 
@@ -85,7 +86,7 @@ void CharaLevelDetail::setKizunaEvent(const KizunaEvent& event, const KizunaGrou
   rankTitle_.setText(look.rankTitle);
 
   eventParts_.removeChildren();
-  addLetteredButton(eventParts_, look.presentButton, options_.onTapPresent);
+  addLetteredButton(eventParts_.addGroup(-20, -128), look.presentButton, options_.onTapPresent);
   bar_ = eventParts_.add<ProgressBar>({.sheet = look.meter, .x = -60, .y = -55, .width = 300});
   eventParts_.addButton(look.rankingFrame, {.x = 280,
                                             .y = -70,
