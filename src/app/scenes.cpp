@@ -7,7 +7,15 @@
 #include "scene/coin_shop.hpp"
 #include "scene/empty.hpp"
 #include "scene/handover.hpp"
+#include "scene/club_room/event_group.hpp"
+#include "scene/club_room/journal.hpp"
+#include "scene/club_room/locker_room.hpp"
+#include "scene/club_room/user_profile.hpp"
+#include "scene/coin_shop.hpp"
+#include "scene/empty.hpp"
+#include "scene/fanbook_list.hpp"
 #include "scene/judge.hpp"
+#include "scene/kizuna_questionnaire.hpp"
 #include "scene/part_start_animation.hpp"
 #include "scene/question.hpp"
 #include "scene/reward_receive_popup.hpp"
@@ -38,6 +46,12 @@ void defineScenes(Game& game) {
   definePartStartAnimationScene(game);
   defineCharaListScene(game);
   defineCostumeConvertScene(game);
+  defineJournalScene(game);
+  defineLockerRoomScene(game);
+  defineUserProfileScene(game);
+  defineEventGroupScene(game);
+  defineFanbookListScene(game);
+  defineKizunaQuestionnaireScene(game);
   defineCoinShopScene(game);
   defineVantorProductShopScene(game);
   defineRewardReceivePopupScene(game);

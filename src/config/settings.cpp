@@ -83,6 +83,7 @@ void Settings::useLocalServer(const std::string& gameServer, const std::string& 
   fallBack(videoHelpUrl, gameServer + "/pages/video_help");
   fallBack(contactFormUrl,
            gameServer + "/pages/contact?app=%s&kind=%s&body=%s&os=%s&userId=%s&appVer=%s");
+  fallBack(storyQuestionnaireUrl, gameServer + "/pages/story_questionnaire?story=%s&user=%s");
   fallBack(handoverFormUrl, gameServer + "/pages/handover_request?userId=%s");
   fallBack(statusUrl, gameServer + "/pages/status");
   fallBack(snsUrls, {gameServer + "/pages/sns"});

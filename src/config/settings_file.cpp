@@ -111,6 +111,7 @@ void applySettingsFile(Settings& settings, const JsonReader& file) {
   take("__videoHelpUrl", settings.videoHelpUrl);
   take("__contactFormUrl", settings.contactFormUrl);
   take("__handoverFormUrl", settings.handoverFormUrl);
+  take("__storyQuestionnaireUrl", settings.storyQuestionnaireUrl);
   take("__supportMailAddress", settings.supportMailAddress);
   take("__statusUrl", settings.statusUrl);
   take("__snsUrls", settings.snsUrls);

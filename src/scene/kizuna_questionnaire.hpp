@@ -15,4 +15,6 @@ struct KizunaQuestionnaireParams {
 inline constexpr SceneId<KizunaQuestionnaireParams> KIZUNA_QUESTIONNAIRE_SCENE{
     "scene.kizuna_questionnaire"};
 
+void defineKizunaQuestionnaireScene(class Game& game);
+
 }  // namespace zq

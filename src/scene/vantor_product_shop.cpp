@@ -90,6 +90,13 @@ private:
 
 void defineVantorProductShopScene(Game& game) {
   defineScene<VantorProductShopScene>(game, VANTOR_PRODUCT_SHOP_SCENE);
+  game.ui.ads.showRemoveAdsProduct = [&game](Callback<> onBack) {
+    const auto leave = [&game, onBack] {
+      onBack();
+      game.hideOverlay({SceneEffect::slideRight});
+    };
+    game.showOverlay(VANTOR_PRODUCT_SHOP_SCENE, {leave, game.settings.productIdRemoveAds});
+  };
 }
 
 }  // namespace zq

@@ -126,8 +126,6 @@ TEST_F(AdsPlay, AnIntroducedCharacterPresentsTheFramedAdWhoseShopButtonComesBack
   windowSize = {1024, 768};
   start();
   player().characters().findByCharaId("ミミ")->isIntroduced = true;
-  Callback<> leaveShop;
-  ads().showRemoveAdsProduct = [&](Callback<> onBack) { leaveShop = onBack; };
   ads().showInterstitial(screen->scope(), "resume", {.onHidden = note("hidden")});
   waitFor(text("ミミ"));
   wait(2s);
@@ -135,7 +133,8 @@ TEST_F(AdsPlay, AnIntroducedCharacterPresentsTheFramedAdWhoseShopButtonComesBack
   tap(text("広告撤去する"));
   waitUntilGone(frame("ad_frame"));
   EXPECT_FALSE(sees(frame("ad_rectangle")));
-  leaveShop();
+  waitForScene("scene.vantor_product_shop");
+  tap(frame("btn_back"));
   waitFor(frame("ad_frame"));
   closeFrame();
   EXPECT_THAT(heard, ElementsAre("hidden"));

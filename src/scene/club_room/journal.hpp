@@ -17,4 +17,6 @@ struct JournalParams {
 
 inline constexpr SceneId<JournalParams> JOURNAL_SCENE{"scene.club_room.journal"};
 
+void defineJournalScene(class Game& game);
+
 }  // namespace zq

@@ -18,4 +18,6 @@ struct LockerRoomParams {
 
 inline constexpr SceneId<LockerRoomParams> LOCKER_ROOM_SCENE{"scene.club_room.locker_room"};
 
+void defineLockerRoomScene(class Game& game);
+
 }  // namespace zq

@@ -41,6 +41,8 @@ DressedChara& CostumeSelectPopup::addRoom() {
   add<TapFilter>({});
   addImage("image/bg/main_living.jpg", {.width = CONTENT_WIDTH, .height = CONTENT_HEIGHT});
   DressedChara& figure = add<DressedChara>();
+  addImage("image/ui/black.png",
+           {.y = CONTENT_HEIGHT / 2, .width = CONTENT_WIDTH, .height = 149, .anchorY = 1});
   addPanel(NEON_PANEL, {240, -12, 770, 540});
   return figure;
 }

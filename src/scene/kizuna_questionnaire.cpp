@@ -1,0 +1,46 @@
+#include "scene/kizuna_questionnaire.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "config/settings.hpp"
+#include "core/digest.hpp"
+#include "core/url.hpp"
+#include "model/character.hpp"
+#include "model/user.hpp"
+#include "scene/container_scene.hpp"
+#include "view/web_form_popup.hpp"
+
+namespace zq {
+namespace {
+
+class KizunaQuestionnaireScene : public ContainerScene<KizunaQuestionnaireParams> {
+public:
+  using ContainerScene::ContainerScene;
+
+private:
+  void willShow() override {
+    container.add<TapFilter>({.color = BLACK});
+    WebFormPopup& popup =
+        container.add<WebFormPopup>({tr("アンケート"), tr("アンケートのセリフ"), formUrl()});
+    popup.onTapClose = [this, &popup] { popup.fadeOut([this] { game.hideOverlay(); }); };
+    popup.fadeIn();
+  }
+
+  void didHide() override { params.onComplete(); }
+
+  std::string formUrl() const {
+    const CharacterStory& story = params.charaStory;
+    const Character* chara = player.characters().findByCharaId(story.characterId);
+    const std::string label = fmt::format("{}「{}」", chara ? chara->name : "", story.name);
+    return zq::fill(game.settings.storyQuestionnaireUrl, urlEncode(label),
+                    encodeBase64(encodeJson({{"userId", player.user().id()}})));
+  }
+};
+
+}  // namespace
+
+void defineKizunaQuestionnaireScene(Game& game) {
+  defineScene<KizunaQuestionnaireScene>(game, KIZUNA_QUESTIONNAIRE_SCENE);
+}
+
+}  // namespace zq

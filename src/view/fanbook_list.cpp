@@ -1,0 +1,56 @@
+#include "view/fanbook_list.hpp"
+
+#include "model/product_item_bag.hpp"
+#include "view/modal.hpp"
+
+namespace zq {
+
+FanbookList::FanbookList(Ui& ui, Callback<const Fanbook&> onSelectFanbook,
+                         Callback<> onEarlyBonusTutorial)
+    : CommonPopup(ui, {.panelWidth = 1080,
+                       .panelHeight = 500,
+                       .panelY = -10,
+                       .hideClose = true,
+                       .bgColor = TRANSPARENT}),
+      onSelectFanbook_(std::move(onSelectFanbook)),
+      onEarlyBonusTutorial_(std::move(onEarlyBonusTutorial)) {
+  bg.addImage("image/bg/main_living.jpg", {.width = CONTENT_WIDTH, .height = CONTENT_HEIGHT});
+  fg.addText(tr("ファンブック一覧"), {.y = -220, .fontSize = 28});
+  shelf_.setIsLocked(true);
+}
+
+void FanbookList::show(const Fanbooks& fanbooks, const ProductItemBag& owned) {
+  shelf_.deleteAllCols();
+  for (const Fanbook& fanbook : fanbooks.data) {
+    Row& column = shelf_.insertCol(240);
+    Image& cover = column.addFrame(atlas::FANBOOK, fanbook.thumbnail,
+                                   {.x = column.centerX, .y = 185, .scale = 0.85});
+    column.addText(
+        fanbook.name,
+        {.x = column.centerX, .y = 394, .fontSize = 17, .width = 160, .align = Align::center});
+    if (owned.hasItem(fanbook.itemId)) {
+      cover.setOnTap([this, fanbook] { onSelectFanbook_(fanbook); });
+    } else {
+      column.tint = 0.6;
+      cover.setOnTap([this] { explainHowToGet(); });
+    }
+  }
+  Popup::show();
+}
+
+void FanbookList::hide() {
+  shelf_.deleteAllCols();
+  Popup::hide();
+}
+
+void FanbookList::explainHowToGet() {
+  ui.modal.show(shown_, {.message = tr("早期ボーナスファンブック未取得"),
+                         .buttonLabels = {tr("閉じる"), tr("詳細")},
+                         .buttonListener = [this](int button) {
+                           if (button == 2) {
+                             onEarlyBonusTutorial_();
+                           }
+                         }});
+}
+
+}  // namespace zq

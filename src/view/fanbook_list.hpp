@@ -1,0 +1,28 @@
+// The shelf of fanbooks.
+#pragma once
+
+#include "model/fanbook.hpp"
+#include "view/common_popup.hpp"
+#include "view/widget/table_view.hpp"
+
+namespace zq {
+
+class ProductItemBag;
+
+class FanbookList : public CommonPopup {
+public:
+  FanbookList(Ui& ui, Callback<const Fanbook&> onSelectFanbook, Callback<> onEarlyBonusTutorial);
+
+  void show(const Fanbooks& fanbooks, const ProductItemBag& owned);
+  void hide();
+
+private:
+  void explainHowToGet();
+
+  Callback<const Fanbook&> onSelectFanbook_;
+  Callback<> onEarlyBonusTutorial_;
+  HorizontalTableView& shelf_ =
+      fg.add<HorizontalTableView>({.y = 15, .width = 1000, .height = 430});
+};
+
+}  // namespace zq

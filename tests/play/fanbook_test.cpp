@@ -1,0 +1,63 @@
+#include "model/product_item_bag.hpp"
+#include "scene/fanbook_list.hpp"
+#include "support/driver.hpp"
+#include "util/audio_manager.hpp"
+#include "view/ads/ads_helper.hpp"
+
+namespace zq {
+namespace {
+
+class FanbookPlay : public Play {
+protected:
+  void swipe(double dx) { drag({200, 0}, {200 + dx, 0}); }
+  bool isAt(const std::string& page) {
+    return waitFor(frame(page)).contentBounds().center() == CONTENT_CENTER;
+  }
+};
+
+TEST_F(FanbookPlay, ABookThatIsNotOwnedSaysHowToGetIt) {
+  startAt(FANBOOK_LIST_SCENE.name);
+  tap(frame("thumbnail_fanbook1"));
+  tap(text("詳細"));
+  wait(500ms);
+  EXPECT_FALSE(canTap(frame("thumbnail_fanbook1")));
+  EXPECT_FALSE(sees(text("目次")));
+}
+
+TEST_F(FanbookPlay, PagesTurnBySwipesAndByTitleWithoutAds) {
+  startAt(FANBOOK_LIST_SCENE.name);
+  player().productItemBag().add({.itemId = "early_bonus"});
+  startAt(FANBOOK_LIST_SCENE.name);
+  ui().bgm.play("audio/bgm/home.mp3");
+  screenshot("fanbook_list");
+  tap(frame("thumbnail_fanbook1"));
+  wait(2s);
+  screenshot("fanbook");
+  EXPECT_TRUE(ui().ads.isBlocked());
+  EXPECT_FALSE(sees(frame("ad_banner")));
+
+  swipe(200);
+  EXPECT_TRUE(isAt("cover"));
+  swipe(-20);
+  device().stage.input().press({900, 300});
+  device().stage.input().release({700, 300});
+  wait(1s);
+  EXPECT_TRUE(isAt("cast_1"));
+  tap(text("館の案内"));
+  swipe(-200);
+  EXPECT_TRUE(isAt("places"));
+  swipe(19);
+  wait(1s);
+  EXPECT_TRUE(isAt("places"));
+  EXPECT_FALSE(canTap(text("ファンブックを閉じる")));
+
+  tapAt(0, 0);
+  wait(300ms);
+  tap(text("ファンブックを閉じる"));
+  waitFor(frame("ad_banner"));
+  EXPECT_FALSE(ui().ads.isBlocked());
+  EXPECT_EQ(ui().bgm.currentAudioSource(), "audio/bgm/home.mp3");
+}
+
+}  // namespace
+}  // namespace zq

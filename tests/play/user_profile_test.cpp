@@ -1,0 +1,84 @@
+#include "scene/club_room/user_profile.hpp"
+
+#include "model/achievement.hpp"
+#include "model/character.hpp"
+#include "model/user.hpp"
+#include "support/driver.hpp"
+#include "view/ads/ads_helper.hpp"
+
+namespace zq {
+namespace {
+
+class UserProfilePlay : public Play {
+protected:
+  void open() {
+    game().showOverlay(USER_PROFILE_SCENE);
+    waitForScene(USER_PROFILE_SCENE.name);
+    wait(300ms);
+  }
+
+  void chooseMimi() {
+    tap(text("編集"));
+    wait(300ms);
+    screenshot("profile_icons");
+    tap(frame(*player().characters().findByCharaId("ミミ")->icon));
+  }
+
+  View& view = startBlank();
+};
+
+TEST_F(UserProfilePlay, ANameAndAnIconAreSavedOnTheServerAfterAFailedTry) {
+  open();
+  screenshot("profile");
+  tap(text("編集"));
+  chooseMimi();
+  tap(frame("text_field"));
+  type("星野");
+  screenshot("profile_edit");
+  EXPECT_TRUE(ui().ads.isBlocked());
+
+  server.drop("/profile");
+  tap(text("保存する"));
+  waitFor(text("プロフィールの編集に失敗しました"));
+  tap(text("閉じる"));
+  server.heal();
+  tap(text("保存する"));
+  tap(text("閉じる"));
+  waitUntilGone(text("保存する"));
+  EXPECT_TRUE(sees(text("星野")));
+  EXPECT_FALSE(ui().ads.isBlocked());
+
+  startBlank();
+  EXPECT_EQ(player().user().userName(), "星野");
+  EXPECT_EQ(player().user().getIconCharaId(), "ミミ");
+}
+
+TEST_F(UserProfilePlay, ACancelledChoiceIsForgottenAndTheServerJudgesTheName) {
+  open();
+  tap(text("編集"));
+  chooseMimi();
+  tap(text("キャンセル"));
+  waitUntilGone(text("保存する"));
+  tap(text("編集"));
+  tap(text("保存する"));
+  tap(text("閉じる"));
+  wait(1s);
+  EXPECT_FALSE(server.requests("/profile").at(0).has("charaId"));
+  EXPECT_TRUE(canTap(text("保存する")));
+}
+
+TEST_F(UserProfilePlay, AnotherPlayersAchievementsAreNotShown) {
+  Achievements& achievements = player().achievements();
+  achievements.data = {{.id = "theirs", .achievedDate = "2024-01-01 00:00:00"}};
+  achievements.dataUserId = "someone else";
+  server.drop("/achievementHistories");
+  open();
+  EXPECT_TRUE(sees(text("実績を所持していません")));
+
+  server.answer("/achievementHistories", 200, R"([
+    {"achievement": {"id": "mine"}, "date": "2024-06-01 00:00:00"}])");
+  waitFor(frame("icon_1st"));
+}
+
+}  // namespace
+}  // namespace zq
