@@ -6,6 +6,7 @@
 #include "model/chara_level_actor.hpp"
 #include "model/db_migration.hpp"
 #include "model/error_report.hpp"
+#include "model/first_belongings.hpp"
 #include "model/preference.hpp"
 #include "model/user.hpp"
 #include "platform/native/dialogs.hpp"
@@ -36,6 +37,8 @@ Init::Init(Game& game, std::string launchUrl)
   migrate(game.player.db);
   applyVolumes();
   game.ui.advertising.init(game.player, game.scenes);
+
+  grantFirstBelongings(game.player);
 
   session_.emplace(game);
   enterFirstScene();

@@ -98,12 +98,8 @@ std::vector<const Part*> Chapters::getParts() const {
 }
 
 const Part* Chapters::getPartByPartId(std::string_view partId) const {
-  for (const Chapter& chapter : data) {
-    if (const Part* part = chapter.findPartByPartId(partId)) {
-      return part;
-    }
-  }
-  return nullptr;
+  const Chapter* chapter = findChapterByPartId(partId);
+  return chapter ? chapter->findPartByPartId(partId) : nullptr;
 }
 
 const Chapter* Chapters::findChapterById(std::string_view chapterId) const {
@@ -111,8 +107,11 @@ const Chapter* Chapters::findChapterById(std::string_view chapterId) const {
 }
 
 const Chapter* Chapters::findChapterByPart(const Part& part) const {
-  return findIf(data,
-                [&](const Chapter& chapter) { return chapter.findPartByPartId(part.partId); });
+  return findChapterByPartId(part.partId);
+}
+
+const Chapter* Chapters::findChapterByPartId(std::string_view partId) const {
+  return findIf(data, [&](const Chapter& chapter) { return chapter.findPartByPartId(partId); });
 }
 
 const Chapter* Chapters::getPreviousChapter(const Chapter& chapter) const {

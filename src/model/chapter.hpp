@@ -80,6 +80,7 @@ struct Chapters : Catalogue<Chapters, Chapter> {
   const Part* getPartByPartId(std::string_view partId) const;
   const Chapter* findChapterById(std::string_view chapterId) const;
   const Chapter* findChapterByPart(const Part& part) const;
+  const Chapter* findChapterByPartId(std::string_view partId) const;
   const Chapter* getPreviousChapter(const Chapter& chapter) const;
   const Chapter* getNextChapter(const Chapter& chapter) const;
   /// Never crosses into the next chapter.

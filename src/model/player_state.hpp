@@ -60,6 +60,7 @@ public:
   /// An empty id stands for the main episode, with a warning.
   class GameProgress& gameProgress(const std::string& episodeId);
   class GameManager& gameManager();
+  class EarlyClear& earlyClear();
   /// An episode's dialogue: large, so it is built only once.
   const struct Lines& lines(const std::string& episodeId);
 

@@ -1,5 +1,6 @@
 #include "scene/part_changer.hpp"
 
+#include "model/early_clear_bonus.hpp"
 #include "model/game_progress.hpp"
 #include "scene/chapter_select.hpp"
 #include "scene/end_credit.hpp"
@@ -137,6 +138,7 @@ void PartChanger::markChapterCleared(const Route& route) {
 }
 
 void PartChanger::showEnding(const Route& route) {
+  game_.player.earlyClear().finish(route.part.partId);
   const std::string& endType = route.part.endType;
   if (endType == Part::END_TYPE_TRUE) {
     game_.analytics.setUserProperties("is_clear_true_end", true);

@@ -40,7 +40,7 @@ TEST_F(SelfAdsPlay, AnnouncementsSuitTheVersionAndTheProgress) {
     }
     return images;
   };
-  EXPECT_EQ(selected(), "same from until ");
+  EXPECT_EQ(selected(), "same from until club ");
   player().gameManager().setUnlockFriendCharas({"アカリ"});
   EXPECT_EQ(selected(), "same from until club ");
 }

@@ -33,8 +33,8 @@ button(frame("btn_item", 160, 72, at=(1330, 590)), BLUE).icon("search", 30, 34, 
 frame("item_ja", 150, 40).text("証拠品", 91, 18, 26, shadow=1)
 button(frame("btn_suspect", 160, 72, at=(1160, 590)), PURPLE).icon("people", 30, 34, 30)
 frame("suspect_ja", 150, 40).text("容疑者", 91, 18, 26, shadow=1)
-button(frame("next_day", 280, 90, at=(1240, 655)), PINK, 22).icon("chevron_right", 246, 43, 44)
-frame("next_day_ja", 200, 50, at=(1240, 655)).text("次の日へ", 92, 23, 36, shadow=1.5)
+button(frame("next_day", 280, 90, at=(1240, 570)), PINK, 22).icon("chevron_right", 246, 43, 44)
+frame("next_day_ja", 200, 50, at=(1240, 570)).text("次の日へ", 92, 23, 36, shadow=1.5)
 
 # Plates. A title stands a little above the middle of its plate.
 c = frame("bg_title", 440, 84, at=(490, 95))

@@ -31,7 +31,7 @@ private:
   void drawColumn(Row& column, const Chapter& chapter, const Chapter* previous,
                   const GameProgress& progress);
 
-  NineSlice& panel_ = addPanel(NEON_PANEL, {.y = -10, .width = 1120, .height = 560});
+  NineSlice& panel_ = addPanel(NEON_PANEL, {.y = -16, .width = 1120, .height = 544});
   HorizontalTableView& list_ = add<HorizontalTableView>({.width = 940, .height = 450});
   View& tabs_ = addGroup();
 

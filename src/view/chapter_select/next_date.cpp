@@ -14,7 +14,7 @@ constexpr Duration BLINK_PAUSES[] = {500ms, 10ms, 800ms, 10ms,  300ms,
 
 Vec2 placeOfIcon(int index) {
   const int row = index / 8;
-  return {(index % 8 - 3.5) * 153 + (row > 0 ? 72 : 0), -80.0 + row * 165};
+  return {(index % 8 - 3.5) * 153 + (row > 0 ? 72 : 0), -105.0 + row * 165};
 }
 
 }  // namespace
@@ -23,9 +23,9 @@ NextDateView::NextDateView(Ui& ui) : View(ui) {
   alpha = 0;
   backdrop_.add<TapFilter>({});
   backdrop_.addImage("image/ui/bg/bg_red.jpg", {.width = CONTENT_WIDTH, .height = CONTENT_HEIGHT});
-  backdrop_.addPanel("3x3_bg_blur.png", {.width = 1270, .height = 380});
+  backdrop_.addPanel("3x3_bg_blur.png", {.y = -22, .width = 1270, .height = 380});
   backdrop_.addPanel("3x3_frame_white.png",
-                     {.width = 1276, .height = 386, .color = colors::neonRed});
+                     {.y = -22, .width = 1276, .height = 386, .color = colors::neonRed});
   next_.setLabelImage(next_.addFrame(atlas::COMMON, "next_day_ja"));
 }
 

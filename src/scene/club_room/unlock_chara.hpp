@@ -1,0 +1,21 @@
+// The overlay that announces new club members by their ids.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/callback.hpp"
+#include "scene/scene_id.hpp"
+
+namespace zq {
+
+struct UnlockCharaParams {
+  std::vector<std::string> charaIds;
+  Callback<> onComplete;
+};
+
+inline constexpr SceneId<UnlockCharaParams> UNLOCK_CHARA_SCENE{"scene.club_room.unlock_chara"};
+
+void defineUnlockCharaScene(class Game& game);
+
+}  // namespace zq

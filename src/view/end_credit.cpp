@@ -1,0 +1,185 @@
+#include "view/end_credit.hpp"
+
+#include "config/settings.hpp"
+#include "model/chapter.hpp"
+#include "util/spine_helper.hpp"
+#include "view/club_room/unlock_club_room_chara.hpp"
+#include "view/titled_popup.hpp"
+#include "view/web_page.hpp"
+
+namespace zq {
+namespace {
+
+constexpr const char* ROLLING = "endCredit";
+constexpr double BOTTOM = CONTENT_HEIGHT / 2;
+/// How long a line of the credits takes to cross the screen.
+constexpr Duration CROSSING = 5000ms;
+constexpr Duration CARD_FADE = 400ms;
+
+}  // namespace
+
+EndCredit::EndCredit(Ui& ui) : View(ui) {}
+
+void EndCredit::showEndTitlePage(std::string_view endType, Callback<> onHidden) {
+  View& title = beginStep(std::move(onHidden));
+  if (endType == Part::END_TYPE_NORMAL) {
+    title.addFrame(atlas::COMMON, "text_normal", {.x = -100});
+  } else if (endType == Part::END_TYPE_TRUE) {
+    title.addFrame(atlas::COMMON, "text_true", {.x = -60});
+  }
+  title.addFrame(atlas::COMMON, "text_end", {.x = title.children().empty() ? 0.0 : 60.0});
+  title.alpha = 0;
+  title.animate({.alpha = 1, .time = 1000ms});
+  title.animate({.alpha = 0, .time = 1000ms, .delay = 4000ms});
+  title.scope().after(5500ms, [this] { endStep(); });
+}
+
+void EndCredit::showEndCredit(Callback<> onHidden) {
+  View& layer = beginStep(std::move(onHidden));
+  const Duration namesGone = rollNames(layer) + CROSSING;
+
+  View& closing = layer.addGroup(0, BOTTOM + 150);
+  closing.addText("制作", {.y = -50, .fontSize = 30});
+  closing.addImage("image/ui/end_credit/vantor.jpg", {.y = 50});
+  closing.animate(
+      {.y = 0, .time = 2500ms, .delay = namesGone, .tag = ROLLING, .onComplete = [this, &layer] {
+         layer.scope().after(2000ms, [this] { fadeStepOut(1000ms); });
+       }});
+
+  Button& skip = layer.addPositionedButton(atlas::COMMON, "btn_skip", {.onTap = [this, &layer] {
+                                             layer.cancelTagged(ROLLING);
+                                             fadeStepOut(1000ms);
+                                           }});
+  skip.alpha = 0;
+  skip.animate({.alpha = 1, .time = 400ms, .delay = 3000ms});
+  skip.animate({.alpha = 0, .time = 200ms, .delay = namesGone});
+}
+
+Duration EndCredit::rollNames(View& layer) {
+  Duration delay{};
+  for (const JsonReader& entry : loadMasterFile(ui.files, "json/end_credit.json").items()) {
+    const bool isHeading = entry["isGroupName"].flag();
+    delay += isHeading ? 800ms : 300ms;
+    layer
+        .addText(
+            entry["name"].text(),
+            {.y = BOTTOM + 100, .fontSize = 30, .color = isHeading ? colors::lightBlue : WHITE})
+        .animate({.y = -BOTTOM - 100, .time = CROSSING, .delay = delay, .tag = ROLLING});
+  }
+  return delay;
+}
+
+void EndCredit::showEndCardCollect(Callback<const std::string&> onShare, Callback<> onHidden) {
+  View& layer = beginStep(std::move(onHidden));
+  CommonPopup& card = layer.add<CommonPopup>({.panelWidth = 1240});
+  card.alpha = 1;
+  card.closeButton.onTap = [this] {
+    stopEffects();
+    fadeStepOut(CARD_FADE);
+  };
+  const Text& cheer =
+      card.fg.addText(tr("クリアおめでとうございます！"), {.y = -170, .fontSize = 50});
+  card.fg.addRepeatImage("image/ui/repeat_tile/line_wave.png",
+                         {.y = -120, .width = cheer.width() + 20});
+  card.fg.addText(tr("今の気持ちを誰かとシェアしませんか？"), {.y = -30, .fontSize = 32});
+  card.fg.addButton("3x3_btn_plain_blue.png", {.x = -180,
+                                               .y = 100,
+                                               .width = 300,
+                                               .height = 90,
+                                               .label = "Twitter",
+                                               .fontSize = 30,
+                                               .onTap = [onShare] { onShare("twitter"); }});
+  card.fg.addButton("3x3_btn_plain_green.png", {.x = 180,
+                                                .y = 100,
+                                                .width = 300,
+                                                .height = 90,
+                                                .label = "LINE",
+                                                .fontSize = 30,
+                                                .onTap = [onShare] { onShare("line"); }});
+
+  for (const auto& [skeleton, animation] : {std::pair{"effect_confetti", "endroll_loop"},
+                                            {"effect_kirapachi", "special_get_loop"},
+                                            {"effect_triangle", "endroll_loop"}}) {
+    effects_.push_back(&ui.spines.load(layer, {.skeleton = skeleton}));
+    effects_.back()->setAnimation(animation, true);
+  }
+  layer.alpha = 0;
+  layer.animate({.alpha = 1, .time = CARD_FADE, .onComplete = [this] {
+                   for (SpineHelper* effect : effects_) {
+                     effect->startAnimation();
+                   }
+                 }});
+}
+
+void EndCredit::showQuestionnaire(const std::string& url, Callback<> onHidden) {
+  View& layer = beginStep(std::move(onHidden));
+  TitledPopup& popup = layer.add<TitledPopup>({.title = tr("アンケート"),
+                                               .panelWidth = 1240,
+                                               .panelHeight = 560,
+                                               .hideQuestionIcon = true,
+                                               .hideTableView = true,
+                                               .hideInfoIcon = true});
+  popup.alpha = 1;
+  popup.onTapClose = [this] { fadeStepOut(CARD_FADE); };
+
+  View& guide = popup.fg.addGroup(-425, 0);
+  guide.addFrame(atlas::COMMON, "neko", {.y = 105, .scale = 0.85});
+  guide.addPanel("3x3_story_popup.png", {.y = -135, .width = 310, .height = 190});
+  guide.addFrame(atlas::COMMON, "balloon_tail", {.y = -32});
+  guide.addText(tr("アンケートのセリフ"),
+                {.x = -130, .y = -205, .fontSize = 20, .width = 264, .anchorX = 0, .anchorY = 0});
+
+  View& form = popup.fg.addGroup(122, -10);
+  form.addPanel("3x3_bg_with_line_neon_red.png", {.width = 770, .height = 490});
+  addWebView(form,
+             {.width = 720, .height = 440, .url = url, .hasBackground = ui.settings.isSimulator});
+  popup.closeButton.toFront();
+
+  layer.alpha = 0;
+  layer.animate({.alpha = 1, .time = CARD_FADE});
+}
+
+void EndCredit::showClubMembers(const std::vector<const Character*>& characters,
+                                Callback<> onHidden) {
+  if (characters.empty()) {
+    onHidden();
+    return;
+  }
+  arrival_ = beginStep(std::move(onHidden)).add<UnlockRoomChara>();
+  arrival_->show(characters, [this] { endStep(); });
+}
+
+void EndCredit::hide() {
+  onHidden_ = {};
+  endStep();
+}
+
+View& EndCredit::beginStep(Callback<> onHidden) {
+  onHidden_ = std::move(onHidden);
+  step_ = addGroup();
+  return *step_;
+}
+
+void EndCredit::fadeStepOut(Duration time) {
+  if (!fadeOut_.isPending()) {
+    step_->cancelAnimations();
+    fadeOut_ = step_->animate({.alpha = 0, .time = time, .onComplete = [this] { endStep(); }});
+  }
+}
+
+void EndCredit::endStep() {
+  stopEffects();
+  if (arrival_) {
+    arrival_->stop();
+  }
+  step_.remove();
+  onHidden_.callOnce();
+}
+
+void EndCredit::stopEffects() {
+  for (SpineHelper* effect : std::exchange(effects_, {})) {
+    effect->stopAndClear();
+  }
+}
+
+}  // namespace zq

@@ -1,0 +1,249 @@
+#include "config/settings.hpp"
+#include "model/game_manager.hpp"
+#include "model/tutorial.hpp"
+#include "model/wallet.hpp"
+#include "scene/club_room/unlock_chara.hpp"
+#include "scene/part_progress.hpp"
+#include "scene/part_start_animation.hpp"
+#include "support/flow_play.hpp"
+#include "util/audio_manager.hpp"
+#include "view/ads/ads_helper.hpp"
+#include "view/bad_end.hpp"
+
+namespace zq {
+namespace {
+
+using testing::Contains;
+
+class BetweenPartsPlay : public FlowPlay {
+protected:
+  void closeFanfare() {
+    waitForScene(PART_PROGRESS_SCENE.name);
+    tapAt(0, 0);
+  }
+
+  void tapNextDay() {
+    waitForScene("scene.next_date");
+    wait(5s);
+    tap(frame("next_day_ja"));
+  }
+};
+
+TEST_F(BetweenPartsPlay, AWonPartLeadsIntoTheNextWhichChargesItsLifeAfterTheFirstTimeTutorial) {
+  start();
+  const int before = lives();
+  win("part_1_survey_1");
+  wait(1500ms);
+  screenshot("part_clear");
+  EXPECT_EQ(progress().mostAdvancedPartId(), "part_1_survey_1");
+  closeFanfare();
+  wait(1s);
+  screenshot("life_use");
+  EXPECT_FALSE(canTap(text("消費して進む")));
+  waitFor(text("ライフについて"));
+  EXPECT_TRUE(player().tutorial().isClear("lifeTicket"));
+  tap(frame("btn_close"));
+  tap(text("消費して進む"));
+  waitFor(text("starts part_1_question_1"));
+  EXPECT_EQ(lives(), before - 1);
+
+  tap(text("win"));
+  waitForScene(PART_PROGRESS_SCENE.name);
+  wait(3s);
+  pressKey("enter");
+  waitFor(text("starts part_1_story_2"));
+  EXPECT_EQ(lives(), before - 1);
+
+  win("part_0_survey_1");
+  closeFanfare();
+  EXPECT_EQ(progress().mostAdvancedPartId(), "part_1_question_1");
+}
+
+TEST_F(BetweenPartsPlay, WithoutLivesTheRoadEndsInThePartList) {
+  start();
+  player().tutorial().clear("lifeTicket");
+  clearUpTo("part_1_survey_1");
+  player().user().setLife(0, 0);
+  win("part_1_survey_1");
+  closeFanfare();
+  tap(text("消費して進む"));
+  wait(500ms);
+  EXPECT_EQ(progress().getPartData("part_1_question_1").playCount, 0);
+  tap(text("パート一覧に戻る"));
+  waitForScene(CHAPTER_SELECT_SCENE.name);
+  EXPECT_TRUE(canTap(text("最初の尋問")));
+  EXPECT_TRUE(sees(text("-1")));
+}
+
+TEST_F(BetweenPartsPlay, NewMembersAreAnnouncedOnceAndAChapterWithoutItsDayGoesStraightOn) {
+  start();
+  dir.write("patches/json/extra/chapters.json", R"({"data": [
+    {"chapterId": "one", "parts": [{"partId": "intro", "type": "調査"},
+      {"partId": "a", "type": "調査", "appearCharactersAtClubRoom": ["ノア", "アカリ", "ネムリ"]},
+      {"partId": "b", "type": "調査"}]},
+    {"chapterId": "two", "parts": [{"partId": "c", "type": "調査"}]}]})");
+  dir.write("patches/json/extra/next_date.json", R"({"data": []})");
+  game().files.usePatches(dir.path() / "patches");
+  win("a", "extra");
+  closeFanfare();
+  wait(1s);
+  screenshot("club_arrival");
+  EXPECT_TRUE(sees(text("』『ネムリ』がやってきました！")));
+  EXPECT_FALSE(sees(text("アカリ")));
+  tap(text("OK"));
+  waitFor(text("starts b"));
+
+  win("a", "extra");
+  closeFanfare();
+  waitFor(text("starts b"));
+  tap(text("win"));
+  waitFor(text("starts c"));
+  EXPECT_THAT(events, testing::Not(Contains("clear_chapter_1")));
+
+  tap(text("win"));
+  EXPECT_TRUE(logged.takeWarning("次のチャプターがありません。"));
+}
+
+TEST_F(BetweenPartsPlay, TheNextDayCountsDownAndPaysForTheFirstShareOnly) {
+  start();
+  int thuds = 0;
+  ui().se.played.connect(game().scope,
+                         [&](const std::string& path) { thuds += path == "audio/se/don.mp3"; });
+  win("part_0_story_2");
+  waitForScene("scene.next_date");
+  EXPECT_TRUE(progress().isClearedChapter("chapter_0"));
+  EXPECT_THAT(events, Contains("clear_chapter_1"));
+  EXPECT_FALSE(sees(text("13")));
+  wait(3s);
+  screenshot("next_date");
+  EXPECT_TRUE(sees(text("13")));
+  EXPECT_EQ(thuds, 1);
+  tap(frame("next_day_ja"));
+  wait(500ms);
+  EXPECT_FALSE(sees(text("次に進む前に…")));
+
+  const auto share = [&] {
+    tap(text("シェアする"));
+    tap(text("Twitter"));
+    tap(text("コピーしてシェア"));
+    waitFor(text("シェアありがとうございます"));
+    tap(text("閉じる"));
+    waitFor(text("starts part_1_story_1"));
+    wait(3s);
+  };
+  tapNextDay();
+  waitFor(text("チケットが1枚"));
+  share();
+  EXPECT_EQ(player().wallet().lifeTicket(), 1);
+  EXPECT_EQ(progress().mostAdvancedPartId(), std::nullopt);
+  EXPECT_FALSE(ui().ads.isBlocked());
+
+  win("part_0_story_2");
+  tapNextDay();
+  waitFor(text("※シェア報酬はありません"));
+  share();
+  EXPECT_EQ(player().wallet().lifeTicket(), 1);
+}
+
+TEST_F(BetweenPartsPlay, DecliningTheEarlyClearAfterTheNextDayReturnsToThePartList) {
+  start();
+  clearUpTo("part_1_story_2");
+  win("part_1_story_2");
+  tapNextDay();
+  tap(text("閉じる"));
+  waitFor(text("早期クリアスタート確認"));
+  tap(frame("btn_close"));
+  waitForScene(CHAPTER_SELECT_SCENE.name);
+  EXPECT_TRUE(canTap(text("終わらない合宿")));
+  EXPECT_EQ(progress().getPartData("part_2_story_1").playCount, 0);
+}
+
+TEST_F(BetweenPartsPlay, TheTrueEndRollsItsCreditsClearsItsChapterAndReturnsHome) {
+  start();
+  win("part_6_story_4");
+  waitForScene("scene.end_credit");
+  EXPECT_TRUE(progress().isClearedChapter("chapter_6"));
+  EXPECT_THAT(player().gameManager().getUnlockCharas(), Contains("ノア"));
+  EXPECT_THAT(events, Contains("clear_true_end"));
+  wait(2s);
+  screenshot("end_title");
+  EXPECT_TRUE(sees(frame("text_true")) && ui().ads.isBlocked());
+  wait(8s);
+  screenshot("end_credits");
+  wait(16s);
+  screenshot("end_maker");
+  waitFor(text("クリアおめでとうございます！"));
+  wait(2s);
+  screenshot("end_card");
+  tap(frame("btn_close"));
+  waitFor(text("本編クリア アンケート"));
+  wait(500ms);
+  screenshot("end_questionnaire");
+  tap(frame("btn_close"));
+  waitForScene("scene.home");
+}
+
+TEST_F(BetweenPartsPlay, TheCreditsCanBeSkipped) {
+  start();
+  win("part_6_story_3");
+  waitFor(frame("text_normal"));
+  EXPECT_FALSE(progress().isClearedChapter("chapter_6"));
+  tap(frame("btn_skip"));
+  const DisplayObject& line = waitFor(text("灯野アカリ"));
+  const double y = line.y;
+  wait(500ms);
+  EXPECT_EQ(line.y, y);
+  tap(frame("btn_skip"));
+  waitFor(text("クリアおめでとうございます！"), 700ms);
+  wait(2s);
+  EXPECT_TRUE(sees(text("クリアおめでとうございます！")));
+}
+
+TEST_F(BetweenPartsPlay, AnEpisodesEndAsksAboutItsChapterThenAnnouncesWhoJoined) {
+  start();
+  win("after_judge_1", "after_normal_end");
+  waitFor(text("後日譚「灯台もと暗し」 アンケート"));
+  tap(frame("btn_close"));
+  waitFor(text("部室に『ネムリ』がやってきました！"));
+  tap(text("OK"));
+  waitForScene("scene.home");
+}
+
+TEST_F(BetweenPartsPlay, TheBadEndTakesOneTapAndOnlyOnceItsWordsHaveAppeared) {
+  BadEndView& card = startBlank().add<BadEndView>();
+  std::string heard;
+  for (int showing = 0; showing < 2; ++showing) {
+    heard.clear();
+    card.show([&] { heard += "start "; }, [&] { heard += "complete"; });
+    wait(1900ms);
+    tapAt(0, 0);
+    EXPECT_EQ(heard, "");
+    wait(200ms);
+    screenshot("bad_end");
+    tapAt(0, 0);
+    tapAt(0, 0);
+    EXPECT_EQ(heard, "start ");
+    wait(600ms);
+    EXPECT_EQ(heard, "start complete");
+  }
+}
+
+TEST_F(BetweenPartsPlay, TheSmallOverlaysTakeThemselvesDown) {
+  start();
+  game().showOverlay(PART_START_ANIMATION_SCENE);
+  wait(900ms);
+  screenshot("part_start");
+  wait(1200ms);
+  EXPECT_EQ(game().scenes.overlayId(), "");
+
+  int completions = 0;
+  game().showOverlay(UNLOCK_CHARA_SCENE,
+                     {.charaIds = {"nobody", "ネムリ"}, .onComplete = [&] { ++completions; }});
+  tap(text("OK"));
+  wait(500ms);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(game().scenes.overlayId(), "");
+}
+
+}  // namespace
+}  // namespace zq

@@ -1,0 +1,113 @@
+#include "scene/home.hpp"
+
+#include "model/early_clear_bonus.hpp"
+#include "model/item_bag.hpp"
+#include "model/login_bonus.hpp"
+#include "model/product_item_bag.hpp"
+#include "model/tutorial.hpp"
+#include "scene/club_room/club_room.hpp"
+#include "support/flow_play.hpp"
+
+namespace zq {
+namespace {
+
+class HomePlay : public FlowPlay {
+protected:
+  /// Logged in, with today's bonus already taken.
+  void startQuietly() {
+    start();
+    waitUntil([this] { return player().user().isLoggedIn(); }, "the login");
+    player().loginBonuses().getTodayBonus(clock.now());
+  }
+
+  void goHome() {
+    game().gotoScene2(HOME_SCENE);
+    waitForScene(HOME_SCENE.name);
+  }
+
+  int goods() {
+    return player().wallet().money() + player().wallet().fukubikiken() +
+           player().wallet().lifeTicket();
+  }
+
+  const Finder bonus = text("デイリーボーナス！");
+  const Finder review = text("アプリのレビュー");
+};
+
+TEST_F(HomePlay, TheDailyBonusWaitsForTheLoginAndComesOnceADay) {
+  server.drop();
+  startAt();
+  screenshot("home");
+  EXPECT_FALSE(sees(bonus));
+  server.heal();
+  waitFor(bonus);
+  const int paid = goods();
+  EXPECT_GT(paid, 0);
+  wait(2s);
+  screenshot("home_bonus");
+
+  startAt();
+  wait(1s);
+  EXPECT_FALSE(sees(bonus));
+  EXPECT_EQ(goods(), paid);
+  EXPECT_EQ(player().itemBag().costumeBag.howManyNumber("アカリ_body_basic"), 1);
+}
+
+TEST_F(HomePlay, TheTrueEndIsExplainedOnceAndAReviewIsAskedForAtMostEvery90Days) {
+  startQuietly();
+  clearUpTo("part_6_story_4");
+  goHome();
+  wait(1s);
+  EXPECT_FALSE(player().tutorial().isClear("true_end"));
+  waitFor(text("TRUE END解放条件"));
+  tap(frame("btn_close"));
+  waitFor(review);
+  tap(text("しない"));
+  waitUntilGone(review);
+
+  goHome();
+  wait(2s);
+  EXPECT_FALSE(sees(text("TRUE END解放条件")));
+  progress().setIsPartCleared("part_6_story_4");
+  goHome();
+  EXPECT_FALSE(sees(review));
+  clock.advance(91 * 24h);
+  goHome();
+  waitFor(review);
+}
+
+TEST_F(HomePlay, AnEarlyClearWonInTimeIsRewardedAtHomeOnceTheServerConfirmsIt) {
+  startQuietly();
+  clearUpTo("part_6_story_3");
+  player().earlyClear().start(game().scope, EarlyClear::START_CONDITION_PART, {});
+  wait(100ms);
+  clock.advance(47h);
+  win("part_6_story_3");
+  waitForScene("scene.end_credit");
+
+  server.drop("/achievementHistories");
+  goHome();
+  waitFor(text("早期ボーナスの受け取りに失敗しました"));
+  tap(text("閉じる"));
+  server.heal();
+  goHome();
+  waitForScene("scene.reward_receive_popup");
+  EXPECT_TRUE(player().productItemBag().hasItem("early_bonus"));
+  EXPECT_FALSE(player().earlyClear().canReceivedReward());
+  game().hideOverlay();
+  waitFor(text("TRUE END解放条件"));
+}
+
+TEST_F(HomePlay, ATapOrEnterLeadsToTheClubRoom) {
+  startQuietly();
+  defineScene<ContainerScene<decltype(CLUB_ROOM_SCENE)::Params>>(game(), CLUB_ROOM_SCENE);
+  goHome();
+  tapAt(0, 0);
+  waitForScene(CLUB_ROOM_SCENE.name);
+  goHome();
+  pressKey("enter");
+  waitForScene(CLUB_ROOM_SCENE.name);
+}
+
+}  // namespace
+}  // namespace zq
