@@ -145,6 +145,13 @@ Json rankingRewardFor(const Event& event, int rank) {
   return nullptr;
 }
 
+std::vector<std::string> vipsOf(const Call& call, const Event& event) {
+  const auto vips = call.seed("vips.json")["data"].items();
+  const JsonReader* vip = findIf(
+      vips, [&](const JsonReader& record) { return record["charaId"].text() == event.charaId; });
+  return vip ? (*vip)["ownerIds"].texts() : std::vector<std::string>{};
+}
+
 /// Equal points share a rank.
 Response ranking(const Call& call) {
   const long userId = call.userId();
@@ -154,6 +161,7 @@ Response ranking(const Call& call) {
       "FROM bond_points JOIN users ON users.id = user_id WHERE event_id = ? "
       "ORDER BY point DESC, user_id",
       event.id);
+  const std::vector<std::string> vipUserIds = vipsOf(call, event);
   Json reply{{"isClosed", event.group.isClosed},
              {"joinNum", rows.size()},
              {"ranks", Json::array()},
@@ -165,7 +173,8 @@ Response ranking(const Call& call) {
                                 {"userId", row.longInteger(1)},
                                 {"userName", textOrNull(2)},
                                 {"point", row.integer(3)},
-                                {"iconCharaId", textOrNull(4)}});
+                                {"iconCharaId", textOrNull(4)},
+                                {"isVip", contains(vipUserIds, row.text(1))}});
     }
     if (row.longInteger(1) == userId) {
       reply["myRank"] = {{"rankNum", row.integer(0)}, {"point", row.integer(3)}};

@@ -8,6 +8,7 @@
 #include "scene/club_room/journal.hpp"
 #include "scene/club_room/locker_room.hpp"
 #include "scene/club_room/mall.hpp"
+#include "scene/club_room/present.hpp"
 #include "scene/club_room/unlock_chara.hpp"
 #include "scene/club_room/user_profile.hpp"
 #include "scene/coin_shop.hpp"
@@ -37,6 +38,7 @@ void defineScenes(Game& game) {
   defineEmptyScene(game);
   defineClubRoomScene(game);
   defineMallScene(game);
+  definePresentScene(game);
   definePartTimeJobScene(game);
   defineHandoverScene(game);
   definePointCampaignScene(game);

@@ -61,6 +61,7 @@ TEST_F(Hub, AChosenPairAndBackgroundStayAndThePairTalks) {
   tap(text("これで設定する"));
   tap(frame("btn_change_bg"));
   tap(text("所持数：3"));
+  wait(300ms);
   screenshot("hub_bgs");
   tap(text("これで設定する"));
 

@@ -24,27 +24,27 @@ def tile(c, emoji, colour):
     return button(c, colour, 22).emoji(emoji, y=c.h * 0.38, size=c.h * 0.5, shadow=2)
 
 
-# The hub. The middle of the bottom edge stays free for the banner ad.
-JOB = 212, 652
+# The hub. The bottom hundred units stay free for the banner ad.
+JOB = 992, 425
 for name, label, emoji, colour, size, at in (
-    ("job", "アルバイト", "🧺", GREEN, 150, JOB),
-    ("arcade", "商店街", "🏮", ORANGE, 150, (975, 412)),
-    ("present", "プレゼント", "🎁", PINK, 150, (955, 552)),
-    ("club_magazine", "部誌", "📔", PURPLE, 150, (1105, 552)),
-    ("main_story", "メインストーリー", "🔭", CYAN, 240, (1296, 580)),
+    ("job", "アルバイト", "🧺", GREEN, 140, JOB),
+    ("arcade", "商店街", "🏮", ORANGE, 140, (872, 510)),
+    ("present", "プレゼント", "🎁", PINK, 140, (1000, 556)),
+    ("club_magazine", "部誌", "📔", PURPLE, 140, (1130, 556)),
+    ("main_story", "メインストーリー", "🔭", CYAN, 220, (1310, 508)),
 ):
     orb(f"btn_{name}_icon", emoji, colour, at, size)
     caption(
         frame(f"btn_{name}_ja", size, size, at),
         label,
         size * 0.82,
-        25 if size < 200 else 28,
+        23 if size < 200 else 26,
         colour,
     )
-orb("btn_job_icon2", "⏳", SLATE, JOB)
-orb("btn_job_icon3", "💰", GOLD, JOB).draw(sparkle(120, 28, 20), WHITE, glow=(GOLD, 2))
+orb("btn_job_icon2", "⏳", SLATE, JOB, 140)
+orb("btn_job_icon3", "💰", GOLD, JOB, 140).draw(sparkle(112, 26, 20), WHITE, glow=(GOLD, 2))
 orb("btn_club_magazine", "📔", PURPLE, (960, 632))
-button(frame("btn_job_skip", 130, 54, at=(366, 688)), ORANGE).icon("fast_forward", 30, 25, 28).text(
+button(frame("btn_job_skip", 130, 54, at=(1135, 472)), ORANGE).icon("fast_forward", 30, 25, 28).text(
     "短縮", 80, 25, 23
 )
 for name, icon, label, colour, at in (

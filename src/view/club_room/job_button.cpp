@@ -11,23 +11,23 @@ JobButton::JobButton(Ui& ui, const Options& options)
       finishedIcon_(addPositionedButton(atlas::CLUB_ROOM, "btn_job_icon3.png",
                                         {.onTap = options.onReceiveTimeJobReward})) {
   runningTexts_.addText(
-      tr("調達中"), {.x = -498, .y = 258, .fontSize = 20, .color = colors::neonRed, .anchorX = 0});
-  runningTexts_.addText(tr("完了まで"), {.x = -498, .y = 281, .fontSize = 20, .anchorX = 0});
+      tr("調達中"), {.x = 278, .y = 42, .fontSize = 20, .color = colors::neonRed, .anchorX = 0});
+  runningTexts_.addText(tr("完了まで"), {.x = 278, .y = 65, .fontSize = 20, .anchorX = 0});
   runningTexts_.addPositionedButton(atlas::CLUB_ROOM, "btn_job_skip.png",
                                     {.onTap = options.onTapShorten});
   finishedTexts_.addText(
       tr("調達完了"),
-      {.x = -498, .y = 257, .fontSize = 20, .color = colors::lightBlue, .anchorX = 0});
+      {.x = 278, .y = 41, .fontSize = 20, .color = colors::lightBlue, .anchorX = 0});
   finishedTexts_.addText(
       tr("報酬を受け取る"),
-      {.x = -498, .y = 281, .fontSize = 24, .color = colors::lightBlue, .anchorX = 0});
+      {.x = 278, .y = 65, .fontSize = 24, .color = colors::lightBlue, .anchorX = 0});
   notWorking();
 }
 
 View& JobButton::addTextPlate() {
   View& texts = addGroup();
   texts.add<Rect>(
-      {.x = -414, .y = 270, .width = 182, .height = 56, .color = {0, 0.7}, .cornerRadius = 10});
+      {.x = 362, .y = 54, .width = 182, .height = 56, .color = {0, 0.7}, .cornerRadius = 10});
   return texts;
 }
 

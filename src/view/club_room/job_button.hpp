@@ -33,7 +33,7 @@ private:
   Image& label_ = addPositioned(atlas::CLUB_ROOM, "btn_job_ja");
   View& runningTexts_ = addTextPlate();
   View& finishedTexts_ = addTextPlate();
-  Text& countdown_ = runningTexts_.addText("", {.x = -332, .y = 278, .fontSize = 22, .anchorX = 1});
+  Text& countdown_ = runningTexts_.addText("", {.x = 444, .y = 65, .fontSize = 22, .anchorX = 1});
 };
 
 }  // namespace zq

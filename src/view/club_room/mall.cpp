@@ -131,8 +131,8 @@ void Mall::addScrollArrows(TableView& list) {
     fadeInOut(arrow, {.minAlpha = 0.4, .time = 1600ms});
     return arrow;
   };
-  Image& up = addArrow(-170, -90);
-  Image& down = addArrow(228, 90);
+  Image& up = addArrow(-170, 90);
+  Image& down = addArrow(228, -90);
   up.isVisible = false;
   list.limitReached.connect(list.scope(), [&up, &down](ScrollView::Edge edge) {
     up.isVisible = edge == ScrollView::Edge::bottom;

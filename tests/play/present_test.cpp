@@ -1,0 +1,68 @@
+#include "scene/club_room/present.hpp"
+
+#include "model/item_bag.hpp"
+#include "model/kizuna_event.hpp"
+#include "scene/reward_receive_popup.hpp"
+#include "support/club_play.hpp"
+
+namespace zq {
+namespace {
+
+class Giving : public ClubPlay {
+protected:
+  void chooseThreeFavourites() {
+    start();
+    player().itemBag().putInPresent("金平糖", 4);
+    enter(PRESENT_SCENE, {.eventId = "bond/ゴウ"});
+    screenshot("present_charas");
+    tap(frame("0_akari_1"));
+    tap(text("選択"));
+    waitFor(text("プレゼント確認"));
+    tap(text("1個"));
+    tap(text("3個"));
+    EXPECT_TRUE(sees(text("キズナレベル：1 → 2")));
+    wait(300ms);
+    screenshot("present_confirm");
+    tap(text("プレゼントする"));
+    tap(text("渡す"));
+  }
+
+  int held() { return player().itemBag().presentBag.howManyNumber("金平糖"); }
+};
+
+TEST_F(Giving, AGiftWithTheVideoBonusGoesToTheChosenCharactersBond) {
+  chooseThreeFavourites();
+  tap(text("動画を見る"));
+  waitFor(text("225"), 20s);
+  EXPECT_EQ(player().kizunaEvents().findById("bond/アカリ")->point, 225);
+  EXPECT_EQ(held(), 1);
+
+  waitFor(text("OK"));
+  wait(3s);
+  screenshot("present_points");
+  tap(text("OK"));
+  wait(1s);
+  screenshot("present_line");
+  waitUntil(
+      [this] {
+        pressKey("escape");
+        return game().scenes.overlayId() == REWARD_RECEIVE_POPUP_SCENE.name;
+      },
+      "the rewards");
+  waitFor(text("最初の謎"));
+  game().hideOverlay();
+  waitFor(text("大好物！"));
+  wait(600ms);
+  screenshot("present_page");
+}
+
+TEST_F(Giving, AFailedPostSaysSoAndKeepsThePresents) {
+  chooseThreeFavourites();
+  server.drop("/friendPoints");
+  tap(text("見ない"));
+  waitFor(text("通信に失敗しました。"));
+  EXPECT_EQ(held(), 4);
+}
+
+}  // namespace
+}  // namespace zq
