@@ -12,6 +12,7 @@
 #include "scene/chapter_select.hpp"
 #include "scene/chara_level_detail.hpp"
 #include "support/club_play.hpp"
+#include "util/spine_helper.hpp"
 
 namespace zq {
 namespace {
@@ -94,6 +95,29 @@ TEST_F(Hub, BirthdayPresentsPileUpOnTheFloor) {
   for (const DisplayObject* cake : cakes) {
     EXPECT_LT(cake->y, 230);
   }
+}
+
+TEST_F(Hub, ConfettiFallsOnlyWhileAVipsCharacterIsOnStage) {
+  start();
+  server.seed(
+      "vips.json",
+      fmt::format(
+          R"({{"data": [{{"vipId": 1, "name": "VIP", "eventId": 1, "charaId": "アカリ", "ownerIds": [{}], "candidateIds": []}}]}})",
+          player().user().id()));
+  const Finder confetti{"confetti", [](const DisplayObject& object) {
+                          const auto* effect = dynamic_cast<const SpineHelper*>(&object);
+                          return effect && effect->skeletonName == "effect_confetti" &&
+                                 effect->isAnimationStarted();
+                        }};
+  enter(CLUB_ROOM_SCENE, {.settingBg = "温室"});
+  waitFor(confetti);
+  EXPECT_EQ(ClubRoomActor(player().db).roomBgId(), "温室");
+
+  tap(frame("btn_change_character"));
+  tap(frame("0_akari_1"));
+  tap(frame("3_gou_1"));
+  tap(text("これで設定する"));
+  EXPECT_FALSE(sees(confetti));
 }
 
 TEST_F(Hub, TheBondScreenWaitsForTheEvents) {

@@ -1,5 +1,6 @@
 #include "scene/club_room/present.hpp"
 
+#include "model/character_log.hpp"
 #include "model/item_bag.hpp"
 #include "model/kizuna_event.hpp"
 #include "scene/reward_receive_popup.hpp"
@@ -54,6 +55,37 @@ TEST_F(Giving, AGiftWithTheVideoBonusGoesToTheChosenCharactersBond) {
   waitFor(text("大好物！"));
   wait(600ms);
   screenshot("present_page");
+}
+
+TEST_F(Giving, ANewMemberIsCelebratedBeforeTheRewards) {
+  chooseThreeFavourites();
+  server.answer("/friendPoints", 200, R"({"kizunaEventRecord": {"sumPoint": 150}, "rewards": [
+    {"id": 1, "unlockCharacterIds": ["ノア"], "stillIds": ["アカリ_1"]}]})");
+  tap(text("見ない"));
+  waitFor(text("OK"));
+  wait(3s);
+  tap(text("OK"));
+  waitUntil(
+      [this] {
+        pressKey("escape");
+        return sees(text("がやってきました！"));
+      },
+      "the celebration");
+  EXPECT_EQ(game().scenes.overlayId(), "");
+  tap(text("OK"));
+  waitForScene(REWARD_RECEIVE_POPUP_SCENE.name);
+  EXPECT_EQ(player().gameManager().getUnlockCharas().back(), "ノア");
+}
+
+TEST_F(Giving, AGiftStillCountsAfterThePlayerHasLeft) {
+  chooseThreeFavourites();
+  server.stall("/friendPoints");
+  tap(text("見ない"));
+  wait(1s);
+  enter(EMPTY_SCENE);
+  server.heal();
+  waitUntil([this] { return held() == 1; }, "the presents to leave the bag");
+  EXPECT_EQ(player().characterLogs().findByCharaId("アカリ").characterStories.size(), 1u);
 }
 
 TEST_F(Giving, AFailedPostSaysSoAndKeepsThePresents) {

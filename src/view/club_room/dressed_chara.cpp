@@ -1,8 +1,6 @@
 #include "view/club_room/dressed_chara.hpp"
 
-#include "model/character.hpp"
 #include "view/button.hpp"
-#include "view/chara_spine_cache.hpp"
 
 namespace zq {
 namespace {
@@ -14,20 +12,6 @@ void addLetteredButton(View& parent, const std::string& frame, Vec2 at, Callback
 }
 
 }  // namespace
-
-DressedChara::DressedChara(Ui& ui) : View(ui) {
-  moveTo(-380, -80);
-  setScale(0.7);
-}
-
-void DressedChara::show(const Character& chara) {
-  clear();
-  SpineHelper& spine = ui.charaSpineCache.get(chara, *this);
-  spine.setMixedSkin(chara.getMixSkin());
-  spine.setAnimation(Character::DEFAULT_ANIMATION, true);
-  spine.startAnimation();
-  shown_.onCancel([this, &spine, id = chara.charaId] { ui.charaSpineCache.hide(id, spine); });
-}
 
 void addExchangeButton(View& parent, Vec2 position, Callback<> onTap) {
   addLetteredButton(parent, "btn_exchange", position, onTap);

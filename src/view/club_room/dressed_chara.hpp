@@ -1,23 +1,16 @@
 // A character who stands at the left of a page in the costumes worn now.
 #pragma once
 
-#include "view/view.hpp"
+#include "view/club_room/chara_figure.hpp"
 
 namespace zq {
 
-struct Character;
-
-class DressedChara : public View {
+class DressedChara : public CharaFigure {
 public:
-  explicit DressedChara(Ui& ui);
+  explicit DressedChara(Ui& ui) : CharaFigure(ui, {.x = -380, .y = -80, .scale = 0.7}) {}
 
-  /// Also draws the same character anew.
-  void show(const Character& chara);
   /// Gives the skeleton back to the cache.
-  void clear() { shown_.cancel(); }
-
-private:
-  Scope shown_ = scope().child();
+  void clear() { hide(); }
 };
 
 /// The way to the costume exchange, which stands below the character.
