@@ -1,6 +1,7 @@
 #include "app/scenes.hpp"
 
 #include "scene/chapter_select.hpp"
+#include "scene/chara_level_detail.hpp"
 #include "scene/chara_list.hpp"
 #include "scene/club_room/club_room.hpp"
 #include "scene/club_room/costume_convert.hpp"
@@ -41,6 +42,7 @@ void defineScenes(Game& game) {
   definePresentScene(game);
   definePartTimeJobScene(game);
   defineHandoverScene(game);
+  defineCharaLevelDetailScene(game);
   definePointCampaignScene(game);
   definePresentCampaignScene(game);
   defineStoryScene(game);

@@ -18,4 +18,6 @@ struct CharaLevelDetailParams {
 inline constexpr SceneId<CharaLevelDetailParams> CHARA_LEVEL_DETAIL_SCENE{
     "scene.chara_level_detail"};
 
+void defineCharaLevelDetailScene(class Game& game);
+
 }  // namespace zq

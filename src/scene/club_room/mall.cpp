@@ -10,6 +10,7 @@
 #include "scene/club_room/club_room.hpp"
 #include "scene/container_scene.hpp"
 #include "scene/header.hpp"
+#include "scene/point_campaign_popups.hpp"
 #include "scene/vantor_product_shop.hpp"
 #include "util/analytics.hpp"
 #include "util/audio_manager.hpp"
@@ -110,6 +111,12 @@ private:
       campaignState_ = CampaignState::failed;
       tellOfMissingCampaigns();
     });
+  }
+
+  void showEventDetail() {
+    if (const auto running = campaigns_.getActiveCampaigns(); running.size() == 1) {
+      campaignPopups_.showDetail(*running.front());
+    }
   }
 
   void tellOfMissingCampaigns() {
@@ -251,6 +258,7 @@ private:
             .onLoadFukubiki = std::bind_front(&MallScene::loadBoxes, this),
             .onTapFukubiki = std::bind_front(&MallScene::confirmDraw, this),
             .showFukubikiDetail = [this](const FukubikiBox& box) { detail_.show(box); },
+            .showEventDetail = [this] { showEventDetail(); },
             .selectPresent = [this](const Present& present) { selectPresent(present); },
             .onTapShop = [this] { gotoShop(); }};
   }
@@ -279,6 +287,7 @@ private:
                                    [this](const Costume& costume) {
                                      costumeDetail_.show(costume, player.characters(), stories_);
                                    }});
+  PointCampaignPopups campaignPopups_{game, popups_};
   View& effects_ = popups_.addGroup();
   CostumeDetail& costumeDetail_ = popups_.add<CostumeDetail>();
   ConvertedFukubikiItems& converted_ = popups_.add<ConvertedFukubikiItems>();

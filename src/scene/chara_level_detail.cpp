@@ -1,0 +1,265 @@
+#include "scene/chara_level_detail.hpp"
+
+#include "config/settings.hpp"
+#include "model/app_info.hpp"
+#include "model/character.hpp"
+#include "model/club_room/birthday.hpp"
+#include "model/event_reward_bag.hpp"
+#include "model/item_bag.hpp"
+#include "model/user.hpp"
+#include "scene/club_room/club_room.hpp"
+#include "scene/club_room/costume_convert.hpp"
+#include "scene/club_room/gift_flow.hpp"
+#include "scene/club_room/mall.hpp"
+#include "scene/container_scene.hpp"
+#include "scene/header.hpp"
+#include "view/achievement_list.hpp"
+#include "view/back_btn.hpp"
+#include "view/bond/chara_level_detail.hpp"
+#include "view/bond/kizuna_event_ranking.hpp"
+#include "view/bond/kizuna_event_rewards.hpp"
+#include "view/bond/skill_card_list.hpp"
+#include "view/club_room/present_select_popup.hpp"
+#include "view/modal.hpp"
+#include "view/modal_variants.hpp"
+#include "view/tutorial.hpp"
+
+namespace zq {
+namespace {
+
+constexpr Duration RANK_RETRY = 1000ms;
+constexpr double BAND_HEIGHT = 149;
+
+class CharaLevelDetailScene : public ContainerScene<CharaLevelDetailParams> {
+public:
+  using ContainerScene::ContainerScene;
+
+private:
+  void willShow() override;
+  void willHide() override { header_.hide(); }
+  void didHide() override { view_.hide(); }
+
+  bool findEvent();
+  void showEvent();
+  void fetchRank();
+  void goBack();
+  void gotoMall();
+
+  void showRanking();
+  void offerRankingReward(const std::optional<BondReward>& reward);
+  void showAchievements(const Ranking::Rank& rank);
+  void showRewards();
+  void showSkillCards();
+  void showPresents();
+  void playGift(const CharaLevelActor::Added& gift);
+
+  void showWaitMessage() { ui.modal.show(visit, {.message = tr("しばらくお待ち下さい...")}); }
+  Callback<> tell(const char* key) {
+    return [this, key] { ui.modal.showNotice(visit, tr(key)); };
+  }
+
+  KizunaEvents& events_ = player.kizunaEvents();
+  const BondCatalogues catalogues_{player};
+  /// All three are known, or else the waiting notice covers the screen.
+  const KizunaEvent* event_ = nullptr;
+  const KizunaGroup* group_ = nullptr;
+  const Character* chara_ = nullptr;
+  bool isBackFromMall_ = false;
+
+  View& page_ = container.addGroup();
+  CharaLevelDetail& view_ = page_.add<CharaLevelDetail>(
+      {.onTapRanking = [this] { showRanking(); },
+       .onTapPresent = [this] { showPresents(); },
+       .onTapSkillCard = [this] { showSkillCards(); },
+       .onTapRewardBtn = [this] { showRewards(); },
+       .onTapHowToPlayBtn = [this] { tutorial_.show({.tutorialIds = {"キズナptについて"}}); },
+       .onTapGachaBtn = [this] { gotoMall(); },
+       .onTapExchangeBtn = [this] { game.showOverlay(COSTUME_CONVERT_SCENE); }});
+  Image& band_ = page_.addImage(
+      "image/ui/black.png", {0, (CONTENT_HEIGHT - BAND_HEIGHT) / 2, CONTENT_WIDTH, BAND_HEIGHT});
+  View& popups_ = container.addGroup();
+  Header header_{game, page_, popups_};
+  BackBtn& back_ = page_.add<BackBtn>({.onRelease = [this] { goBack(); }});
+
+  KizunaEventRanking& ranking_ = popups_.add<KizunaEventRanking>(player.characters());
+  AchievementList& achievements_ = popups_.add<AchievementList>();
+  SkillCardList& skillCards_ = popups_.add<SkillCardList>(player.user());
+  TutorialView& tutorial_ = popups_.add<TutorialView>();
+  KizunaEventRewards& rewards_ = popups_.add<KizunaEventRewards>(catalogues_);
+  PresentSelectPopup& presents_ = popups_.add<PresentSelectPopup>();
+  GiftFlow gifts_{game, popups_};
+};
+
+void CharaLevelDetailScene::willShow() {
+  if (presents_.isShown()) {
+    isBackFromMall_ ? presents_.setPresentTable() : presents_.hide();
+  }
+  isBackFromMall_ = false;
+  events_.load();
+  player.birthdays().load();
+
+  view_.show();
+  if (findEvent()) {
+    showEvent();
+  } else {
+    ui.modal.show(visit, {.message = tr("イベント情報を取得中"),
+                          .buttonLabels = {tr("前の画面に戻る")},
+                          .buttonListener = [this] { goBack(); },
+                          .buttonWidth = 240});
+  }
+  events_.dataSet.connect(visit, [this] {
+    if (findEvent()) {
+      ui.modal.hide();
+      showEvent();
+    }
+  });
+  events_.rankingRefused.connect(
+      visit, [this](const std::string& code) { game.appInfo().showModal(code); });
+  gifts_.follow(visit, [this](const CharaLevelActor::Added& gift) { playGift(gift); });
+  header_.show(
+      {.onBack = [this, here = params] { game.gotoScene2(CHARA_LEVEL_DETAIL_SCENE, here); }});
+}
+
+bool CharaLevelDetailScene::findEvent() {
+  event_ = events_.findById(params.eventId);
+  group_ = events_.findGroup(params.eventGroupId);
+  chara_ = event_ ? player.characters().findByCharaId(event_->charaId) : nullptr;
+  return group_ && chara_;
+}
+
+void CharaLevelDetailScene::showEvent() {
+  view_.setKizunaEvent(*event_, *group_, *chara_);
+  fetchRank();
+}
+
+void CharaLevelDetailScene::fetchRank() {
+  events_.getRanking(visit, params.eventId,
+                     {[this](const Ranking& ranking) { view_.setRanking(ranking.myRank); },
+                      [this] { visit.after(RANK_RETRY, [this] { fetchRank(); }); }});
+}
+
+void CharaLevelDetailScene::goBack() {
+  params.onBack ? params.onBack() : game.gotoScene2(CLUB_ROOM_SCENE);
+}
+
+void CharaLevelDetailScene::gotoMall() {
+  game.gotoScene2(MALL_SCENE, {.onBack = [this, here = params] {
+                    isBackFromMall_ = true;
+                    game.gotoScene2(CHARA_LEVEL_DETAIL_SCENE, here);
+                  }});
+}
+
+void CharaLevelDetailScene::showRanking() {
+  const auto show = [this](const Ranking& ranking) {
+    ui.modal.hide();
+    ranking_.show(
+        *event_, *group_, ranking,
+        {.onShown = [this, reward = ranking.myReward] { offerRankingReward(reward); },
+         .onTapAchievement = [this](const Ranking::Rank& rank) { showAchievements(rank); },
+         .onTapRewardBtn =
+             [this] {
+               ranking_.hide();
+               showRewards();
+             }});
+  };
+  const Callback<> onFailure = tell("ランキングが取得できませんでした。");
+  // The request would wait for a login that may never come again.
+  if (!player.user().isLoggedIn()) {
+    onFailure();
+    return;
+  }
+  showWaitMessage();
+  events_.getRanking(visit, params.eventId, {show, onFailure});
+}
+
+void CharaLevelDetailScene::offerRankingReward(const std::optional<BondReward>& reward) {
+  if (event_->getStatus(ui.clock) != KizunaEvent::ST_CLOSED || !reward ||
+      player.eventRewardBag().isAdded(reward->id)) {
+    return;
+  }
+  ui.modal.show(visit, {.message = "イベント終了！報酬を受け取りましょう。",
+                        .buttonLabels = {"閉じる", "受け取る"},
+                        .buttonListener = [this, reward](int button) {
+                          if (button == 2) {
+                            player.charaLevelActor().receiveRewards({*reward});
+                          }
+                        }});
+}
+
+void CharaLevelDetailScene::showAchievements(const Ranking::Rank& rank) {
+  const auto show = [this, name = rank.userName](const Achievements::List& list) {
+    ui.modal.hide();
+    achievements_.show(list, name);
+  };
+  showWaitMessage();
+  player.achievements().load(visit, {.targetUserId = rank.userId,
+                                     .noRetry = true,
+                                     .onSuccess = show,
+                                     .onFailure = tell("実績の取得に失敗しました")});
+}
+
+void CharaLevelDetailScene::showRewards() {
+  rewards_.show({.event = event_,
+                 .isDefaultGroup = group_->isDefault,
+                 .onLoadAchievements =
+                     [this](Callback<const Achievements::List&> take) {
+                       player.achievements().load(visit, {.onSuccess = take});
+                     },
+                 .onLoadRankingBonus =
+                     [this](Callback<const RankingRewards&> take) {
+                       events_.getRankingRewards(visit, params.eventId,
+                                                 {take, tell("データ取得に失敗しました")});
+                     },
+                 .onTapRanking =
+                     [this] {
+                       rewards_.hide();
+                       showRanking();
+                     }});
+}
+
+void CharaLevelDetailScene::showSkillCards() {
+  skillCards_.onTapQuestionIcon = [this] {
+    tutorial_.show(
+        {.tutorialIds = {"特能カードとは"}, .onAction = [this](const std::string& action) {
+           if (action == "ばんとるゲームとの連携方法を開く") {
+             showWebViewModal(ui, game.settings.vkrConnectionHintUrl);
+           }
+         }});
+  };
+  skillCards_.show(*event_, *chara_);
+  const auto reload = [this] { skillCards_.reloadTable(); };
+  player.user().syncVKRCards(visit, {reload, reload});
+}
+
+void CharaLevelDetailScene::showPresents() {
+  const auto exchange = [this] {
+    game.showOverlay(COSTUME_CONVERT_SCENE, {.onHidden = [this] { presents_.setPresentTable(); }});
+  };
+  presents_.show({.character = chara_,
+                  .presentBag = &player.itemBag().presentBag,
+                  .charaLevelActor = &player.charaLevelActor(),
+                  .kizunaEvent = event_,
+                  .onPresent =
+                      [this](const PresentsNum& counts) {
+                        player.charaLevelActor().givePresents(*event_, counts);
+                      },
+                  .onTapGachaBtn = [this] { gotoMall(); },
+                  .onTapExchangeBtn = exchange});
+}
+
+void CharaLevelDetailScene::playGift(const CharaLevelActor::Added& gift) {
+  gifts_.play(gift);
+  presents_.hide();
+  if (event_) {
+    view_.reloadKizunaEventPoint(*event_);
+    fetchRank();
+  }
+}
+
+}  // namespace
+
+void defineCharaLevelDetailScene(Game& game) {
+  defineScene<CharaLevelDetailScene>(game, CHARA_LEVEL_DETAIL_SCENE);
+}
+
+}  // namespace zq
