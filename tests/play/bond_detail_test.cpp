@@ -48,8 +48,9 @@ TEST_F(BondPlay, AGiftRaisesSeveralLevelsAndAFailedOneCostsNothing) {
   tap(text("プレゼントする"));
   tap(text("見ない"));
   waitFor(text("キズナポイントが300上がりました。"));
-  EXPECT_FALSE(canTap(text("OK")));
-  wait(2s);
+  tap(text("OK"));
+  wait(3s);
+  EXPECT_TRUE(sees(text("キズナポイントが300上がりました。"))) << "OK waits for the gauge";
   screenshot("bond_gift");
   tap(text("OK"));
   waitUntil(
