@@ -49,6 +49,40 @@ TEST_F(SideMenuPlay, VolumesAndNotificationSettingsAreKept) {
   waitFor(text("通知設定の取得に失敗しました"));
 }
 
+TEST_F(SideMenuPlay, RowsLeadToTheirScreensAndPages) {
+  configure("__isPresentCampaignEnabled", "true");
+  openMenu(*this);
+  tap(text("お知らせ"));
+  waitFor(text("ザルメノア、開幕"));
+  wait(300ms);
+  screenshot("news");
+  tap(frame("btn_close"));
+  tap(text("スタジオばんとる作品"));
+  tap(text("ストアへ"));
+
+  for (const auto& [row, overlay] : {std::pair{"キャラクター一覧", "scene.chara_list"},
+                                     {"プレゼント企画", "scene.present_campaign"},
+                                     {"ショップへ", "scene.vantor_product_shop"}}) {
+    tap(text(row));
+    waitForScene(overlay);
+    game().sideMenu().show();
+    wait(200ms);
+  }
+  EXPECT_FALSE(sees(text("ショップへ")));
+
+  tap(text("引き継ぎ"));
+  tap(text("お問い合わせ"));
+  wait(1s);
+  EXPECT_EQ(game().scenes.overlayId(), "");
+  EXPECT_THAT(device().system.openedUrls,
+              testing::ElementsAre(EndsWith("/apps"), EndsWith("handover_request?userId=1")));
+
+  game().sideMenu().show();
+  tap(text("キャッシュ削除"));
+  waitFor(text("削除しました"));
+  EXPECT_FALSE(isFile(device().documents / "downloaded_files_init.json"));
+}
+
 TEST_F(SideMenuPlay, ThirtyTapsAndTheRightCodeMakeAnAdmin) {
   configure("__accessCodeDigest", Json(sha1("open")).dump());
   configure("__adminSecret", Json(server.options.secrets.admin).dump());
@@ -84,6 +118,12 @@ TEST_F(SideMenuPlay, DeveloperRowsGrantSwitchAndReset) {
   EXPECT_EQ(std::tuple(player().wallet().money(), player().wallet().lifeTicket(),
                        player().user().getTotalLife()),
             std::tuple(1000, 0, 1));
+  for (const char* row : {"チュートリアル全部確認", "シェア"}) {
+    tap(text(row));
+    wait(400ms);
+    tap(frame("btn_close"));
+    wait(400ms);
+  }
   tap(text("所持カード確認"));
   tap(text("閉じる"));
   tap(text("パッチ変更"));
