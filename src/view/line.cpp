@@ -224,7 +224,8 @@ void LineView::blink() {
 void LineView::holdSkipButton(Scope& wait, const char* key) {
   blockers_.hold(wait, key);
   isSkipHeld_ = true;
-  skipButton.setAvailable(false);
+  skipButton.setEnabled(false);
+  skipButton.tint = 0.5;
 }
 
 void LineView::startEffect(const Page& page) {

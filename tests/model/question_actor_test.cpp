@@ -103,6 +103,17 @@ TEST_F(QuestionActorTest, QuittingDuringTheTurnAnimationKeepsTheLevelThatTheDraw
   EXPECT_TRUE(actor->canTakeCards());
 }
 
+TEST_F(QuestionActorTest, QuittingDuringTheLevelPopupKeepsAFreeDrawAndItsLevel) {
+  open();
+  stopAt = "level";
+  actor->takeCards(1, FREE);
+  restart();
+  open();
+  EXPECT_EQ(actor->level(), 2);
+  EXPECT_EQ(actor->cardsInHand().size(), 6u);
+  EXPECT_EQ(actor->turnLeft(), 12);
+}
+
 TEST_F(QuestionActorTest, OnlyFreeActionsWorkOnTheLastTurnAndTheFifthIsALuckyChance) {
   defineTurns(1);
   open();

@@ -85,6 +85,13 @@ TEST_F(JudgePlay, EvidenceAndAPuzzleClearTheTrial) {
   EXPECT_TRUE(record("part").isCleared);
   EXPECT_EQ(player().wallet().money(), 900);
   EXPECT_TRUE(player().itemBag().costumeBag.isOwn("スダチ_body_casual"));
+
+  enter(JUDGE_SCENE, "part");
+  present("timer");
+  readUntil(text("おかしな所は？"));
+  tapAt(SPOT.x, SPOT.y);
+  closeResult();
+  EXPECT_EQ(player().wallet().money(), 900 + 180) << "a replay pays the smaller reward";
 }
 
 TEST_F(JudgePlay, AnAttemptAfterGivingUpIsPaidLessAndARetriedMistakeIsNotCounted) {

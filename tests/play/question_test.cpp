@@ -135,9 +135,18 @@ TEST_F(QuestionPlay, AsksAndDrawsCostTurnsAndAreKeptOverARestart) {
   screenshot("question_level_up");
   tap(text("OK"));
   settle();
+  const auto hand = [this] {
+    std::vector<std::string> questions;
+    for (const Card& card : saved().cardsInHand) {
+      questions.push_back(card.question);
+    }
+    return questions;
+  };
+  const auto handBefore = hand();
 
   start();
   open();
+  EXPECT_EQ(hand(), handBefore);
   EXPECT_EQ(saved().turnLeft, 7);
   EXPECT_EQ(saved().level, 2);
   EXPECT_TRUE(sees(text("質問その6")) && sees(text("質問その1")) && sees(text("5枚")));
@@ -173,6 +182,22 @@ TEST_F(QuestionPlay, TheFifthActionOffersAFreeAskOrTheCriticalCards) {
   EXPECT_FALSE(sees(frame("chance_ja")));
   EXPECT_FALSE(sees(text("質問する！"))) << "the balloon's card is on the other page";
   EXPECT_EQ(saved().turnLeft, 16);
+}
+
+TEST_F(QuestionPlay, AVideoPaysForTheLuckyAskAndALongSilenceBringsThePrompt) {
+  start();
+  prepare(20, 10);
+  open();
+  for (int action = 1; action <= 4; ++action) {
+    ask(2);
+  }
+  pickCard(2);
+  tap(text("CMを見る"));
+  waitUntil([this] { return saved().cardsUsed.size() == 5; }, "the free ask", 20s);
+  EXPECT_EQ(saved().turnLeft, 16);
+
+  EXPECT_FALSE(sees(frame("balloon_answer_encourage")));
+  waitFor(frame("balloon_answer_encourage"), 180s);
 }
 
 TEST_F(QuestionPlay, AWrongAnswerLeavesTheLastTurnWhereOnlyAVideoDrawsAndThenLoses) {
@@ -219,6 +244,14 @@ TEST_F(QuestionPlay, AnAttemptAfterGivingUpIsPaidLess) {
   answer("テツ");
   collectReward("S");
   EXPECT_EQ(player().wallet().money(), 180);
+}
+
+TEST_F(QuestionPlay, APartWithoutItsRecordsReturnsToTheListUncleared) {
+  start();
+  enter(QUESTION_SCENE, "gone");
+  waitForScene(CHAPTER_SELECT_SCENE.name);
+  EXPECT_FALSE(record("gone").isCleared);
+  EXPECT_TRUE(logged.takeWarning("尋問パートのデータが見つかりません"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "model/product_item_bag.hpp"
 #include "model/tutorial.hpp"
 #include "support/part_play.hpp"
+#include "view/ads/ads_helper.hpp"
 
 namespace zq {
 namespace {
@@ -182,6 +183,44 @@ TEST_F(SurveyPlay, HintsOpenInOrderForAVideoOrWithTheAdRemoval) {
   tap(frame("btn_close"));
   tap(frame("btn_back"));
   EXPECT_EQ(exit, "back");
+}
+
+TEST_F(SurveyPlay, TheTenthFloorDrawnBringsAnAdThatComesBackFromTheShopOnlyOnce) {
+  start();
+  record("part").progressId = 2;
+  define("lines", R"([{"lineId": "広告用会話_アカリ_初期", "pages": [{"text": "お知らせです"}]}])");
+  define("survey_hints",
+         R"([{"partId": "part", "hints": [{"progressId": 2, "text": "二階へ。"}]}])");
+  open("scene.survey_map");
+  const auto visitShop = [this](const std::string& link) {
+    tap(text(link));
+    waitForScene("scene.vantor_product_shop");
+    wait(2s);
+    tap(frame("btn_back"));
+    waitForScene("scene.survey_map");
+    wait(2s);
+  };
+  for (int drawn = 2; drawn <= 10; ++drawn) {
+    EXPECT_FALSE(ui().ads.isBlocked()) << drawn;
+    tap(frame("1f_ja"));
+    wait(500ms);
+  }
+  visitShop("広告撤去する");
+  EXPECT_TRUE(sees(frame("ad_frame")));
+  tap(frame("btn_close"));
+
+  tap(frame("btn_hint_ja"));
+  tap(text("ヒントを見る"));
+  visitShop("ショップへ");
+  EXPECT_FALSE(sees(frame("ad_frame")));
+  EXPECT_TRUE(canTap(text("ヒントを見る")));
+}
+
+TEST_F(SurveyPlay, APartWithoutItsRecordsReturnsToTheList) {
+  start();
+  enter(SURVEY_SCENE, "gone");
+  EXPECT_EQ(readToExit(), "forced");
+  EXPECT_TRUE(logged.takeWarning("fixedGimmickListsが設定されていません"));
 }
 
 TEST_F(SurveyPlay, TheDevelopersKeyWalksThroughAShippedInvestigation) {

@@ -33,15 +33,15 @@ a.slam(wrong, end=1.2).move(
     {0.3 + step * 0.05: ((7 - step) * 3 * (-1) ** step, 0) for step in range(8)}
 )
 
-# In a trial the accused stays in sight, so the words keep to the foot of the screen.
+# In a trial the accused stays in sight, so the words keep low, just above the banner.
 a = fx.animation("good", 2)
 flicker(a.show(lines, colour=fade(WHITE, 0.7)), 2).during(0, 2)
 shock_wave(a, wave, 0.1, GOLD)
-a.slam(word("見破った！", GOLD, 150), 0.1, end=2, y=190, rotate=-5)
-a.burst(fx.spark, 0.3, 24, 700, 1.2, (GOLD, WHITE), y=190)
+a.slam(word("見破った！", GOLD, 150), 0.1, end=2, y=140, rotate=-5)
+a.burst(fx.spark, 0.3, 24, 700, 1.2, (GOLD, WHITE), y=140)
 a.flash(0, length=0.3)
 
 a = fx.animation("bad", 2)
 a.cover("#20084070").during(0, 2)
-sinking = a.show(word("的はずれ……", PURPLE, 130), y=190).during(0.1, 2, 0.3)
+sinking = a.show(word("的はずれ……", PURPLE, 130), y=140).during(0.1, 2, 0.3)
 sinking.move({0.1: (0, -70), 1.2: (0, 0)}, EASE_OUT).rotate({0.9: 0, 1.2: 7}, OVERSHOOT)

@@ -106,6 +106,10 @@ void QuestionActor::takeCards(int number, ActionOptions options) {
   }
   const std::vector<Card> taken = draw(number);
   isLevelEarned_ = !canTakeCards() && deckHasLevel(attempt_.level + 1);
+  if (isLevelEarned_ && options.noDecrementTurn) {
+    // A free draw spends no turn, whose save would keep the card and the level during the popup.
+    saveData();
+  }
   const auto afterTurn = [this] {
     if (std::exchange(isLevelEarned_, false)) {
       raiseLevel(LevelUpBy::deck, [this] { endAction(); });
