@@ -61,6 +61,13 @@ Listener::Port::Port(Responder respond) : respond_(std::move(respond)) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
   });
 
+  // What the library refuses by itself gets a code too.
+  set_error_handler(Handler([](const httplib::Request&, httplib::Response& out) {
+    if (out.body.empty()) {
+      write(Refusal{out.status, "bad-request"}, out);
+    }
+  }));
+
   const Handler withoutBody = [this](const httplib::Request& in, httplib::Response& out) {
     write(answer(readRequest(in, "")), out);
   };
@@ -69,6 +76,10 @@ Listener::Port::Port(Responder respond) : respond_(std::move(respond)) {
   // Read by hand, since the library refuses forms over 8 KB and a save is larger.
   Post(".*", [this](const httplib::Request& in, httplib::Response& out,
                     const httplib::ContentReader& read) {
+    // The library would wait for a body that was never announced.
+    if (!in.has_header("Content-Length") && !in.has_header("Transfer-Encoding")) {
+      return write(answer(readRequest(in, "")), out);
+    }
     std::string body;
     const bool isRead = !in.is_multipart_form_data() && read([&](const char* bytes, size_t count) {
       return body.append(bytes, count).size() <= MAX_BODY_BYTES;

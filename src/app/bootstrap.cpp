@@ -117,7 +117,7 @@ void Bootstrap::prepareDownloader() {
         downloaderModule_.exists() ? downloaderModule_ : installedModule(DownloaderParams::MODULE);
     downloader_.emplace(device_.scheduler, device_.http, store_,
                         ScriptDownloader::Options{device_.settings.resUrlBase,
-                                                  device_.options.dataDir / "temporary",
+                                                  device_.options.dataDir / "tmp/patches",
                                                   readOrBuiltIn(module, DownloaderParams::read)});
     attempt();
   });

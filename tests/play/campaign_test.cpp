@@ -6,6 +6,7 @@
 #include "scene/present_campaign.hpp"
 #include "support/driver.hpp"
 #include "util/audio_manager.hpp"
+#include "view/point_campaign.hpp"
 
 namespace zq {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(CampaignPlay, AGiveawayOpensItsFormOnceEveryConditionIsMet) {
 }
 
 TEST_F(CampaignPlay, APointRewardCanBeClaimedFromItsThreshold) {
-  startAt("scene.empty");
+  View& screen = startBlank();
   PointCampaigns& campaigns = player().pointCampaigns();
   campaigns.load(game().scope);
   wait(0ms);
@@ -49,8 +50,16 @@ TEST_F(CampaignPlay, APointRewardCanBeClaimedFromItsThreshold) {
   for (int i = 0; i < 5; ++i) {
     campaigns.addTemporary(targets.at(i).id);
   }
-  game().showOverlay(POINT_CAMPAIGN_SCENE);
+  screen.add<PointCampaignView>().show(campaigns.addPoint(), [&] {
+    screen.removeSelf();
+    game().showOverlay(POINT_CAMPAIGN_SCENE);
+  });
+  wait(300ms);
+  screenshot("points_gained");
+  waitFor(text("手に入れたポイント数: 50"));
+  tap(text("イベント詳細"));
   tap(text("報酬受取"));
+  wait(300ms);
   screenshot("point_campaign");
   EXPECT_EQ(device().system.openedUrls.size(), 1);
   tap(text("条件未達成").nth(0));

@@ -46,6 +46,10 @@ TEST_F(ServerTest, BadRequestsAreRefusedWithACode) {
             400);
   EXPECT_EQ(ask("POST", "/adminUsers", user().authorize({{"secret", ""}})).status, 403);
   EXPECT_EQ(ask("POST", "/gameData", {{"gameData", std::string(9 << 20, 'x')}}).status, 413);
+  network.tryRequest(scope,
+                     {.method = "PATCH", .url = "/users", .headers = {{"Content-Length", "0"}}},
+                     [this](const Reply& reply) { result = reply.errorCode(); });
+  EXPECT_EQ(settled(), "bad-request");
   EXPECT_EQ(server.sql("SELECT * FROM users").size(), 1);
 }
 
