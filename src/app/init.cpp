@@ -2,6 +2,7 @@
 
 #include "app/analytics_log.hpp"
 #include "app/scenes.hpp"
+#include "devtools/scratch.hpp"
 #include "model/app_info.hpp"
 #include "model/chara_level_actor.hpp"
 #include "model/db_migration.hpp"
@@ -35,6 +36,9 @@ Init::Init(Game& game, std::string launchUrl)
                    game.device.options.dataDir / "analytics.log");
   game.analytics.init();
   migrate(game.player.db);
+  if (game.settings.isTestEnabled && !passSelfCheck()) {
+    return;
+  }
   applyVolumes();
   game.ui.advertising.init(game.player, game.scenes);
 
@@ -57,11 +61,24 @@ Init::Init(Game& game, std::string launchUrl)
                                          [this](const KeyEvent& key) { toggleAutoTap(key); });
   game.appExit().init();
   game.device.system.exiting.connect(scope_, [this] { game_.player.db.appExiting.emit(); });
+  if (game.settings.isSimulator) {
+    runScratch(game);
+  }
 }
 
 void Init::setDefaultRequestKeys() {
   game_.device.network.defaultKeyValues = {{"gameId", game_.settings.projectName},
                                            {"patchVer", getPatchVer(game_.files)}};
+}
+
+bool Init::passSelfCheck() {
+  bool hasPassed = false;
+  game_.device.scheduler.protect([&] {
+    selfCheck_ = std::make_unique<SelfCheckMode>(game_.player.services, game_.device.documents);
+    selfCheck_->run();
+    hasPassed = true;
+  });
+  return hasPassed;
 }
 
 void Init::applyVolumes() {

@@ -4,6 +4,7 @@
 #include "app/error_handler.hpp"
 #include "app/session.hpp"
 #include "core/scope.hpp"
+#include "devtools/self_check.hpp"
 #include "util/warning_alert.hpp"
 
 namespace zq {
@@ -18,6 +19,7 @@ public:
 
 private:
   void setDefaultRequestKeys();
+  bool passSelfCheck();
   void applyVolumes();
   void enterFirstScene();
   void addLifeBanner();
@@ -32,6 +34,7 @@ private:
   ErrorHandler errorHandler_;
   std::optional<Session> session_;
   class View& banners_;
+  std::unique_ptr<SelfCheckMode> selfCheck_;
   Timer autoTap_;
 };
 

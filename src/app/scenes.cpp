@@ -1,5 +1,6 @@
 #include "app/scenes.hpp"
 
+#include "devtools/debug_scene.hpp"
 #include "scene/chapter_select.hpp"
 #include "scene/chara_level_detail.hpp"
 #include "scene/chara_list.hpp"
@@ -37,6 +38,7 @@ namespace zq {
 
 void defineScenes(Game& game) {
   defineEmptyScene(game);
+  defineDebugMenuScene(game);
   defineClubRoomScene(game);
   defineMallScene(game);
   definePresentScene(game);

@@ -10,7 +10,27 @@ namespace {
 /// In the order of `CostumeType`. "hear" is how saves spell the hair slot.
 constexpr std::array SLOT_KEYS{"hear", "body", "accessory"};
 
-Character readMaster(const JsonReader& json) {
+void readState(Character& character, const JsonReader& json, const SkinCombination& defaults) {
+  for (size_t slot = 0; slot < SLOT_KEYS.size(); ++slot) {
+    character.currentSkins[slot] = json["currentSkins"][SLOT_KEYS[slot]].text(defaults.skins[slot]);
+  }
+  character.isIntroduced = json["isIntroduced"].flag();
+  character.isDiscoveredFavorite = json["isDiscoveredFavorite"].flag();
+}
+
+Json writeState(const Character& character) {
+  Json row{{"charaId", character.charaId}};
+  for (size_t slot = 0; slot < SLOT_KEYS.size(); ++slot) {
+    row["currentSkins"][SLOT_KEYS[slot]] = character.currentSkins[slot];
+  }
+  putIfSet(row, "isIntroduced", character.isIntroduced);
+  putIfSet(row, "isDiscoveredFavorite", character.isDiscoveredFavorite);
+  return row;
+}
+
+}  // namespace
+
+Character Character::read(const JsonReader& json) {
   Character character{
       .charaId = json["charaId"].text(),
       .name = json["name"].text(),
@@ -32,26 +52,6 @@ Character readMaster(const JsonReader& json) {
   return character;
 }
 
-void readState(Character& character, const JsonReader& json, const SkinCombination& defaults) {
-  for (size_t slot = 0; slot < SLOT_KEYS.size(); ++slot) {
-    character.currentSkins[slot] = json["currentSkins"][SLOT_KEYS[slot]].text(defaults.skins[slot]);
-  }
-  character.isIntroduced = json["isIntroduced"].flag();
-  character.isDiscoveredFavorite = json["isDiscoveredFavorite"].flag();
-}
-
-Json writeState(const Character& character) {
-  Json row{{"charaId", character.charaId}};
-  for (size_t slot = 0; slot < SLOT_KEYS.size(); ++slot) {
-    row["currentSkins"][SLOT_KEYS[slot]] = character.currentSkins[slot];
-  }
-  putIfSet(row, "isIntroduced", character.isIntroduced);
-  putIfSet(row, "isDiscoveredFavorite", character.isDiscoveredFavorite);
-  return row;
-}
-
-}  // namespace
-
 bool Character::isFavoritePresent(std::string_view presentId) const {
   return contains(favoritePresents, presentId);
 }
@@ -72,7 +72,7 @@ Characters::Characters(Database& db, FileLoader& files) : document_(db, "charact
   const auto combinations = SkinCombinations::load(files);
   const auto rows = document_.read().items();
   for (const JsonReader& master : loadMasterFile(files, FILE_PATH)["data"].items()) {
-    Character& character = data.emplace_back(readMaster(master));
+    Character& character = data.emplace_back(Character::read(master));
     const JsonReader* row = findIf(rows, [&](const JsonReader& saved) {
       return saved["charaId"].maybeText() == character.charaId;
     });

@@ -11,6 +11,9 @@ namespace zq {
 struct Character {
   static constexpr char DEFAULT_ANIMATION[] = "ノーマル";
 
+  /// Without what is saved.
+  static Character read(const JsonReader& json);
+
   bool isFavoritePresent(std::string_view presentId) const;
   /// Changes memory only; `Characters::save` makes it last.
   void setSkin(std::string skin, CostumeType costumeType);

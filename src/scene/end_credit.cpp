@@ -22,7 +22,7 @@ namespace {
 
 /// The address of the announcement follows it.
 constexpr char SHARE_TEXT[] =
-    "『ザルメノア』をクリア！ 彗星の夜、眠らぬ者が謎を解く。 #ザルメノア #Vantor ";
+    "『ザルメノア』をクリア！ 彗星の夜、眠らぬ者が謎を解く。 #ザルメノア #天文部工房 ";
 
 enum class Step { title, credits, card, questionnaire, clubMembers };
 

@@ -9,6 +9,7 @@
 #include "util/push_notification.hpp"
 #include "util/translator.hpp"
 #include "view/app_exit.hpp"
+#include "view/device_resource_info.hpp"
 #include "view/view.hpp"
 
 namespace zq {
@@ -36,6 +37,10 @@ Game::~Game() {
 
 AppExitView& Game::appExit() {
   return part<AppExitView>(ui);
+}
+
+DeviceResourceInfo& Game::deviceResourceInfo() {
+  return part<DeviceResourceInfo>(ui);
 }
 
 AppInfo& Game::appInfo() {

@@ -49,6 +49,7 @@ public:
 
   // The frame.
   class AppExitView& appExit();
+  class DeviceResourceInfo& deviceResourceInfo();
   class AppInfo& appInfo();
   class PatchStore& patches();
   class SideMenu& sideMenu();

@@ -58,6 +58,8 @@ private:
 
   void didHide() override {
     title_.hide();
+    // Enter leaves the screen even while the bonus is up.
+    loginBonus_.hide();
     ui.ads.showFooters();
   }
 

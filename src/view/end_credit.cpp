@@ -1,11 +1,9 @@
 #include "view/end_credit.hpp"
 
-#include "config/settings.hpp"
 #include "model/chapter.hpp"
 #include "util/spine_helper.hpp"
 #include "view/club_room/unlock_club_room_chara.hpp"
-#include "view/titled_popup.hpp"
-#include "view/web_page.hpp"
+#include "view/web_form_popup.hpp"
 
 namespace zq {
 namespace {
@@ -112,31 +110,12 @@ void EndCredit::showEndCardCollect(Callback<const std::string&> onShare, Callbac
 }
 
 void EndCredit::showQuestionnaire(const std::string& url, Callback<> onHidden) {
-  View& layer = beginStep(std::move(onHidden));
-  TitledPopup& popup = layer.add<TitledPopup>({.title = tr("アンケート"),
-                                               .panelWidth = 1240,
-                                               .panelHeight = 560,
-                                               .hideQuestionIcon = true,
-                                               .hideTableView = true,
-                                               .hideInfoIcon = true});
-  popup.alpha = 1;
+  WebFormPopup& popup =
+      beginStep(std::move(onHidden))
+          .add<WebFormPopup>(
+              {.title = tr("アンケート"), .speech = tr("アンケートのセリフ"), .url = url});
   popup.onTapClose = [this] { fadeStepOut(CARD_FADE); };
-
-  View& guide = popup.fg.addGroup(-425, 0);
-  guide.addFrame(atlas::COMMON, "neko", {.y = 105, .scale = 0.85});
-  guide.addPanel("3x3_story_popup.png", {.y = -135, .width = 310, .height = 190});
-  guide.addFrame(atlas::COMMON, "balloon_tail", {.y = -32});
-  guide.addText(tr("アンケートのセリフ"),
-                {.x = -130, .y = -205, .fontSize = 20, .width = 264, .anchorX = 0, .anchorY = 0});
-
-  View& form = popup.fg.addGroup(122, -10);
-  form.addPanel("3x3_bg_with_line_neon_red.png", {.width = 770, .height = 490});
-  addWebView(form,
-             {.width = 720, .height = 440, .url = url, .hasBackground = ui.settings.isSimulator});
-  popup.closeButton.toFront();
-
-  layer.alpha = 0;
-  layer.animate({.alpha = 1, .time = CARD_FADE});
+  popup.fadeIn();
 }
 
 void EndCredit::showClubMembers(const std::vector<const Character*>& characters,

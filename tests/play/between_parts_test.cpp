@@ -202,7 +202,7 @@ TEST_F(BetweenPartsPlay, TheCreditsCanBeSkipped) {
 TEST_F(BetweenPartsPlay, AnEpisodesEndAsksAboutItsChapterThenAnnouncesWhoJoined) {
   start();
   win("after_judge_1", "after_normal_end");
-  waitFor(text("後日譚「灯台もと暗し」 アンケート"));
+  waitFor(text("番外編「灯台もと暗し」 アンケート"));
   tap(frame("btn_close"));
   waitFor(text("部室に『ネムリ』がやってきました！"));
   tap(text("OK"));

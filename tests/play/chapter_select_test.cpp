@@ -97,7 +97,7 @@ TEST_F(ChapterSelectPlay, ConditionsHideThenLockThenOpenTheTrueEnd) {
   openChapterSelect({.partIdToScroll = "part_6_story_4"});
   screenshot("part_list");
   tap(text("？？？"));
-  waitFor(text("本編の第6章\n後日譚の後日譚\nのクリアが必須です。"));
+  waitFor(text("本編の第6章\n後日譚の番外編\nのクリアが必須です。"));
   wait(200ms);
   screenshot("part_locked");
   tap(text("閉じる"));

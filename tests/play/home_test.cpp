@@ -4,6 +4,7 @@
 #include "model/item_bag.hpp"
 #include "model/login_bonus.hpp"
 #include "model/product_item_bag.hpp"
+#include "model/survey/choice.hpp"
 #include "model/tutorial.hpp"
 #include "scene/club_room/club_room.hpp"
 #include "support/flow_play.hpp"
@@ -96,6 +97,38 @@ TEST_F(HomePlay, AnEarlyClearWonInTimeIsRewardedAtHomeOnceTheServerConfirmsIt) {
   EXPECT_FALSE(player().earlyClear().canReceivedReward());
   game().hideOverlay();
   waitFor(text("TRUE END解放条件"));
+}
+
+TEST_F(HomePlay, ANewPlayerGetsFromTheTitleThroughTheFirstStoryIntoTheInvestigation) {
+  startAt();
+  wait(5s);
+  tap(text("閉じる"));
+  waitUntilGone(bonus);
+  tapAt(0, 0);
+  waitForScene(CLUB_ROOM_SCENE.name);
+  const auto choiceSets = ChoiceSets::load(game().files, "json/main/choices.json");
+  const auto answerRightly = [&] {
+    for (const ChoiceSet& set : choiceSets.data) {
+      const Finder answer = text(findIf(set.choices, &Choice::isCorrect)->text);
+      if (set.choiceId.starts_with("part_0_story_1") && canTap(answer)) {
+        tap(answer);
+      }
+    }
+  };
+  const auto pressEnterUntil = [&](const std::function<bool()>& isDone) {
+    for (int presses = 0; !isDone(); ++presses) {
+      require(presses < 600, "Enter does not get there: " + screenTexts());
+      answerRightly();
+      pressKey("enter");
+      wait(200ms);
+    }
+  };
+  pressEnterUntil([this] { return canTap(frame("btn_main_story_icon")); });
+  tap(frame("btn_main_story_icon"));
+  tap(text("七十七年ぶりの夜"));
+  waitForScene(STORY_SCENE.name);
+  pressEnterUntil([this] { return progress().lastPlayedPartId() == "part_0_survey_1"; });
+  EXPECT_EQ(progress().mostAdvancedPartId(), "part_0_story_1");
 }
 
 TEST_F(HomePlay, ATapOrEnterLeadsToTheClubRoom) {

@@ -11,6 +11,7 @@
 #include "util/device.hpp"
 #include "view/ads/ads_helper.hpp"
 #include "view/card_list.hpp"
+#include "view/device_resource_info.hpp"
 #include "view/modal.hpp"
 #include "view/modal_variants.hpp"
 #include "view/side_menu.hpp"
@@ -38,6 +39,12 @@ void DeveloperRows::addSwitches() {
     view_.addSwitchRow(
         {name, settings.*key, [&settings, key = key](bool isOn) { settings.set(key, isOn); }});
   }
+  DeviceResourceInfo& monitor = game_.deviceResourceInfo();
+  view_.addSwitchRow({.title = "デバイスリソース",
+                      .isOn = monitor.isShown(),
+                      .onChange = [&monitor](bool isOn) { isOn ? monitor.show() : monitor.hide(); },
+                      .offLabel = "非表示",
+                      .onLabel = "表示"});
 }
 
 void DeveloperRows::addAdTrials() {

@@ -1,0 +1,28 @@
+#include "devtools/scratch.hpp"
+
+#include "model/user.hpp"
+#include "scene/game.hpp"
+#include "view/view.hpp"
+
+namespace zq {
+namespace {
+
+/// Try a view out here. As committed, it shows nothing and changes nothing.
+void scratch(Game& game) {
+  [[maybe_unused]] User& user = game.player.user();
+  [[maybe_unused]] View& group =
+      game.ui.layers.banners.addGroup(CONTENT_CENTER.x, CONTENT_CENTER.y);
+}
+
+}  // namespace
+
+void runScratch(Game& game) {
+  try {
+    scratch(game);
+    log::print("scratch", "success");
+  } catch (const std::exception& error) {
+    log::print("scratch", "failure", error.what());
+  }
+}
+
+}  // namespace zq

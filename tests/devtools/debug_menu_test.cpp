@@ -1,0 +1,88 @@
+#include "model/preference.hpp"
+#include "model/user.hpp"
+#include "support/driver.hpp"
+#include "util/device.hpp"
+#include "view/device_resource_info.hpp"
+
+namespace zq {
+namespace {
+
+class DebugMenuPlay : public Play {
+protected:
+  void open() {
+    startAt("scene.debug_menu");
+    waitUntil([this] { return player().user().isLoggedIn(); }, "the login");
+    tap(text("デバッグメニュー"));
+    wait(200ms);
+  }
+};
+
+TEST_F(DebugMenuPlay, GrantsShowAtOnceTheVolumeIsSavedAndASwipeClosesTheList) {
+  open();
+  for (const char* row : {"SPライフ+100", "福引券+10", "マネー+1000", "管理ユーザーになる"}) {
+    tap(text(row));
+  }
+  wait(100ms);
+  EXPECT_TRUE(sees(text("SPライフ: 100")) && sees(text("マネー: 1000\n福引券: 10")));
+  EXPECT_EQ(server.count("/adminUsers"), 0) << "there is no secret";
+
+  const Vec2 label = waitFor(text("音量")).contentBounds().center() - CONTENT_CENTER;
+  drag({label.x + 100, label.y + 36}, {label.x, label.y + 36});
+  EXPECT_EQ(device().audio.masterVolume(), 0.5);
+  EXPECT_EQ(player().preference().audioVolume(), 0.5);
+  game().deviceResourceInfo().show();
+  wait(1s);
+  screenshot("debug_menu");
+
+  drag({450, -80}, {600, -80});
+  wait(200ms);
+  EXPECT_GT(waitFor(text("福引券+10")).contentBounds().x, CONTENT_CENTER.x + 640);
+}
+
+TEST_F(DebugMenuPlay, TheHandoverNeedsTheLatestVersion) {
+  open();
+  server.drop();
+  tap(text("引き継ぎ"));
+  waitFor(text("アプリが最新版ではありません。"));
+  tap(text("OK"));
+  server.heal();
+  tap(text("引き継ぎ"));
+  wait(300ms);
+  EXPECT_TRUE(canTap(frame("btn_close")));
+}
+
+TEST_F(DebugMenuPlay, PlaysAVideoAndRaisesItsError) {
+  open();
+  tap(text("リワード動画再生"));
+  tap(text("スキップ"));
+  waitUntil([this] { return logged.contains("失敗"); }, "the video's outcome");
+  std::string raised;
+  device().scheduler.onUnhandledError = [&](const std::exception& error) { raised = error.what(); };
+  tap(text("エラーを起こす"));
+  EXPECT_EQ(raised, "テスト用エラーです");
+  logged.takeWarning("テスト用エラーです");
+}
+
+TEST_F(DebugMenuPlay, TheMonitorCountsEachSecondAndGoesOnWhileHidden) {
+  EXPECT_EQ(DeviceResourceInfo::toMegabytes(12.349 * 1024 * 1024), "12.34MB");
+  EXPECT_EQ(DeviceResourceInfo::toMegabytes(3 * 1024 * 1024), "3MB");
+
+  startAt("scene.empty");
+  DeviceResourceInfo& monitor = game().deviceResourceInfo();
+  std::vector<int> rates;
+  monitor.updated.connect(game().scope, [&](const auto& info) { rates.push_back(info.fps); });
+  monitor.show();
+  wait(900ms);
+  EXPECT_TRUE(sees(text("----")));
+  monitor.hide();
+  wait(2200ms);
+  EXPECT_FALSE(sees(text("fps: ")));
+  monitor.show();
+  EXPECT_EQ(findAll(text("fps: ")).size(), 1);
+  ASSERT_EQ(rates.size(), 3);
+  EXPECT_GT(rates[0], 0);
+  EXPECT_NEAR(rates[2], rates[0], 2);
+}
+
+}  // namespace
+}  // namespace zq
