@@ -60,7 +60,7 @@ std::vector<Event> currentEvents(const Call& call, std::optional<std::string> on
     for (const JsonReader& chara : characters) {
       const std::string charaId = chara["charaId"].text();
       const std::string id = group.id + "/" + charaId;
-      if (chara["icon"].exists() && onlyId.value_or(id) == id) {
+      if (chara["icon"].exists() && !chara["isGuise"].flag() && onlyId.value_or(id) == id) {
         events.push_back({id, group, charaId, worded(call, seeds, group, chara)});
       }
     }

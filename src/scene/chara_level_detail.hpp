@@ -9,6 +9,10 @@
 namespace zq {
 
 struct CharaLevelDetailParams {
+  static CharaLevelDetailParams fromTexts(SceneTexts texts) {
+    return {texts["eventId"], texts["eventGroupId"]};
+  }
+
   std::string eventId;
   std::string eventGroupId;
   /// By default the hub.

@@ -88,6 +88,10 @@ private:
 
 }  // namespace
 
+VantorProductShopParams VantorProductShopParams::fromTexts(SceneTexts texts) {
+  return {.productIdToScroll = texts["productIdToScroll"]};
+}
+
 void defineVantorProductShopScene(Game& game) {
   defineScene<VantorProductShopScene>(game, VANTOR_PRODUCT_SHOP_SCENE);
   game.ui.ads.showRemoveAdsProduct = [&game](Callback<> onBack) {

@@ -9,6 +9,8 @@
 namespace zq {
 
 struct VantorProductShopParams {
+  static VantorProductShopParams fromTexts(SceneTexts texts);
+
   /// By default the home screen.
   Callback<> onBack;
   /// The list opens with this product at the top.

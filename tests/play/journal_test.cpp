@@ -9,6 +9,8 @@
 #include "scene/club_room/mall.hpp"
 #include "scene/kizuna_questionnaire.hpp"
 #include "scene/reward_receive_popup.hpp"
+#include "scene/self_ad_action.hpp"
+#include "scene/vantor_product_shop.hpp"
 #include "support/part_play.hpp"
 #include "util/audio_manager.hpp"
 
@@ -69,7 +71,7 @@ TEST_F(JournalPlay, TheWhereToGetListLeadsFromAStillToItsStoryAndOnToACostume) {
   look("journal_costumes");
   tap(frame("btn_info").nth(0));
   look("journal_costume_detail");
-  EXPECT_TRUE(sees(text("Lv.2 「最初の謎」")));
+  EXPECT_TRUE(sees(text("Lv.1 「最初の謎」")));
   closePopup();
 
   tap(frame("btn_back"));
@@ -77,27 +79,25 @@ TEST_F(JournalPlay, TheWhereToGetListLeadsFromAStillToItsStoryAndOnToACostume) {
   EXPECT_TRUE(sees(text("ストーリー開放")));
 }
 
-TEST_F(JournalPlay, MoneyUnlocksAStoryLevelByLevelAndTheListKnowsItAtOnce) {
+TEST_F(JournalPlay, AStoryIsBoughtAfterAVisitToTheShopAndTheListKnowsItAtOnce) {
   player().itemBag().putInCostume("アカリ_body_basic", 1);
   setMoney(299);
   open();
   tap(text("ストーリー付き衣装"));
-  const auto pay = [this](const std::string& price) {
-    tap(text("ストーリー開放").nth(0));
-    look("journal_level_" + price);
-    EXPECT_TRUE(sees(text(price)));
-    tap(text("ストーリー開放"));
-  };
-  pay("100");
-  tap(text("閉じる"));
-  wait(1s);
-  pay("200");
+  tap(text("ストーリー開放").nth(0));
+  look("journal_level");
+  EXPECT_TRUE(sees(text("300")));
+  tap(text("ストーリー開放"));
   waitFor(text("マネーが足りません"));
-  tap(text("閉じる"));
-  EXPECT_EQ(player().wallet().money(), 199);
+  tap(text("ショップへ"));
+  waitForScene(VANTOR_PRODUCT_SHOP_SCENE.name);
+  EXPECT_EQ(player().wallet().money(), 299);
 
-  setMoney(200);
-  wait(400ms);
+  setMoney(300);
+  tap(frame("btn_back"));
+  waitForScene(JOURNAL_SCENE.name);
+  look("journal_level_again");
+  EXPECT_FALSE(sees(text("299")));
   tap(text("ストーリー開放"));
   tap(text("閉じる"));
   waitForScene(REWARD_RECEIVE_POPUP_SCENE.name);
@@ -106,6 +106,12 @@ TEST_F(JournalPlay, MoneyUnlocksAStoryLevelByLevelAndTheListKnowsItAtOnce) {
   tap(text("キャラストーリー"));
   tap(text("最初の謎"));
   waitForScene(STORY_SCENE.name);
+}
+
+TEST_F(JournalPlay, AnAnnouncementOpensTheNamedCharactersPage) {
+  execClubRoomAdAction(game(), "scene=club_room.journal&characterId=アカリ");
+  waitForScene(JOURNAL_SCENE.name);
+  EXPECT_TRUE(canTap(text("最初の謎")));
 }
 
 TEST_F(JournalPlay, AStoryGrantsItsStillOnceAndAlwaysAsksTheQuestionnaire) {

@@ -67,6 +67,20 @@ TEST_F(UserProfilePlay, ACancelledChoiceIsForgottenAndTheServerJudgesTheName) {
   EXPECT_TRUE(canTap(text("保存する")));
 }
 
+TEST_F(UserProfilePlay, TheIconsGiveAwayNobodyWhomTheStoryStillHides) {
+  Characters& characters = player().characters();
+  characters.findByCharaId("ノア")->isIntroduced = true;
+  open();
+  tap(text("編集"));
+  tap(text("編集"));
+  wait(300ms);
+  screenshot("profile_guises");
+  for (const auto& [id, isOffered] :
+       {std::pair{"ネムリ", false}, {"謎の声", true}, {"ノア", true}, {"謎の少女", false}}) {
+    EXPECT_EQ(sees(frame(*characters.findByCharaId(id)->icon)), isOffered) << id;
+  }
+}
+
 TEST_F(UserProfilePlay, AnotherPlayersAchievementsAreNotShown) {
   Achievements& achievements = player().achievements();
   achievements.data = {{.id = "theirs", .achievedDate = "2024-01-01 00:00:00"}};

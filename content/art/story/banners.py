@@ -2,7 +2,7 @@
 
 from _places import painted
 from kit.art import *
-from kit.figure import draw_bust
+from kit.figure import cast_members, draw_bust
 
 
 def banner(path, size, place, who, variant, title, caption, colour):
@@ -38,7 +38,7 @@ for name in "bond", "halloween":
     c.paste(headline(Canvas(600, 130), title, colour), y=535).stroke(c.box(2), colour, 4)
 
 cards = Atlas("image/skill_card/skill_card.jpg")
-for member in read_json("json/characters.json")["data"]:
+for member in cast_members():
     colour = tuple(channel / 255 for channel in member["color"])
     c = cards.frame(member["skeleton"], 120, 120).fill(radial(lighten(colour, 0.6), darken(colour, 0.5)))
     draw_bust(c, member["charaId"], 60, 62, 84, variant="festive")

@@ -2,9 +2,10 @@
 
 from _places import painted
 from _props import *
+from kit.figure import cast_members
 from kit.screenplay.dialogue import wrap
 
-CAST = read_json("json/characters.json")["data"]
+CAST = cast_members()
 TOUR = dict(main_living="談話室", kitchen="厨房", library="図書室", bedroom="客室", greenhouse="温室", dome="観測ドーム")
 
 

@@ -5,4 +5,4 @@ from .clothes import *
 from .figure import Figure
 from .hair import Hair
 from .poses import AT_CHEEK, CLASPED, FOLDED, ON_CHEST, ON_HIP, RELAXED, SPREAD
-from .posing import draw_bust, draw_figure, find_figure
+from .posing import cast_members, draw_bust, draw_figure, find_figure

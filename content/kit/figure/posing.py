@@ -16,6 +16,11 @@ from .figure import HEAD_SCALE, SLOTS, angles_in, shown_in
 HEAD_HEIGHT = 285 * HEAD_SCALE
 
 
+def cast_members():
+    """The character records, without the guises that stand in for those not met yet."""
+    return [chara for chara in read_json("json/characters.json")["data"] if not chara.get("isGuise")]
+
+
 @functools.cache
 def find_figure(who):
     names = {

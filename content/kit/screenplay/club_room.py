@@ -9,7 +9,7 @@ SLOTS = {"hair": "髪", "body": "体", "accessory": "アクセサリー"}
 VARIANTS = {"basic": "いつもの", "casual": "休日の", "festive": "ハロウィンの"}
 SLOT_NAMES = {"hair": "髪型", "body": "服", "accessory": "アクセサリー"}
 RARITIES = {"basic": (1, 1, 1), "casual": (1, 2, 1), "festive": (2, 3, 1)}
-LEVEL_POINTS = (100, 300, 600)
+STORY_POINTS = 300
 
 
 class ClubRoom(Interpreter):
@@ -59,14 +59,13 @@ class ClubRoom(Interpreter):
                  lineId=self.solo_line(speeches[kind]), **members)
 
     def add_costumes(self):
-        """Nine costumes a member; raising the everyday clothes to their second level unlocks the bond story."""
+        """Nine costumes a member; only the everyday clothes have a level, which unlocks the bond story."""
         for variant, variant_name in VARIANTS.items():
             for (slot, costume_type), rarity in zip(SLOTS.items(), RARITIES[variant]):
                 skin = f"{slot}_{variant}"
                 costume_id = f"{self.who}_{skin}"
-                levels = [{"level": level, "pointCondition": points} for level, points in enumerate(LEVEL_POINTS, 1)]
-                if skin == "body_basic":
-                    levels[1]["characterStoryId"] = f"{self.who}_1"
+                story_level = {"level": 1, "pointCondition": STORY_POINTS, "characterStoryId": f"{self.who}_1"}
+                levels = [story_level] if skin == "body_basic" else []
                 self.add("costumes", costumeId=costume_id, name=variant_name + SLOT_NAMES[slot], costumeType=costume_type,
                          charaId=self.who, skin=skin, rarity=rarity, presentNum=rarity, ownedFirst=variant == "basic",
                          presentId=self.cast[self.who]["favoritePresents"][0], levels=levels)

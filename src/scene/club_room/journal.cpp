@@ -189,8 +189,9 @@ private:
                           .story = stories_.findByStoryId(next->characterStoryId.value_or("")),
                           .price = missing / CostumeActor::POINT_PER_MONEY,
                           .money = player.wallet().money()});
-    levelPage_.onTapLevelUp = [this, id = costume.costumeId, missing] {
-      costumeActor_.addPoint(id, missing);
+    offeredCostumeId_ = costume.costumeId;
+    levelPage_.onTapLevelUp = [this, missing] {
+      costumeActor_.addPoint(offeredCostumeId_, missing);
     };
     levelPage_.show();
   }
@@ -211,15 +212,18 @@ private:
   }
 
   void offerShop() {
-    ui.modal.show(
-        visit,
-        {.message = tr("マネーが足りません。マネーはショップでも購入できます。"),
-         .buttonLabels = {tr("閉じる"), tr("ショップへ")},
-         .buttonListener = [this](int button) {
-           if (button == 2) {
-             game.gotoScene2(VANTOR_PRODUCT_SHOP_SCENE, {wayBack(), game.settings.productIdMoney});
-           }
-         }});
+    const auto backToOffer = [this, backToPage = wayBack()] {
+      backToPage();
+      showCostumeLevelUpPage(*costumes_.findByCostumeId(offeredCostumeId_));
+    };
+    ui.modal.show(visit, {.message = tr("マネーが足りません。マネーはショップでも購入できます。"),
+                          .buttonLabels = {tr("閉じる"), tr("ショップへ")},
+                          .buttonListener = [this, backToOffer](int button) {
+                            if (button == 2) {
+                              game.gotoScene2(VANTOR_PRODUCT_SHOP_SCENE,
+                                              {backToOffer, game.settings.productIdMoney});
+                            }
+                          }});
   }
 
   void celebrate(const std::vector<CharacterStory>& unlocked) {
@@ -242,6 +246,8 @@ private:
   CostumeActor costumeActor_{player};
   /// Whose page is open.
   const Character* chara_ = nullptr;
+  /// Whose level page was opened last.
+  std::string offeredCostumeId_;
 
   View& background_ = container.addGroup();
   JournalCharaSelect& selector_ =
@@ -260,6 +266,10 @@ private:
 };
 
 }  // namespace
+
+JournalParams JournalParams::fromTexts(SceneTexts texts) {
+  return {.characterId = texts["characterId"]};
+}
 
 void defineJournalScene(Game& game) {
   defineScene<JournalScene>(game, JOURNAL_SCENE);

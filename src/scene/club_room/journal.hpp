@@ -10,6 +10,8 @@
 namespace zq {
 
 struct JournalParams {
+  static JournalParams fromTexts(SceneTexts texts);
+
   /// Opens the page of this character at once.
   std::optional<std::string> characterId;
   Callback<> onBack;

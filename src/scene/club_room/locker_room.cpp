@@ -91,6 +91,10 @@ private:
 
 }  // namespace
 
+LockerRoomParams LockerRoomParams::fromTexts(SceneTexts texts) {
+  return {.charaId = texts["charaId"]};
+}
+
 void defineLockerRoomScene(Game& game) {
   defineScene<LockerRoomScene>(game, LOCKER_ROOM_SCENE);
 }

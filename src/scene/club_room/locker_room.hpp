@@ -10,6 +10,8 @@
 namespace zq {
 
 struct LockerRoomParams {
+  static LockerRoomParams fromTexts(SceneTexts texts);
+
   std::optional<std::string> charaId;
   /// A costume that was just won.
   std::optional<std::string> presentCostumeId;

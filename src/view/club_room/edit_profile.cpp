@@ -1,6 +1,6 @@
 #include "view/club_room/edit_profile.hpp"
 
-#include "model/character.hpp"
+#include "model/guise.hpp"
 #include "view/ads/ads_helper.hpp"
 
 namespace zq {
@@ -60,7 +60,7 @@ void EditProfile::setIcon(const std::string& charaId) {
 }
 
 void EditProfile::chooseIcon() {
-  grid_.show({.characters = characters_.getCanUseProfile(),
+  grid_.show({.characters = applyGuises(characters_.getCanUseProfile(), characters_),
               .onSelectCharacter = [this](const Character& chara) {
                 chosenCharaId_ = chara.charaId;
                 setIcon(chara.charaId);
