@@ -56,17 +56,18 @@ void CoinPassbook::purchaseVantorProduct(const VantorProduct& product, const std
                    {"zougenId", zougenId},
                    {"userId", userId_},
                    {"userToken", userToken_}};
-  player_.services.network.tryPost(scope_, "/productPurchases", keys,
-                                   [=, this](const Reply& reply) {
-                                     const JsonReader json = reply.json();
-                                     if (!reply.isOk() || !json.exists()) {
-                                       onComplete({.errorCode = reply.errorCode()});
-                                       return;
-                                     }
-                                     setData(json["coinPassbook"]);
-                                     payIn(product);
-                                     onComplete({.isSuccess = true});
-                                   });
+  const auto onReply = [=, this](const Reply& reply) {
+    const JsonReader json = reply.json();
+    if (!reply.isOk() || !json.exists()) {
+      onComplete({.errorCode = reply.errorCode()});
+      return;
+    }
+    // The coins are spent, so the goods are due even if the new balance cannot be read.
+    scope_.scheduler().protect([&] { setData(json["coinPassbook"]); });
+    payIn(product);
+    onComplete({.isSuccess = true});
+  };
+  player_.services.network.tryPost(scope_, "/productPurchases", keys, onReply);
 }
 
 void CoinPassbook::payIn(const VantorProduct& product) {

@@ -56,6 +56,7 @@ void Header::show(Showing showing) {
 void Header::hide() {
   shown_.cancel();
   view.hide();
+  tutorial_.hide();
 }
 
 void Header::setBBText(std::string text) {

@@ -136,7 +136,11 @@ private:
   }
 
   /// Asks first when rewards that the player has not seen are waiting.
-  Callback<bool> leaving(Callback<> leave) {
+  Callback<bool> leaving(Callback<> changeScene) {
+    const Callback<> leave = [this, changeScene] {
+      game.hideOverlay();
+      changeScene();
+    };
     return [this, leave](bool isExistUncheckedReward) {
       if (!isExistUncheckedReward) {
         leave();

@@ -1,6 +1,7 @@
 #include "view/modal.hpp"
 
 #include "core/lists.hpp"
+#include "platform/display/stage.hpp"
 #include "view/button.hpp"
 
 namespace zq {
@@ -87,6 +88,8 @@ bool Modal::deferUntilFree(Callback<> retry) {
 void Modal::present(Popup& popup, const PopupTransition& transition, Callback<> onHidden,
                     KeyStack::Listener keys) {
   instance_ = &popup;
+  // A button that is being held must not fire from under the modal.
+  layer_.stage().input().cancelTouch();
   onHidden_ = std::move(onHidden);
   layer_.ui.keys.addKeyEventListener(keys_, std::move(keys));
   popup.show(transition);

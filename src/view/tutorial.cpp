@@ -1,5 +1,7 @@
 #include "view/tutorial.hpp"
 
+#include "platform/display/stage.hpp"
+
 namespace zq {
 
 TutorialView::TutorialView(Ui& ui, const Options& options) : PagedPopup(ui, options) {
@@ -8,6 +10,7 @@ TutorialView::TutorialView(Ui& ui, const Options& options) : PagedPopup(ui, opti
 
 void TutorialView::show(Request request) {
   waiting_.cancel();
+  stage().input().cancelTouch();
   Weak blocker = ui.layers.top.add<TapFilter>({.x = CONTENT_CENTER.x, .y = CONTENT_CENTER.y});
   waiting_.onCancel([blocker]() mutable { blocker.remove(); });
   waiting_.after(request.delay, [this, request] {

@@ -1,3 +1,6 @@
+#include <SDL2/SDL.h>
+#include <sanitizer/lsan_interface.h>
+
 #include "extension/marker_text.hpp"
 #include "extension/transition.hpp"
 #include "platform/display/image.hpp"
@@ -38,7 +41,14 @@ protected:
   std::string heard;
 };
 
-TEST_F(Display, ClippingNineSliceMaskAndTintAreRightAtThePixel) {
+class DisplayInAWindow : public Display {
+#ifdef __SANITIZE_ADDRESS__
+  // The OpenGL driver is unloaded without freeing its tables, which would count as our leak.
+  __lsan::ScopedDisabler driverLeaks_;
+#endif
+};
+
+TEST_F(DisplayInAWindow, ClippingNineSliceMaskAndTintAreRightAtThePixel) {
   Group& clipped = root.add<Group>();
   clipped.clip = Box{10, 10, 20, 20};
   clipped.tint = {1, 0, 1};
@@ -62,7 +72,7 @@ TEST_F(Display, ClippingNineSliceMaskAndTintAreRightAtThePixel) {
   }
 }
 
-TEST_F(Display, AStillScreenDrawsNoFrames) {
+TEST_F(DisplayInAWindow, AStillScreenDrawsNoFrames) {
   Text& text = root.add<Text>("静かな夜", Text::Options{.x = 780, .y = 360});
   Window window(stage, "test", {320, 180});
   EXPECT_TRUE(window.present());
@@ -70,6 +80,28 @@ TEST_F(Display, AStillScreenDrawsNoFrames) {
   text.x += 10;
   EXPECT_TRUE(window.present());
   EXPECT_FALSE(scheduler.wantsFrames());
+}
+
+TEST_F(DisplayInAWindow, TheWindowMapsClicksOntoTheCroppedCanvasAndDropsKeyRepeats) {
+  Window window(stage, "test", {640, 360});
+  root.add<Rect>({.x = 340, .y = 100, .width = 4, .height = 4}).setOnTap([this] {
+    heard += "tap ";
+  });
+  stage.input().keyEvent.connect(scope,
+                                 [this](const KeyEvent& key) { heard += key.keyName + " "; });
+  window.minimized.connect(scope, [this] { heard += "minimized"; });
+
+  for (SDL_Event event : std::vector<SDL_Event>{
+           {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 100, .y = 50}},
+           {.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 100, .y = 50}},
+           {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_BACKSPACE}}},
+           {.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_BACKSPACE}}},
+           {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}}}) {
+    SDL_PushEvent(&event);
+  }
+  window.dispatchInput();
+  EXPECT_EQ(heard, "tap back minimized");
+  EXPECT_FALSE(window.present());
 }
 
 TEST_F(Display, ACallbackMayRemoveItsOwnViewAndNothingOfItFiresAfterwards) {

@@ -3,6 +3,7 @@
 #include "support/driver.hpp"
 #include "util/audio_manager.hpp"
 #include "view/bg_text.hpp"
+#include "view/modal.hpp"
 #include "view/number_image.hpp"
 #include "view/widget/table_view.hpp"
 
@@ -40,6 +41,14 @@ TEST_F(ButtonPlay, LocksAfterATapAndIgnoresReleasesOutsideOrWhileDisabled) {
   EXPECT_EQ(taps, 2);
   EXPECT_EQ(sounds, 2);
   EXPECT_EQ(button.xScale, 0.8);
+}
+
+TEST_F(ButtonPlay, DoesNotFireFromUnderAModalThatCameUpWhileItWasHeld) {
+  screen.addButton("3x3_btn_ok_pink.png", {.onTap = count});
+  device().stage.input().press(CONTENT_CENTER);
+  ui().modal.showNotice(screen.scope(), "お知らせ");
+  device().stage.input().release(CONTENT_CENTER);
+  EXPECT_EQ(taps, 0);
 }
 
 TEST_F(ButtonPlay, HandsADragOfMoreThanTenUnitsToItsList) {

@@ -113,6 +113,10 @@ TEST_F(ShopPlay, TheMoneyCounterExplainsItselfOnceThenLeadsToItsProductAndBack) 
   EXPECT_NEAR(waitFor(frame("マネー大")).contentBounds().center().y, 185, 1);
   tap(frame("btn_back"));
   waitForScene("scene.empty");
+
+  tap(frame("icon_ticket_area"));
+  tap(text("ショップへ"));
+  waitForScene("scene.vantor_product_shop");
 }
 
 TEST_F(ShopPlay, TicketsBecomeLivesUntilNoneIsLeft) {

@@ -31,6 +31,9 @@ void Driver::launch() {
   require(writeFile(*options.device.settingsFile, settings.dump()), "cannot write the settings");
 
   app_ = std::make_unique<App>(options, world_.clock);
+  if (const char* size = std::getenv("ZQ_WINDOW")) {
+    std::sscanf(size, "%lfx%lf", &windowSize.width, &windowSize.height);
+  }
   device().stage.setScreenSize(windowSize);
   app_->start();
   step(0ms);

@@ -29,11 +29,17 @@ bool openDevice() {
 }  // namespace
 
 class Sound {
+  static Mix_Chunk* decode(const Path& file) {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    // SDL keeps an error text for each thread, and frees it only for threads of its own.
+    SDL_TLSCleanup();
+    return chunk;
+  }
+
 public:
   Sound() = default;
   explicit Sound(const Path& file)
-      : file_(file),
-        decoding_(std::async(std::launch::async, [file] { return Mix_LoadWAV(file.c_str()); })) {}
+      : file_(file), decoding_(std::async(std::launch::async, decode, file)) {}
   Sound(const Sound&) = delete;
   ~Sound() { Mix_FreeChunk(decoding_.valid() ? decoding_.get() : chunk_); }
 

@@ -76,6 +76,7 @@ private:
 
   void willHide() override {
     header_.hide();
+    presentBox_.hide();
     controls_.hide();
     stage_.hide();
     pile_.hide();
