@@ -1,6 +1,7 @@
 #include "model/present_campaign.hpp"
 
 #include "extension/network.hpp"
+#include "extension/read_reply.hpp"
 
 namespace zq {
 
@@ -30,8 +31,10 @@ bool PresentCampaign::isAllAchieved() const {
 void PresentCampaigns::load(Scope& scope, Network& network,
                             const Outcome<const PresentCampaigns&>& outcome) {
   network.tryGet(scope, "/presentCampaigns", {}, [outcome](const Reply& reply) {
-    if (reply.isOk()) {
-      outcome.onSuccess({reply.json()["data"].list(PresentCampaign::read)});
+    const auto campaigns = readReply(
+        reply, [](const JsonReader& json) { return json["data"].list(PresentCampaign::read); });
+    if (campaigns) {
+      outcome.onSuccess({*campaigns});
     } else {
       outcome.onFailure(reply.errorCode());
     }

@@ -1,7 +1,6 @@
 #include "scene/chara_level_detail.hpp"
 
 #include "config/settings.hpp"
-#include "model/app_info.hpp"
 #include "model/character.hpp"
 #include "model/club_room/birthday.hpp"
 #include "model/event_reward_bag.hpp"
@@ -37,7 +36,7 @@ public:
 private:
   void willShow() override;
   void willHide() override { header_.hide(); }
-  void didHide() override { view_.hide(); }
+  void didHide() override;
 
   bool findEvent();
   void showEvent();
@@ -113,11 +112,17 @@ void CharaLevelDetailScene::willShow() {
       showEvent();
     }
   });
-  events_.rankingRefused.connect(
-      visit, [this](const std::string& code) { game.appInfo().showModal(code); });
   gifts_.follow(visit, [this](const CharaLevelActor::Added& gift) { playGift(gift); });
   header_.show(
       {.onBack = [this, here = params] { game.gotoScene2(CHARA_LEVEL_DETAIL_SCENE, here); }});
+}
+
+/// A banner can lead away from under any popup, and the next visit may be for another event.
+void CharaLevelDetailScene::didHide() {
+  view_.hide();
+  for (Popup* popup : std::array<Popup*, 4>{&ranking_, &achievements_, &skillCards_, &rewards_}) {
+    popup->hide();
+  }
 }
 
 bool CharaLevelDetailScene::findEvent() {

@@ -45,6 +45,7 @@ private:
 
   void willHide() override {
     header_.hide();
+    confirm_.hide();
     ui.bgm.play(bgmBefore_);
   }
 

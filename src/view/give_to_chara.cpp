@@ -19,9 +19,9 @@ constexpr Duration REACTION_AT = THROW_AT + 1500ms;
 constexpr Duration PANEL_AT = REACTION_AT + 1500ms;
 
 /// The points and the level gauge. It removes itself at its "OK", which waits for the gauge.
-class PointPanel : public View {
+class PointPanel : public EffectView {
 public:
-  PointPanel(Ui& ui, const GiveToCharaView::Gift& gift, Callback<> onClosed) : View(ui) {
+  PointPanel(Ui& ui, const GiveToCharaView::Gift& gift, Callback<> onClosed) : EffectView(ui) {
     const int level = gift.kizunaEvent->levelNumberAt(gift.kizunaEvent->point);
     const auto status = gift.kizunaEvent->getPointStatus();
     y = 100;
@@ -100,7 +100,7 @@ void GiveToCharaView::show(Gift gift) {
   fadeIn(FADE_IN);
   held_.after(THROW_AT, [this] { showSendPresent(); });
   held_.after(REACTION_AT, [this] { showAnimSmile(); });
-  held_.after(PANEL_AT, [this] { add<PointPanel>(gift_, [this] { showLine(); }); });
+  held_.after(PANEL_AT, [this] { add<PointPanel>(gift_, [this] { showLine(); }).endWith(held_); });
 }
 
 void GiveToCharaView::hide() {

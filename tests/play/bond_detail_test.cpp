@@ -1,8 +1,10 @@
 // The screen of one bond event.
 #include "model/character.hpp"
+#include "model/character_log.hpp"
 #include "model/item_bag.hpp"
 #include "model/user.hpp"
 #include "scene/chara_level_detail.hpp"
+#include "scene/empty.hpp"
 #include "support/driver.hpp"
 #include "view/bond/chara_point_notices.hpp"
 
@@ -15,6 +17,12 @@ struct BondPlay : Play {
   void open(const std::string& group) {
     game().gotoScene2(CHARA_LEVEL_DETAIL_SCENE, {group + "/アカリ", group});
     waitForScene("scene.chara_level_detail");
+  }
+  void raiseCount(size_t row, int times) {
+    for (int i = 0; i < times; ++i) {
+      tap(frame("btn_small_plus").nth(row));
+      wait(300ms);
+    }
   }
   void givePoints(const std::string& userId, const std::string& group, int points) {
     server.sql(
@@ -34,10 +42,7 @@ TEST_F(BondPlay, AGiftRaisesSeveralLevelsAndAFailedOneCostsNothing) {
   waitFor(text("レベルアップまであと 100pt"));
 
   tap(frame("btn_ties_present_b"));
-  for (int i = 0; i < 6; ++i) {
-    tap(frame("btn_small_plus"));
-    wait(300ms);
-  }
+  raiseCount(0, 6);
   server.drop("/friendPoints");
   tap(text("プレゼントする"));
   tap(text("見ない"));
@@ -63,6 +68,54 @@ TEST_F(BondPlay, AGiftRaisesSeveralLevelsAndAFailedOneCostsNothing) {
   EXPECT_EQ(player().itemBag().presentBag.howManyNumber("金平糖"), 0);
 }
 
+TEST_F(BondPlay, SeveralPresentsCountWithCardsAndVideoAndEachRewardComesOnce) {
+  startAt("scene.empty");
+  server.answer("/vkrConnections", 200, "{}");
+  server.answer("/vkrCards", 200, R"([{"cardId": "card_akari", "num": 4}])");
+  player().user().connectVKR(game().scope, "1", "token", {});
+  open("bond");
+  tap(frame("btn_connection_ja"));
+  waitFor(text("所持枚数: 4枚"));
+  tap(frame("btn_close"));
+
+  tap(frame("btn_ties_present_b"));
+  waitFor(text("プレゼントがありません"));
+  wait(300ms);
+  screenshot("bond_no_presents");
+  tap(frame("btn_close"));
+
+  ItemBag& bag = player().itemBag();
+  bag.putInPresent("金平糖", 7);
+  bag.putInPresent("紅茶", 2);
+  tap(frame("btn_ties_present_b"));
+  tap(text("プレゼントする"));
+  tap(text("OK"));
+  raiseCount(0, 6);
+  raiseCount(1, 1);
+  waitFor(text("獲得キズナpt：325(+28)"));
+  screenshot("bond_presents");
+  tap(text("プレゼントする"));
+  tap(text("動画を見る"));
+  waitFor(text("キズナポイントが530上がりました。"), 20s);
+  wait(1s);
+  screenshot("bond_video_bonus");
+  EXPECT_EQ(bag.presentBag.howManyNumber("金平糖"), 1);
+  EXPECT_EQ(bag.presentBag.howManyNumber("紅茶"), 1);
+
+  // A banner may lead away in the middle of the animation.
+  game().gotoScene2(EMPTY_SCENE);
+  waitForScene("scene.empty");
+  open("bond");
+  tap(frame("btn_ties_present_b"));
+  raiseCount(0, 1);
+  tap(text("プレゼントする"));
+  tap(text("見ない"));
+  waitFor(text("キズナポイントが54上がりました。"));
+  EXPECT_FALSE(sees(text("キズナポイントが530上がりました。")));
+  EXPECT_EQ(player().characterLogs().findByCharaId("アカリ").characterStories.size(), 1u);
+  EXPECT_EQ(bag.costumeBag.howManyNumber("アカリ_accessory_casual"), 1);
+}
+
 TEST_F(BondPlay, AClosedRankingOrdersItsPlayersAndPaysOnce) {
   startAt("scene.empty");
   Driver rival(*this, dir.path() / "rival");
@@ -82,6 +135,12 @@ TEST_F(BondPlay, AClosedRankingOrdersItsPlayersAndPaysOnce) {
   EXPECT_LT(waitFor(text("ライバル")).contentBounds().y,
             waitFor(text("お名前未設定")).contentBounds().y);
   EXPECT_TRUE(player().itemBag().costumeBag.isOwn("アカリ_body_festive"));
+
+  tap(text("実績").nth(0));
+  waitUntil([this] { return !canTap(text("実績").nth(0)); }, "the rival's achievements");
+  wait(1s);
+  screenshot("bond_achievements");
+  tap(frame("btn_close"));
 
   tap(text("報酬"));
   wait(400ms);

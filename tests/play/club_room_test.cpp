@@ -165,6 +165,8 @@ TEST_F(Hub, AJobIsRunShortenedCollectedAndDoubled) {
   const int money = player().wallet().money();
   ui().random.force({12});
   tap(frame("btn_job_icon3"));
+  wait(800ms);
+  screenshot("job_pay_animation");
   waitFor(text("福引券 1枚"));
   wait(500ms);
   screenshot("job_pay");

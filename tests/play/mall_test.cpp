@@ -101,6 +101,25 @@ TEST_F(MallPlay, AnUnconfirmedDrawIsOfferedAgainWhateverElseFails) {
   waitFor(text("ふくびきをすることができません"));
 }
 
+TEST_F(MallPlay, DrawsEarnCampaignPointsAcrossARestart) {
+  enterWithTickets(8);
+  openEventTab();
+  drawCommonPrizes("btn_gacha_single", 1);
+  tap(text("完了"));
+
+  startAt(MALL_SCENE.name);
+  openEventTab();
+  drawCommonPrizes("btn_gacha_single", 1);
+  tap(text("次へ"));
+  tap(frame("btn_close"));
+  wait(300ms);
+  screenshot("mall_event");
+  tap(text("イベント詳細"));
+  waitFor(text("現在のポイント数:13pt"));
+  wait(300ms);
+  screenshot("mall_campaign");
+}
+
 TEST_F(MallPlay, ADeveloperBuysSouvenirs) {
   start();
   game().settings.set(&Settings::isDebug, true);

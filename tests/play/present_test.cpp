@@ -25,6 +25,8 @@ protected:
     wait(300ms);
     screenshot("present_confirm");
     tap(text("プレゼントする"));
+    wait(300ms);
+    screenshot("present_last_question");
     tap(text("渡す"));
   }
 

@@ -38,6 +38,7 @@ void GiftFlow::follow(Scope& visit, Callback<const CharaLevelActor::Added&> onAd
   actor.added.connect(visit, std::move(onAdded));
   visit.onCancel(celebration_.scope().guard([this] {
     playing_.cancel();
+    giving_.hide();
     celebration_.stop();
   }));
 }

@@ -49,6 +49,7 @@ private:
   void didHide() override {
     header_.hide();
     charas_.hide();
+    confirm_.hide();
     page_.hide();
   }
 
