@@ -170,10 +170,17 @@ private:
   void explainEarlyBonus() { showEarlyBonusTutorial(game, tutorial_, wayBack()); }
 
   void startEarlyClear(const Part& part) {
-    player.earlyClear().start(
-        visit, part.partId,
-        {.onSuccess = [this, &part] { enterPart(part); },
-         .onFailure = [this] { ui.modal.showNotice(visit, tr("通信エラーが発生")); }});
+    // No other part may be chosen while the server is being asked for the time.
+    blocker_.disableTap();
+    const auto onSuccess = [this, &part] {
+      blocker_.enableTap();
+      enterPart(part);
+    };
+    const auto onFailure = [this] {
+      blocker_.enableTap();
+      ui.modal.showNotice(visit, tr("通信エラーが発生"));
+    };
+    player.earlyClear().start(visit, part.partId, {onSuccess, onFailure});
   }
 
   void enterPart(const Part& part) {

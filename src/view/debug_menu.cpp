@@ -32,7 +32,7 @@ DebugMenu::DebugMenu(Ui& ui, PlayerState& player, Audio& audio)
                             .width = LIST_WIDTH,
                             .height = CONTENT_HEIGHT,
                             .backgroundColor = DIMMING})),
-      handover_(addGroup().add<HandoverView>()) {
+      handover_(add<HandoverView>()) {
   const auto slideIn = [this] {
     list_.animate({.x = rightEdge() - LIST_WIDTH / 2, .time = SLIDE});
   };
@@ -145,6 +145,7 @@ void DebugMenu::issueCode(const std::string& handoverId, Callback<> showField) {
     alertHandover("引き継ぎコードの発行に成功しました。");
     handover_.hideCreateHandoverId();
     handover_.showHandoverCodeDisplayPopup();
+    handover_.refreshTopPage();
   };
   const auto onFailure = [this, showField](const std::string& errorCode) {
     alertHandover(errorCode == Network::ERR ? "" : errorCode);
@@ -157,10 +158,7 @@ void DebugMenu::restore(const std::string& handoverId, const std::string& code,
                         Callback<> showFields) {
   const auto onSuccess = [this] {
     alertHandover("引き継ぎに成功しました。");
-    // The page with the fields lies beside the top page.
-    while (handover_.parent()->children().size() > 1) {
-      handover_.parent()->children().back()->removeSelf();
-    }
+    handover_.hideHandoverPage();
     handover_.hide();
   };
   const auto onFailure = [this, showFields](const std::string& errorCode) {

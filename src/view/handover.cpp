@@ -127,6 +127,7 @@ void HandoverView::showHandoverCodeDisplayPopup() {
 
 void HandoverView::showHandoverPage() {
   TitledPopup& page = openPage("引き継ぎコード入力");
+  codeEntry_ = page;
   View& fields = page.fg.addGroup();
   const auto addField = [&](double y, const char* label) -> TextField& {
     addLabel(page, y, label);

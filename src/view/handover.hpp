@@ -29,6 +29,7 @@ public:
   void hideCreateHandoverId() { idEntry_.remove(); }
   void showHandoverCodeDisplayPopup();
   void showHandoverPage();
+  void hideHandoverPage() { codeEntry_.remove(); }
 
 private:
   struct MenuRow {
@@ -42,6 +43,7 @@ private:
   const User* user_ = nullptr;
   Listeners listeners_;
   Weak<TitledPopup> idEntry_;
+  Weak<TitledPopup> codeEntry_;
   MenuRow issue_;
   MenuRow check_;
 };

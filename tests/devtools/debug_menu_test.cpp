@@ -51,6 +51,54 @@ TEST_F(DebugMenuPlay, TheHandoverNeedsTheLatestVersion) {
   EXPECT_TRUE(canTap(frame("btn_close")));
 }
 
+TEST_F(DebugMenuPlay, IssuesAHandoverCodeAndRestoresFromIt) {
+  open();
+  const auto fillIn = [this](Vec2 field, const std::string& characters) {
+    wait(400ms);
+    tapAt(field.x, field.y);
+    type(characters);
+  };
+  tap(text("引き継ぎ"));
+  tap(text("引き継ぎコード発行").nth(1));
+  fillIn({0, 30}, "tester");
+  server.drop("/handover");
+  tap(text("コード発行"));
+  tap(text("OK"));
+  EXPECT_TRUE(sees(text("tester")));
+  server.heal();
+  tap(text("コード発行"));
+  waitFor(text("引き継ぎコードの発行に成功しました。"));
+  screenshot("debug_handover");
+  tap(text("OK"));
+  tap(text("閉じる"));
+  waitUntilGone(text("引き継ぎコード確認ページ"));
+  EXPECT_TRUE(canTap(text("引き継ぎコード確認")));
+
+  const std::string code = player().user().handoverCode();
+  tap(text("引き継ぎコード入力"));
+  fillIn({130, -110}, "tester");
+  fillIn({130, 10}, code.substr(0, 4));
+  tap(text("引き継ぎ"));
+  waitFor(text("引き継ぎIdまたは、引き継ぎコードが間違えています。"));
+  tap(text("OK"));
+  fillIn({340, 10}, code.substr(4));
+  tap(text("引き継ぎ"));
+  waitFor(text("引き継ぎに成功しました。"));
+  tap(text("OK"));
+  waitUntilGone(text("引き継ぎコード入力"));
+}
+
+TEST_F(DebugMenuPlay, TheSecretMakesAnAdminAndTheLastRowShowsAnInterstitial) {
+  configure("__adminSecret", '"' + server.options.secrets.admin + '"');
+  open();
+  tap(text("管理ユーザーになる"));
+  waitUntil([this] { return player().user().isAdmin(); }, "the admin's rights");
+  tap(text("インステ広告表示"));
+  waitFor(frame("ad_frame"));
+  wait(2s);
+  screenshot("debug_interstitial");
+}
+
 TEST_F(DebugMenuPlay, PlaysAVideoAndRaisesItsError) {
   open();
   tap(text("リワード動画再生"));

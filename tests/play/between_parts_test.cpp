@@ -175,6 +175,9 @@ TEST_F(BetweenPartsPlay, TheTrueEndRollsItsCreditsClearsItsChapterAndReturnsHome
   waitFor(text("クリアおめでとうございます！"));
   wait(2s);
   screenshot("end_card");
+  tap(text("Twitter"));
+  tap(text("コピーしてシェア"));
+  waitUntil([this] { return contains(events, "share"); }, "the share");
   tap(frame("btn_close"));
   waitFor(text("本編クリア アンケート"));
   wait(500ms);

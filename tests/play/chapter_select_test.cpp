@@ -135,7 +135,11 @@ TEST_F(ChapterSelectPlay, TheEarlyClearMustStartBeforeItsPartAndItsBadgeGoesWhen
   server.heal();
   wait(300ms);
   tap(text("月下美人"));
+  server.stall("/timestamp");
   tap(text("OK!"));
+  wait(500ms);
+  EXPECT_FALSE(canTap(text("月下美人")));
+  server.heal();
   waitFor(text("starts part_2_story_1"));
   wait(3s);
   openChapterSelect({.showLastPlayedPart = true});

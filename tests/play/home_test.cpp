@@ -42,10 +42,15 @@ TEST_F(HomePlay, TheDailyBonusWaitsForTheLoginAndComesOnceADay) {
   EXPECT_FALSE(sees(bonus));
   server.heal();
   waitFor(bonus);
-  const int paid = goods();
-  EXPECT_GT(paid, 0);
-  wait(2s);
+  const int money = player().wallet().money();
+  EXPECT_GT(money, 0);
+  wait(4s);
   screenshot("home_bonus");
+  tap(text("動画視聴で2倍"));
+  tap(text("CMを見る！"));
+  waitFor(text("デイリーボーナスが倍になりました！"));
+  EXPECT_EQ(player().wallet().money(), 2 * money);
+  const int paid = goods();
 
   startAt();
   wait(1s);

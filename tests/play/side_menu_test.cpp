@@ -111,6 +111,10 @@ TEST_F(SideMenuPlay, DeveloperRowsGrantSwitchAndReset) {
   tap(frame("__forcePartSelect"));
   screenshot("developer_rows");
   EXPECT_TRUE(game().settings.forcePartSelect);
+  tap(frame("デバイスリソース"));
+  waitFor(text("fps: "));
+  tap(frame("デバイスリソース"));
+  waitUntilGone(text("fps: "));
   for (const char* row : {"マネー +1000", "チケット+100", "ライフ系0", "freeLife+1", "衣装全ゲット",
                           "問い合わせメール"}) {
     tap(text(row));
