@@ -24,6 +24,17 @@
 #include "view/touch_icon.hpp"
 
 namespace zq {
+namespace {
+
+SceneTexts readSceneTexts(const JsonReader& params) {
+  SceneTexts texts;
+  for (const auto& [name, value] : params.members()) {
+    texts[name] = value.isText() ? value.text() : encodeJson(value.raw());
+  }
+  return texts;
+}
+
+}  // namespace
 
 Init::Init(Game& game, std::string launchUrl)
     : game_(game),
@@ -90,10 +101,11 @@ void Init::enterFirstScene() {
   defineScenes(game_);
   game_.scenes.willShow.connect(
       scope_, [this] { game_.analytics.setCurrentScreen(game_.scenes.currentId()); });
-  if (game_.settings.initialScene.name != HOME_SCENE.name) {
+  const Settings::InitialScene& first = game_.settings.initialScene;
+  if (first.name != HOME_SCENE.name) {
     game_.ui.ads.showFooters();
   }
-  game_.scenes.gotoScene(game_.settings.initialScene.name);
+  game_.scenes.gotoScene(first.name, readSceneTexts(first.params));
 }
 
 void Init::addLifeBanner() {

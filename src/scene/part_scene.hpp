@@ -13,6 +13,10 @@ struct PartResult {
 };
 
 struct PartSceneParams {
+  static PartSceneParams fromTexts(SceneTexts texts) {
+    return {texts["partId"], texts["episodeId"], texts["isStartOver"] == "true"};
+  }
+
   PartStart start() const { return {episodeId, partId, isStartOver}; }
 
   std::string partId;

@@ -14,6 +14,7 @@ namespace {
 
 constexpr char TABLE[] = "push_notification";
 constexpr char NOTIFICATIONS[] = "/api/v1/notifications";
+constexpr Duration RECONNECT_DELAY = 30s;
 
 }  // namespace
 
@@ -85,13 +86,23 @@ HttpRequest PushNotification::request(const char* method, const std::string& pat
 void PushNotification::fetchDue() {
   const std::string path = withQuery("/deliveries", {{"player_id", onesignalUserId_}});
   network_.tryRequest(scope_, request("POST", path), [this](const Reply& reply) {
-    const JsonReader inbox = reply.isOk() ? reply.json() : JsonReader();
-    if (system_.isSuspended()) {
-      std::ranges::copy(inbox["messages"].texts(), std::back_inserter(waiting_));
-    }
-    if (const auto seconds = inbox["nextInSeconds"].maybeInteger()) {
+    const auto fetchAgainIn = [this](Duration delay) {
       nextFetch_.cancel();
-      nextFetch_ = scope_.after(Seconds(std::max(*seconds, 1)), [this] { fetchDue(); });
+      nextFetch_ = scope_.after(delay, [this] { fetchDue(); });
+    };
+    if (reply.isError && !schedules_.empty()) {
+      fetchAgainIn(RECONNECT_DELAY);
+    }
+    if (!reply.isOk()) {
+      return;
+    }
+    const JsonReader inbox = reply.json();
+    if (const auto seconds = inbox["nextInSeconds"].maybeInteger()) {
+      fetchAgainIn(Seconds(std::max(*seconds, 1)));
+    }
+    std::ranges::copy(inbox["messages"].texts(), std::back_inserter(waiting_));
+    if (!system_.isSuspended()) {
+      announceWaiting();
     }
   });
 }

@@ -12,7 +12,7 @@ namespace zq {
 class Database;
 class System;
 
-/// Without the service's key it does nothing. No failure is retried or reported.
+/// Without the service's key it does nothing. A failed change is not retried or reported.
 class PushNotification {
 public:
   PushNotification(Scheduler& scheduler, const Clock& clock, Network& network,
@@ -26,8 +26,8 @@ public:
                 const std::string& message = "通知があります。");
   void cancel(const std::string& name);
 
-  /// When the player comes back, for each message that arrived while the game was minimised. One
-  /// that arrives in front of the player shows nothing.
+  /// For each message when its time comes or, if the game is minimised then, on the player's
+  /// return.
   Signal<const std::string&> received;
 
 private:

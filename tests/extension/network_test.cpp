@@ -1,8 +1,45 @@
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "core/dates.hpp"
 #include "support/online_fixture.hpp"
 
 namespace zq {
 namespace {
+
+/// A server for one request, whose reply the test sends piece by piece.
+class SlowLine {
+public:
+  SlowLine() {
+    auto* address = reinterpret_cast<sockaddr*>(&address_);
+    socklen_t size = sizeof address_;
+    require(bind(listener_, address, size) == 0 && listen(listener_, 1) == 0 &&
+                getsockname(listener_, address, &size) == 0,
+            "cannot listen");
+  }
+  ~SlowLine() {
+    close(peer_);
+    close(listener_);
+  }
+
+  std::string url() const { return fmt::format("http://127.0.0.1:{}/", ntohs(address_.sin_port)); }
+
+  void send(Http& http, std::string_view bytes) {
+    for (; peer_ < 0; peer_ = accept(listener_, nullptr, nullptr)) {
+      http.poll(1ms);
+    }
+    ::send(peer_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    for (int i = 0; i < 3; ++i) {
+      http.poll(20ms);
+    }
+  }
+
+private:
+  sockaddr_in address_{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  int listener_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  int peer_ = -1;
+};
 
 struct NetworkTest : OnlineFixture {
   ReplyListener keep() {
@@ -55,6 +92,20 @@ TEST_F(NetworkTest, ARequestTimesOutOrEndsWithItsScope) {
   http.request(scope, {.url = "file://" + dir.write("secret", "x").string()}, keep());
   settle();
   EXPECT_TRUE(replies.at(1).isError);
+}
+
+TEST_F(NetworkTest, ASlowReplyTimesOutOnlyWhenItStops) {
+  SlowLine line;
+  http.request(scope, {.url = line.url(), .timeout = 5s}, keep());
+  line.send(http, "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n");
+  for (int i = 0; i < 3; ++i) {
+    scheduler.advance(4s);
+    line.send(http, "x");
+  }
+  scheduler.advance(4999ms);
+  EXPECT_TRUE(replies.empty());
+  scheduler.advance(1ms);
+  EXPECT_TRUE(replies.at(0).isError);
 }
 
 TEST_F(NetworkTest, DateTextsAreLocalTime) {

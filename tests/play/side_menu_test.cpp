@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/digest.hpp"
+#include "model/character.hpp"
 #include "model/user.hpp"
 #include "model/wallet.hpp"
 #include "support/driver.hpp"
@@ -140,6 +141,46 @@ TEST_F(SideMenuPlay, DeveloperRowsGrantSwitchAndReset) {
   openMenu(*this);
   EXPECT_EQ(player().wallet().money(), 0);
   EXPECT_THAT(game().settings.resUrlBase, EndsWith("/test_1.00"));
+}
+
+TEST_F(SideMenuPlay, DeveloperRowsGiveLivesRaiseAnErrorAndChangeTheEnvironment) {
+  configure("__isDebug", "true");
+  openMenu(*this);
+  for (const char* row : {"ふくびき券 +1000", "ライフ+100", "lifeTicket+1", "キズナレベルMAX",
+                          "チュートリアルリセット", "VKR連携", "アルバイト 残り10秒化"}) {
+    tap(text(row));
+  }
+  EXPECT_EQ(std::tuple(player().wallet().fukubikiken(), player().user().paidLife(),
+                       player().wallet().lifeTicket(), player().characters().data.at(0).level),
+            std::tuple(1000, 100, 1, 99));
+  EXPECT_EQ(server.count("/vkrConnections"), 1);
+
+  wait(300ms);
+  game().sideMenu().show();
+  tap(text("エラーを起こす"));
+  tap(text("問い合わせる"));
+  EXPECT_TRUE(logged.takeWarning("テスト用のエラーです"));
+  tap(text("環境: production"));
+  tap(text("ステージ環境に変更"));
+  waitFor(text("環境を変更しました"));
+
+  openMenu(*this);
+  EXPECT_EQ(game().settings.env, "staging");
+  EXPECT_EQ(player().wallet().fukubikiken(), 0) << "each environment has its own save";
+}
+
+TEST_F(SideMenuPlay, DeveloperRowsTryTheAds) {
+  configure("__isDebug", "true");
+  for (const char* row : {"復帰広告表示", "動画広告表示"}) {
+    openMenu(*this);
+    wait(5s);
+    tap(text(row));
+    wait(1s);
+    screenshot(row);
+    game().sideMenu().show();
+    wait(300ms);
+    EXPECT_FALSE(canTap(text("お知らせ"))) << "no ad came up for " << row;
+  }
 }
 
 TEST_F(SideMenuPlay, ASaveIsHandedOverAndTheOldDeviceRefused) {

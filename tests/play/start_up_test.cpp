@@ -77,6 +77,14 @@ TEST_F(StartUp, WithoutAnyAddressTheGameBringsItsOwnServer) {
   EXPECT_EQ(server.count(""), 0);
 }
 
+TEST_F(StartUp, TheFirstSceneIsGivenItsParameters) {
+  configure("__initialScene", R"({"name": "scene.story", "params":
+      {"partId": "part_0_story_1", "episodeId": "main", "isStartOver": true}})");
+  launch();
+  waitForScene("scene.story");
+  EXPECT_TRUE(logged.contains("part_0_story_1"));
+}
+
 TEST_F(StartUp, EachRefusalBlocksTheGameAndEndsTheRetries) {
   const std::tuple<const char*, const char*, const char*> refusals[] = {
       {R"({"minPatchVer": "1.00_002"})", "パッチのバージョンが古いです", ""},

@@ -24,10 +24,16 @@ TEST_F(Push, ANameKeepsOnlyItsLatestNotification) {
   }
   push.cancel("late");
   wait(2min);
+  EXPECT_THAT(shown, testing::ElementsAre("in front"));
+
   system.suspend();
-  wait(10min);
+  server.drop();
+  wait(9min);
+  server.heal();
+  wait(1min);
+  EXPECT_EQ(shown.size(), 1) << "nobody is looking";
   system.resume();
-  EXPECT_THAT(shown, testing::ElementsAre("second"));
+  EXPECT_THAT(shown, testing::ElementsAre("in front", "second"));
   EXPECT_EQ(player().db.select("push_notification")["schedules"].members().size(), 2);
 }
 

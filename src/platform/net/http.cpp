@@ -37,6 +37,9 @@ struct Http::Transfer {
   Transfer(const Transfer&) = delete;
   ~Transfer();
 
+  /// Puts the time-out off when bytes have moved since the last look.
+  void noteProgress(Duration now);
+
   CURLM* multi;
   CURL* easy = curl_easy_init();
   curl_slist* headers = nullptr;
@@ -44,6 +47,8 @@ struct Http::Transfer {
   std::string body;
   Lifetime lifetime;
   Timer timeout;
+  curl_off_t movedBytes = 0;
+  Duration movedAt{};
   ReplyListener listener;
 };
 
@@ -80,6 +85,16 @@ Http::Transfer::~Transfer() {
   curl_slist_free_all(headers);
 }
 
+void Http::Transfer::noteProgress(Duration now) {
+  curl_off_t sent = 0;
+  curl_off_t received = 0;
+  curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &sent);
+  curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
+  if (std::exchange(movedBytes, sent + received) != sent + received) {
+    timeout.add(now - std::exchange(movedAt, now));
+  }
+}
+
 Http::Http(Scheduler& scheduler)
     : scheduler_(scheduler),
       multi_(curl_multi_init(), [](void* multi) { curl_multi_cleanup(multi); }) {}
@@ -91,6 +106,7 @@ void Http::request(Scope& scope, HttpRequest request, ReplyListener listener) {
       transfers_.emplace_back(std::make_unique<Transfer>(multi_.get(), std::move(request))).get();
   transfer->listener = std::move(listener);
   transfer->lifetime = scope.lifetime();
+  transfer->movedAt = scheduler_.now();
   transfer->timeout =
       scope.after(transfer->request.timeout, [this, transfer] { finish(*transfer, "timed out"); });
 }
@@ -126,6 +142,9 @@ bool Http::deliverFinished() {
   std::erase_if(transfers_, [](const auto& transfer) { return !transfer->lifetime.isAlive(); });
   int count = 0;
   curl_multi_perform(multi_.get(), &count);
+  for (const auto& transfer : transfers_) {
+    transfer->noteProgress(scheduler_.now());
+  }
 
   bool hasDelivered = false;
   while (const CURLMsg* news = curl_multi_info_read(multi_.get(), &count)) {

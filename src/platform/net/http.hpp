@@ -17,7 +17,7 @@ struct HttpRequest {
   std::string url;
   std::map<std::string, std::string> headers;
   std::string body;
-  /// In game time, from the start to the last byte.
+  /// How long, in game time, the transfer may go without a byte sent or received.
   Duration timeout = 30s;
 };
 
