@@ -124,6 +124,19 @@ TEST_F(Display, ACallbackMayRemoveItsOwnViewAndNothingOfItFiresAfterwards) {
   EXPECT_EQ(heard, "tap");
 }
 
+TEST_F(Display, ATouchThatRemovesItsTargetDoesNotTapWhatLayBeneath) {
+  listeningRect(root, "beneath", true);
+  Rect& cover = listeningRect(root, "cover", true);
+  cover.touchListener = [&](const Touch& touch) {
+    if (touch.isOver()) {
+      cover.removeSelf();
+    }
+    return true;
+  };
+  click({100, 100});
+  EXPECT_EQ(heard, "");
+}
+
 TEST_F(Display, TapsGoTopmostFirstUntilStoppedAndSkipWhatIsHiddenOrClipped) {
   listeningRect(root, "never ", true);
   listeningRect(root, "stopper", true);

@@ -13,8 +13,12 @@ template <class Event>
 void offer(const std::vector<Weak<DisplayObject>>& targets,
            DisplayObject::Listener<Event> DisplayObject::*member, const Event& event) {
   for (const auto& target : targets) {
+    // What has just been removed still shields what it covered when the player aimed.
+    if (!target) {
+      return;
+    }
     // A copy, because a listener may replace itself.
-    const auto listener = target ? (*target).*member : nullptr;
+    const auto listener = (*target).*member;
     if (listener && listener(event)) {
       return;
     }
