@@ -32,6 +32,7 @@
 #include "view/question/kakushin_chance_popup.hpp"
 #include "view/question/level_up_popup.hpp"
 #include "view/question/miss_animation.hpp"
+#include "view/question/result.hpp"
 #include "view/question/screen_help.hpp"
 #include "view/question/statement_preview.hpp"
 #include "view/question/suspect_list.hpp"
@@ -147,6 +148,7 @@ private:
   ItemListPopup& itemList_ = popupLayer_.add<ItemListPopup>(player.productItemBag());
   RewardListPopup& rewardList_ = popupLayer_.add<RewardListPopup>();
   GradeResultPopup& result_ = popupLayer_.add<GradeResultPopup>(tr("尋問クリア報酬確認"));
+  AnswerFailurePopup& failure_ = popupLayer_.add<AnswerFailurePopup>();
   Attention& attention_ = popupLayer_.add<Attention>([this] { startAnswer(); });
   KakushinCard& criticalPopup_ = popupLayer_.add<KakushinCard>([this] {
     logVideo("critical");

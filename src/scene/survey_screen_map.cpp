@@ -1,9 +1,13 @@
 // The investigation's map screen.
 #include "config/settings.hpp"
+#include "model/character.hpp"
+#include "model/kizuna_event.hpp"
+#include "scene/chara_level_detail.hpp"
 #include "scene/survey_screen.hpp"
 #include "util/audio_manager.hpp"
 #include "view/ads/ads_helper.hpp"
 #include "view/debug/survey.hpp"
+#include "view/modal.hpp"
 #include "view/survey/survey_map.hpp"
 
 namespace zq {
@@ -95,6 +99,18 @@ bool SurveyMapScene::onKey(const KeyEvent& key) {
 }
 
 }  // namespace
+
+void showCharaDetailPage(Game& game, Scope& visit, const Character& chara) {
+  const KizunaEvents& events = game.player.kizunaEvents().load();
+  if (const KizunaEvent* event = events.findDefaultEventOfChara(chara.charaId)) {
+    game.showOverlay(CHARA_LEVEL_DETAIL_SCENE,
+                     {event->eventId, event->eventGroupId, [&game] { game.hideOverlay(); }});
+  } else {
+    game.ui.modal.showNotice(visit,
+                             game.ui.tr(events.isLoaded() ? "このキャラのキズナはまだありません"
+                                                          : "イベント情報を取得中"));
+  }
+}
 
 void defineSurveyMapScene(Game& game) {
   defineScene<SurveyMapScene>(game, SURVEY_MAP_SCENE);

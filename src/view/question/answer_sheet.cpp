@@ -46,6 +46,10 @@ void AnswerSheet::hide() {
   isVisible = false;
 }
 
+void AnswerSheet::toggle() {
+  isVisible = !isVisible;
+}
+
 void AnswerSheet::reset() {
   filling_.cancel();
   checking_.cancel();

@@ -18,6 +18,8 @@ public:
   /// Starts from empty blanks.
   void show();
   void hide();
+  /// Flips the visibility alone: the blanks keep what they hold.
+  void toggle();
 
 private:
   void reset();

@@ -1,0 +1,131 @@
+// The views that no screen opens yet, each played alone.
+#include "model/character.hpp"
+#include "model/kizuna_event.hpp"
+#include "scene/survey.hpp"
+#include "support/part_play.hpp"
+#include "view/line/judgement_animation.hpp"
+#include "view/question/answer_sheet.hpp"
+#include "view/question/check_card_to_use.hpp"
+#include "view/question/result.hpp"
+#include "view/survey/get_friend_point_popup.hpp"
+#include "view/survey/ticket_header.hpp"
+
+namespace zq {
+namespace {
+
+struct SpareViews : PartPlay {
+  const Character& akari() { return *player().characters().findByCharaId("アカリ"); }
+
+  std::unique_ptr<QuestionActor> openQuestioning() {
+    return QuestionActor::open(player(), {"main", "part_1_question_1"});
+  }
+
+  const KizunaEvents& loadBonds() {
+    const KizunaEvents& events = player().kizunaEvents().load();
+    waitUntil([&] { return events.isLoaded(); }, "the bonds");
+    return events;
+  }
+
+  int calls = 0;
+  const Callback<> count = [this] { ++calls; };
+};
+
+TEST_F(SpareViews, TheJudgementCutInPlaysOnceAndLeavesNothing) {
+  View& root = startBlank();
+  root.add<JudgementAnimation>().show(akari(), akari().getMixSkin(), count);
+  wait(400ms);
+  screenshot("judgement_start");
+  wait(900ms);
+  screenshot("judgement");
+  EXPECT_TRUE(sees(frame("confirm")));
+  EXPECT_EQ(calls, 0);
+  wait(5s);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(sees(frame("confirm")));
+}
+
+TEST_F(SpareViews, TheBondListShowsEachCharacterOnce) {
+  auto& popup = startBlank().add<FriendPointPopup>();
+  const KizunaEvent& fresh = *loadBonds().findDefaultEventOfChara("アカリ");
+  KizunaEvent top = fresh;
+  top.point = top.levels.back().pointCondition;
+  KizunaEvent halfway = fresh;
+  halfway.point = 50;
+  const auto& cast = player().characters().data;
+  for (int showing = 0; showing < 2; ++showing) {
+    popup.show({{cast[0], fresh}, {cast[1], halfway}, {cast[2], top}});
+    wait(300ms);
+    screenshot("bond_list");
+    EXPECT_EQ(findAll(text("Lv.")).size(), 3u);
+    EXPECT_TRUE(sees(text(fill("Lv.%d", top.levels.back().level))));
+    tap(frame("btn_close"));
+    waitUntilGone(text("キズナレベル"));
+  }
+}
+
+TEST_F(SpareViews, TheTicketBarAndTheFailurePopupCallTheirOwner) {
+  View& root = startBlank();
+  root.add<TicketHeader>(count).set(3, 12);
+  tap(text("購入"));
+  screenshot("ticket_header");
+  EXPECT_TRUE(sees(text("チケット（有料: 3枚  無料: 12枚）")));
+  EXPECT_EQ(calls, 1);
+
+  root.add<AnswerFailurePopup>().show(count);
+  wait(300ms);
+  screenshot("answer_failure");
+  tap(text("質問画面に戻る"));
+  EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(sees(text("質問画面に戻る")));
+}
+
+TEST_F(SpareViews, TheCardPopupWrapsAroundAndAsksTheCardThatShows) {
+  auto& popup = startBlank().add<CheckCardToUse>();
+  const auto actor = openQuestioning();
+  const std::vector<Card>& hand = actor->cardsInHand();
+  std::string asked;
+  const CheckCardToUse::Options options{
+      .cards = hand, .onUse = [&](const Card& card, auto) { asked = card.question; }};
+  popup.show(*actor, options);
+  tap(frame("arrow_switching").nth(0));
+  wait(400ms);
+  screenshot("check_card");
+  EXPECT_TRUE(sees(text("5 / 5")));
+  tap(text("質問する！"));
+  tap(text("カードを使う"));
+  waitUntilGone(text("カード確認"));
+  EXPECT_EQ(asked, hand.back().question);
+
+  actor->startAnswer();
+  popup.show(*actor, options);
+  tap(text("質問する！"));
+  tap(text("OK"));
+  tap(text("戻る"));
+  EXPECT_EQ(asked, hand.back().question) << "no asking once the answer has started";
+}
+
+TEST_F(SpareViews, TheAnswerSheetToggles) {
+  View& root = startBlank();
+  auto& sheet = root.add<AnswerSheet>(root);
+  sheet.set(openQuestioning()->blankedQuestion(), {}, {});
+  sheet.toggle();
+  screenshot("sheet_toggled");
+  EXPECT_TRUE(sees(frame("answer_confirm_ja")));
+  sheet.toggle();
+  EXPECT_FALSE(sees(frame("answer_confirm_ja")));
+}
+
+TEST_F(SpareViews, ABondOpensAsAnOverlayAndGoesBack) {
+  View& root = startBlank();
+  loadBonds();
+  showCharaDetailPage(game(), root.scope(), akari());
+  waitForScene("scene.chara_level_detail");
+  screenshot("bond_overlay");
+  EXPECT_TRUE(sees(text("レベルアップまであと")));
+  tap(frame("btn_back"));
+  waitUntilGone(text("レベルアップまであと"));
+  waitForScene("scene.empty");
+}
+
+}  // namespace
+}  // namespace zq
