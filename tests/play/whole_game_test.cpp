@@ -51,8 +51,6 @@ protected:
         moves = 0;
       }
       texts_ = screenTexts();
-      fmt::print(stderr, "{} {} {} {}\n", clock_t(::clock()) / 1000, partId_, moves, scene());
-      screenshot("stuck");
       require(moves < 1000, fmt::format("stuck in {} of {}: {}", scene(), partId_, texts_));
       if (!game().scenes.isChanging() && !makeAMove()) {
         tapAt(ANYWHERE.x, ANYWHERE.y);
