@@ -5,6 +5,7 @@
 #include "model/judge/puzzle.hpp"
 #include "model/question/blanked_question.hpp"
 #include "model/survey/survey_actor.hpp"
+#include "platform/widget/text_field.hpp"
 #include "support/driver.hpp"
 #include "util/device.hpp"
 
@@ -12,11 +13,17 @@ namespace zq {
 namespace {
 
 constexpr const char* EPILOGUE = "after_normal_end";
-/// Clear of every button and answer, yet on one of the cards of fate.
+/// Clear of every button and answer.
 constexpr Vec2 ANYWHERE{530, 0};
 
 Finder picture(const std::string& file) {
   return frame(Path(file).stem());
+}
+
+Finder textField() {
+  return {"a text field", [](const DisplayObject& object) {
+            return dynamic_cast<const TextField*>(&object) ? 1 : 0;
+          }};
 }
 
 /// The right answers of one episode.
@@ -99,7 +106,7 @@ private:
     if (id == "scene.question") {
       return goOn() || fillInTheSheet();
     }
-    return choose() || goOn() || tapAny({frame("next_day_ja")});
+    return choose() || goOn() || tapAny({frame("card_back"), frame("next_day_ja")});
   }
 
   bool goOn() {
@@ -149,7 +156,7 @@ private:
   bool enterNumber() {
     for (const NumberInput& lock : solutions_->numbers.data) {
       if (reads(lock.description) && canTap(text("OK"))) {
-        tapAt(70, -150);
+        tap(textField());
         type(fmt::format("{}", lock.answer));
         return tapAny({text("OK")});
       }
