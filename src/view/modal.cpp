@@ -68,7 +68,12 @@ void Modal::showNotice(Scope& owner, std::string message, Callback<> onClosed) {
 
 void Modal::open(Builder build, Callback<> onHidden) {
   if (!deferUntilFree([=, this] { open(build, onHidden); })) {
-    present(build(layer_), {}, onHidden, [](const KeyEvent&) { return true; });
+    Popup& popup = build(layer_);
+    // These are as tall as a scene, and the black bands would cover their close buttons.
+    const Vec2 position = popup.position();
+    popup.fitToScreen();
+    popup.moveTo(position);
+    present(popup, {}, onHidden, [](const KeyEvent&) { return true; });
   }
 }
 

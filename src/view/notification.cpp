@@ -43,6 +43,7 @@ void NotificationView::show(std::string text, Callback<> onAction) {
   message_->setText(std::move(text));
   onAction_ = std::move(onAction);
   isVisible = true;
+  setScale(ui.containerScale());
   slideTo(HIDDEN_Y + HEIGHT + ui.padding());
   autoHide_ = scope().after(SHOW_TIME, [this] { hide(); });
 }

@@ -2,6 +2,7 @@
 
 #include "support/driver.hpp"
 #include "view/app_exit.hpp"
+#include "view/modal_variants.hpp"
 
 namespace zq {
 namespace {
@@ -54,6 +55,17 @@ TEST_F(ModalPlay, KeepsKeyPressesFromTheScreenAndForgetsAnOwnerThatHasGone) {
   wait(200ms);
   pressKey("enter");
   EXPECT_THAT(heard, ElementsAre(false, true, false));
+}
+
+TEST_F(ModalPlay, ATallDialogCanBeClosedInALetterboxedWindow) {
+  windowSize = {1024, 768};
+  View& view = startBlank();
+  showVerticalModal(ui(), view.scope(), {.title = "つづきから", .buttonLabels = {"はい"}});
+  wait(200ms);
+  screenshot("modal_letterboxed");
+  tap(frame("btn_close"));
+  wait(200ms);
+  EXPECT_FALSE(ui().modal.isOpen());
 }
 
 TEST_F(ModalPlay, TheBackKeyOffersToQuitAndStaysUsableWhenItsModalIsReplaced) {
