@@ -128,7 +128,6 @@ void showLuckyChance(Ui& ui, Scope& owner, const LuckyChanceOptions& options) {
                                                  .hideQuestionIcon = true,
                                                  .hideTableView = true,
                                                  .hideInfoIcon = true});
-    popup.fitToScreen();
     popup.onTapClose = [&ui] { ui.modal.answer({}); };
     fillLuckyChance(popup.fg, options, listener);
     return popup;

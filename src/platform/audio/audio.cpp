@@ -30,7 +30,12 @@ bool openDevice() {
 
 class Sound {
   static Mix_Chunk* decode(const Path& file) {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    // The mixer forgets to close a file that it refuses, so it is closed here.
+    Mix_Chunk* chunk = nullptr;
+    if (SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb")) {
+      chunk = Mix_LoadWAV_RW(stream, 0);
+      SDL_RWclose(stream);
+    }
     // SDL keeps an error text for each thread, and frees it only for threads of its own.
     SDL_TLSCleanup();
     return chunk;
