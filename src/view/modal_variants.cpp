@@ -128,6 +128,7 @@ void showLuckyChance(Ui& ui, Scope& owner, const LuckyChanceOptions& options) {
                                                  .hideQuestionIcon = true,
                                                  .hideTableView = true,
                                                  .hideInfoIcon = true});
+    popup.moveTo(CONTENT_CENTER);
     popup.onTapClose = [&ui] { ui.modal.answer({}); };
     fillLuckyChance(popup.fg, options, listener);
     return popup;
