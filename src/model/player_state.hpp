@@ -1,11 +1,9 @@
 // Everything that exists once per database: the save and the models that live in it.
 #pragma once
 
-#include <memory>
 #include <string>
-#include <typeindex>
-#include <vector>
 
+#include "core/instances.hpp"
 #include "util/database.hpp"
 
 namespace zq {
@@ -33,7 +31,6 @@ class PlayerState {
 public:
   PlayerState(const Services& services, const Path& documents, std::string dbName);
   PlayerState(const PlayerState&) = delete;
-  ~PlayerState();
 
   const Services services;
   Database db;
@@ -79,12 +76,6 @@ public:
   class Tutorial& tutorial();
 
 private:
-  struct Entry {
-    std::type_index type;
-    std::string key;
-    std::shared_ptr<void> model;
-  };
-
   template <class Model, class... Args>
   Model& model(Args&&... args) {
     return modelFor<Model>({}, std::forward<Args>(args)...);
@@ -93,17 +84,10 @@ private:
   /// One model for each key, such as an episode id.
   template <class Model, class... Args>
   Model& modelFor(const std::string& key, Args&&... args) {
-    if (void* existing = find(typeid(Model), key)) {
-      return *static_cast<Model*>(existing);
-    }
-    const auto made = std::make_shared<Model>(std::forward<Args>(args)...);
-    models_.push_back({typeid(Model), key, made});
-    return *made;
+    return models_.get<Model>(key, std::forward<Args>(args)...);
   }
 
-  void* find(std::type_index type, const std::string& key) const;
-
-  std::vector<Entry> models_;
+  Instances models_;
 };
 
 }  // namespace zq
