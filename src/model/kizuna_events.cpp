@@ -4,6 +4,7 @@
 #include "model/character.hpp"
 #include "model/kizuna_event.hpp"
 #include "model/player_state.hpp"
+#include "model/server_load.hpp"
 #include "model/user.hpp"
 
 namespace zq {
@@ -41,24 +42,15 @@ KizunaEvents& KizunaEvents::load() {
 }
 
 void KizunaEvents::fetch() {
-  const auto retry = [this] { scope_.after(LOAD_RETRY, [this] { fetch(); }); };
-  if (!player_.user().isLoggedIn()) {
-    retry();
-    return;
-  }
-  const auto onReply = [this, retry](const Reply& reply) {
-    auto lists = readReply(reply, [](const JsonReader& json) {
-      return std::pair(json["kizunaEventRecords"].list(KizunaEvent::read),
-                       json["groups"].list(KizunaGroup::read));
-    });
-    if (lists) {
-      setData(std::move(lists->first), std::move(lists->second));
-    } else {
-      retry();
-    }
+  const auto read = [](const JsonReader& json) {
+    return std::pair(json["kizunaEventRecords"].list(KizunaEvent::read),
+                     json["groups"].list(KizunaGroup::read));
   };
-  player_.services.network.tryGet(scope_, "/kizunaEventRecords", player_.user().authorize(),
-                                  onReply);
+  const auto take = [this](auto lists) {
+    setData(std::move(lists.first), std::move(lists.second));
+  };
+  loadUntilRead(scope_, player_.services.network, player_.user(),
+                {.path = "/kizunaEventRecords", .retryDelay = LOAD_RETRY}, read, take);
 }
 
 void KizunaEvents::setData(std::vector<KizunaEvent> events, std::vector<KizunaGroup> groups) {

@@ -1,8 +1,8 @@
 #include "model/vip.hpp"
 
 #include "core/lists.hpp"
-#include "extension/network.hpp"
 #include "model/player_state.hpp"
+#include "model/server_load.hpp"
 #include "model/user.hpp"
 
 namespace zq {
@@ -30,36 +30,16 @@ Vip Vip::read(const JsonReader& json) {
 }
 
 void Vips::load(Scope& scope) {
-  const auto retry = [this, &scope] { scope.after(RETRY_DELAY, [this, &scope] { load(scope); }); };
-  if (!user_.isLoggedIn()) {
-    retry();
-    return;
-  }
-  network_.tryGet(scope, "/vips", user_.authorize(), [this, retry](const Reply& reply) {
-    if (reply.isOk() && accept(reply.json())) {
-      loaded.emit(*this);
-    } else {
-      retry();
-    }
-  });
-}
-
-bool Vips::accept(const JsonReader& reply) {
-  try {
-    if (reply.isRecord()) {
-      setData(reply);
-    }
-    return reply.isRecord();
-  } catch (const JsonError&) {
-    return false;
-  }
-}
-
-void Vips::setData(const JsonReader& reply) {
-  std::tie(ownVipIds_, candidateVipIds_, data_) =
-      std::tuple(reply["ownVips"].list(readVipId), reply["candidateVips"].list(readVipId),
-                 reply["vipData"].list(Vip::read));
-  isLoaded_ = true;
+  const auto read = [](const JsonReader& reply) {
+    return std::tuple(reply["ownVips"].list(readVipId), reply["candidateVips"].list(readVipId),
+                      reply["vipData"].list(Vip::read));
+  };
+  const auto take = [this](auto lists) {
+    std::tie(ownVipIds_, candidateVipIds_, data_) = std::move(lists);
+    isLoaded_ = true;
+    loaded.emit(*this);
+  };
+  loadUntilRead(scope, network_, user_, {.path = "/vips", .retryDelay = RETRY_DELAY}, read, take);
 }
 
 const Vip* Vips::findById(std::string_view vipId) const {

@@ -35,8 +35,6 @@ public:
 
   /// Tries until it succeeds or the scope is cancelled.
   void load(Scope& scope);
-  /// Changes nothing when it throws.
-  void setData(const JsonReader& reply);
   bool isLoaded() const { return isLoaded_; }
 
   const Vip* findById(std::string_view vipId) const;
@@ -48,8 +46,6 @@ public:
   Signal<const Vips&> loaded;
 
 private:
-  bool accept(const JsonReader& reply);
-
   Network& network_;
   const User& user_;
   std::vector<std::string> ownVipIds_;

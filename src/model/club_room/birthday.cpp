@@ -2,9 +2,9 @@
 
 #include "core/json_writing.hpp"
 #include "core/lists.hpp"
-#include "extension/read_reply.hpp"
 #include "model/achievement.hpp"
 #include "model/player_state.hpp"
+#include "model/server_load.hpp"
 #include "model/user.hpp"
 
 namespace zq {
@@ -51,20 +51,11 @@ void Birthdays::load() {
 }
 
 void Birthdays::fetch() {
-  const auto retry = [this] { scope_.after(LOAD_RETRY, [this] { fetch(); }); };
-  if (!player_.user().isLoggedIn()) {
-    retry();
-    return;
-  }
-  player_.services.network.tryGet(scope_, "/birthday", {}, [this, retry](const Reply& reply) {
-    auto birthdays =
-        readReply(reply, [](const JsonReader& json) { return json["data"].list(Birthday::read); });
-    if (birthdays) {
-      setData(std::move(*birthdays));
-    } else {
-      retry();
-    }
-  });
+  loadUntilRead(
+      scope_, player_.services.network, player_.user(),
+      {.path = "/birthday", .isAuthorized = false, .retryDelay = LOAD_RETRY},
+      [](const JsonReader& json) { return json["data"].list(Birthday::read); },
+      [this](std::vector<Birthday> birthdays) { setData(std::move(birthdays)); });
 }
 
 void Birthdays::setData(std::vector<Birthday> birthdays) {
