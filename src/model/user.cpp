@@ -74,30 +74,43 @@ Query User::authorize(Query keys) const {
 
 void User::login(Scope& scope, const Outcome<>& outcome) {
   lifeSet.emit();
-  const bool isFirst = id_.empty();
-  const auto onReply = [this, isFirst, outcome = outcome.within(scope)](const Reply& reply) {
+  requestLogin(outcome.within(scope), id_.empty() ? Registration::first : Registration::none);
+}
+
+void User::requestLogin(const Outcome<>& outcome, Registration registration) {
+  const auto onReply = [this, outcome, registration](const Reply& reply) {
     if (reply.isError) {
       outcome.onFailure(Network::ERR);
       return;
     }
+    if (registration == Registration::none && reply.errorCode() == ERR_UNKNOWN_ACCOUNT) {
+      // The server no longer knows these credentials, as when it has lost its data, and never
+      // will again: a new account lets the player go on with the save as it is.
+      log::print("アカウントが見つからないため登録し直します");
+      id_.clear();
+      token_.clear();
+      requestLogin(outcome, Registration::renewed);
+      return;
+    }
     const JsonReader json = reply.json();
-    const bool isLogin = reply.isOk() && (!isFirst || hasCredentials(json["user"]));
+    const bool isLogin =
+        reply.isOk() && (registration == Registration::none || hasCredentials(json["user"]));
     if (isLogin) {
-      acceptLogin(json, isFirst);
+      acceptLogin(json, registration);
       outcome.onSuccess();
     } else {
       outcome.onFailure(reply.errorCode());
     }
     loginAnswered.emit(isLogin);
   };
-  if (isFirst) {
-    network_.tryPost(scope_, "/users", deviceKeys(), onReply);
-  } else {
+  if (registration == Registration::none) {
     network_.tryPost(scope_, "/login", authorize(deviceKeys()), onReply);
+  } else {
+    network_.tryPost(scope_, "/users", deviceKeys(), onReply);
   }
 }
 
-void User::acceptLogin(const JsonReader& reply, bool isFirst) {
+void User::acceptLogin(const JsonReader& reply, Registration registration) {
   log::print("ログインしました");
   isLoggedIn_ = true;
   merge(reply["user"]);
@@ -106,9 +119,11 @@ void User::acceptLogin(const JsonReader& reply, bool isFirst) {
   coinPassbook.setData(reply["coinPassbook"]);
   loginDate_ = reply["loginDate"].maybe(readTime);
   countryCode_ = reply["countryCode"].text("");
-  if (isFirst) {
+  if (registration != Registration::none) {
     services_.analytics.setUserProperties("ref", reply["user"]["ref"].text("none"));
   }
+  // Only a new player's lives are filled; a renewed account keeps those of the save.
+  const bool isFirst = registration == Registration::first;
   recoverFreeLife({.suppress = isFirst, .force = isFirst});
   syncUserPresents();
 }

@@ -61,6 +61,8 @@ public:
   static constexpr std::array<std::string_view, 1> LIFE_RECOVERY_HMS_LIST{"17:00:00"};
   static constexpr char ERR_NOT_LOGGED_IN[] = "not_logged_in";
   static constexpr char ERR_OLD_DEVICE[] = "old-device-id";
+  /// The server does not know the saved id and token.
+  static constexpr char ERR_UNKNOWN_ACCOUNT[] = "invalid-token";
   static constexpr char ERR_VKR_NOT_CONNECTED[] = "VKR連携していません";
 
   explicit User(PlayerState& player);
@@ -75,7 +77,7 @@ public:
   /// The keys with `userId` and `userToken` added, for a call in the player's name.
   Query authorize(Query keys = {}) const;
 
-  /// Registers on the first run.
+  /// Registers on the first run, and again when the server no longer knows the saved account.
   void login(Scope& scope, const Outcome<>& outcome = {});
   /// Logs out when the account has moved to another device. Asks again while the server is away.
   void syncLoginSession(Scope& scope, Callback<> onSessionDestroyed = {});
@@ -200,7 +202,10 @@ private:
   bool isInServedCountry() const;
   void save();
   void merge(const JsonReader& serverUser);
-  void acceptLogin(const JsonReader& reply, bool isFirst);
+  /// A renewed account replaces one that the server no longer knows.
+  enum class Registration { none, first, renewed };
+  void requestLogin(const Outcome<>& outcome, Registration registration);
+  void acceptLogin(const JsonReader& reply, Registration registration);
 
   void addLife(int freeLife, int paidLife);
   bool isRefillDue(Time serverTime) const;

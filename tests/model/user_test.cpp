@@ -53,6 +53,25 @@ TEST_F(UserTest, TheFirstLoginRegistersAndLaterOnesKeepTheAccount) {
   EXPECT_FALSE(logged.contains(credentials.at("userToken")));
 }
 
+TEST_F(UserTest, AnAccountTheServerHasLostIsRenewedAndTheSaveKept) {
+  logIn();
+  const Query lost = user().authorize();
+  user().useLifeByAction(3);
+  player().wallet().earn({.money = 5});
+  server.sql("DELETE FROM users");
+  restart();
+  user().login(scope, noted());
+  EXPECT_EQ(settled(), "ok");
+  EXPECT_NE(user().authorize(), lost);
+  EXPECT_EQ(user().freeLife(), 7);
+  EXPECT_EQ(player().wallet().money(), 5);
+
+  restart();
+  logIn();
+  EXPECT_EQ(server.count("/users"), 2);
+  EXPECT_EQ(server.count("/login"), 2);
+}
+
 TEST_F(UserTest, FreeLivesGoFirstAndATicketBecomesOneLife) {
   user().setLife(3, 1);
   user().recoverPaidLife(LifeSource::ticket, noted());
