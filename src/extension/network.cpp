@@ -58,6 +58,16 @@ void Network::fetchServerTime(Scope& scope, Callback<std::optional<Time>> listen
   });
 }
 
+void Network::awaitServerTime(Scope& scope, Duration retryDelay, Callback<Time> listener) {
+  fetchServerTime(scope, [=, this, &scope](std::optional<Time> now) {
+    if (now) {
+      listener(*now);
+    } else {
+      scope.after(retryDelay, [=, this, &scope] { awaitServerTime(scope, retryDelay, listener); });
+    }
+  });
+}
+
 Query Network::withDefaults(Query keyValues) const {
   for (const auto& [key, value] : defaultKeyValues) {
     keyValues[key] = value;

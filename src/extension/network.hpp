@@ -35,6 +35,8 @@ public:
 
   /// The server's clock, or nothing when it could not be read.
   void fetchServerTime(Scope& scope, Callback<std::optional<Time>> listener);
+  /// The server's clock, asked for again after `retryDelay` until it is read.
+  void awaitServerTime(Scope& scope, Duration retryDelay, Callback<Time> listener);
 
   Http& http;
   /// They replace a caller's keys of the same names.

@@ -70,7 +70,7 @@ void EarlyClear::checkExpire(Scope& scope, Callback<> onOverTime, Callback<> onN
   }
   onOverTime = scope.guard(onOverTime);
   onNotOverTime = scope.guard(onNotOverTime);
-  awaitServerTime(checking_, [=, this](Time now) {
+  player_.services.network.awaitServerTime(checking_, RETRY_DELAY, [=, this](Time now) {
     if (now <= endDateTime_) {
       onNotOverTime();
       return;
@@ -85,7 +85,7 @@ void EarlyClear::finish(std::string_view partId) {
   if (!endDateTime_ || partId != CLEAR_CONDITION_PART || isFinished_) {
     return;
   }
-  awaitServerTime(scope_, [this](Time now) {
+  player_.services.network.awaitServerTime(scope_, RETRY_DELAY, [this](Time now) {
     // A win is never taken back by a second judging that was slower to get through.
     isCleared_ = isCleared_ || now <= endDateTime_;
     isFinished_ = true;
@@ -123,16 +123,6 @@ void EarlyClear::save() {
   putIfSet(json, "isCleared", isCleared_);
   putIfSet(json, "isReceived", isReceived_);
   document_.write(json);
-}
-
-void EarlyClear::awaitServerTime(Scope& scope, Callback<Time> listener) {
-  player_.services.network.fetchServerTime(scope, [=, this, &scope](std::optional<Time> now) {
-    if (now) {
-      listener(*now);
-    } else {
-      scope.after(RETRY_DELAY, [=, this, &scope] { awaitServerTime(scope, listener); });
-    }
-  });
 }
 
 }  // namespace zq

@@ -51,9 +51,6 @@ public:
   void save();
 
 private:
-  /// Asks until the server answers.
-  void awaitServerTime(Scope& scope, Callback<Time> listener);
-
   PlayerState& player_;
   SavedDocument document_;
   std::optional<Time> beganDateTime_;

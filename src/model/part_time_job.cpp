@@ -41,11 +41,9 @@ void JobTimer::init(Callback<> onInitialized) {
   if (isInitialized_) {
     return;
   }
-  services_.network.fetchServerTime(scope_, [this, onInitialized](std::optional<Time> serverTime) {
-    if (!serverTime) {
-      scope_.after(INIT_RETRY, [this, onInitialized] { init(onInitialized); });
-    } else if (!isInitialized_) {
-      begin(*serverTime);
+  services_.network.awaitServerTime(scope_, INIT_RETRY, [this, onInitialized](Time serverTime) {
+    if (!isInitialized_) {
+      begin(serverTime);
       onInitialized();
     }
   });
