@@ -21,10 +21,15 @@ std::optional<std::string> readInside(const Path& folder, std::string_view name)
 }  // namespace
 
 long Call::userId() const {
-  const auto user = db.row("SELECT id, token_digest FROM users WHERE id = ?", text("userId", ""));
-  refuseUnless(user && equalSecrets(user->text(1), sha256(text("userToken", ""))), 401,
-               "invalid-token");
-  return user->longInteger(0);
+  const std::string id = text("userId", "");
+  const std::string digest = sha256(text("userToken", ""));
+  const auto user = db.row("SELECT id, token_digest FROM users WHERE id = ?", id);
+  if (user && equalSecrets(user->text(1), digest)) {
+    return user->longInteger(0);
+  }
+  const auto movedAway =
+      db.row("SELECT 1 FROM handed_over_tokens WHERE user_id = ? AND token_digest = ?", id, digest);
+  throw movedAway ? Refusal{403, "old-device-id"} : Refusal{401, "invalid-token"};
 }
 
 JsonReader Call::seed(std::string_view name) const {

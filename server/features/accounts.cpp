@@ -4,6 +4,7 @@
 #include "core/digest.hpp"
 #include "core/text.hpp"
 #include "server/features/coins.hpp"
+#include "server/features/handover.hpp"
 #include "server/features/versions.hpp"
 
 namespace zq::server {
@@ -15,17 +16,19 @@ constexpr size_t MAX_NAME_LENGTH = 20;
 Json userObject(const Call& call, long id) {
   const SqlRow row = call.db
                          .row(
-                             "SELECT name, icon_chara_id, handover_id, handover_code, "
+                             "SELECT name, icon_chara_id, handover_id, "
                              "EXISTS (SELECT 1 FROM vkr_accounts WHERE user_id = users.id) "
                              "FROM users WHERE id = ?",
                              id)
                          .value();
-  Json user{{"id", id}, {"isVKRConnected", row.integer(4) != 0}};
-  for (size_t column = 0;
-       const char* field : {"userName", "iconCharaId", "handoverId", "handoverCode"}) {
+  Json user{{"id", id}, {"isVKRConnected", row.integer(3) != 0}};
+  for (size_t column = 0; const char* field : {"userName", "iconCharaId", "handoverId"}) {
     if (const auto& value = row.columns[column++]) {
       user[field] = *value;
     }
+  }
+  if (const auto code = ownHandoverCode(call, id)) {
+    user["handoverCode"] = *code;
   }
   return user;
 }
@@ -101,7 +104,10 @@ void addAccounts(Api& api) {
   api.tables(R"(CREATE TABLE IF NOT EXISTS users (
       id INTEGER PRIMARY KEY AUTOINCREMENT, token_digest, device_id, model, app_ver, logged_in_at,
       is_admin DEFAULT 0, name, icon_chara_id, twitter_id, push_id,
-      handover_id UNIQUE, handover_code, game_data))");
+      handover_id UNIQUE, handover_code_digest, handover_code_sealed, game_data,
+      handover_code -- in the clear, in files of earlier versions only
+      );
+    CREATE TABLE IF NOT EXISTS handed_over_tokens (token_digest PRIMARY KEY, user_id INTEGER))");
   api.post("/users", registerUser);
   api.post("/login", logIn);
   api.get("/login_sessions", checkSession);

@@ -66,6 +66,21 @@ TEST(Digests, MatchKnownValues) {
   EXPECT_EQ(decodeBase64("!!!!"), std::nullopt);
 }
 
+TEST(Digests, ASealedTextOpensOnlyWithItsKeyAndUnaltered) {
+  const std::string sealed = seal("token", "a1b2c3");
+  EXPECT_NE(sealed, seal("token", "a1b2c3"));
+  EXPECT_EQ(unseal("token", sealed), "a1b2c3");
+  EXPECT_EQ(unseal("token", seal("token", "")), "");
+  std::string altered = sealed;
+  altered[20] = altered[20] == 'A' ? 'B' : 'A';
+  for (const std::string& attempt : {sealed, altered}) {
+    EXPECT_EQ(unseal(attempt == sealed ? "other" : "token", attempt), std::nullopt);
+  }
+  EXPECT_EQ(unseal("token", "short"), std::nullopt);
+  EXPECT_EQ(slowDigest("a1b2c3", "1"), slowDigest("a1b2c3", "1"));
+  EXPECT_NE(slowDigest("a1b2c3", "1"), slowDigest("a1b2c3", "2"));
+}
+
 TEST(JsonReading, IsTolerantAndNamesWhatItRefuses) {
   const auto json = *JsonReader::parse(
       R"({"data": [{"id": 7, "count": "3", "list": {}, "off": false, "name": []}]})", "items.json");

@@ -1,3 +1,5 @@
+#include "core/digest.hpp"
+#include "server/local_server.hpp"
 #include "support/online_fixture.hpp"
 
 namespace zq {
@@ -12,30 +14,133 @@ struct ServerTest : OnlineFixture {
     settle();
     return answer;
   }
+
+  /// Asks every call in a player's name with these credentials, and answers the paths that were
+  /// not refused with `errorCode`.
+  std::vector<std::string> notRefused(Query keys, const std::string& errorCode) {
+    keys.merge(Query{{"deviceId", system.device.deviceId}, {"appVer", "1.00"}});
+    for (const char* key : {"handoverId", "productIdentifier", "zougenId", "userName", "twitterId",
+                            "onesignalUserId", "vkrUserId", "vkrUserToken"}) {
+      keys[key] = "remove_ad";
+    }
+    keys["secret"] = server.options.secrets.admin;
+    const std::map<std::string, std::vector<std::string>> endpoints{
+        {"GET",
+         {"/login_sessions", "/coinPassbook", "/userPresents", "/vkrCards",
+          "/notificationSettings"}},
+        {"POST",
+         {"/login", "/adminUsers", "/handover", "/gameData", "/productPurchases",
+          "/twitterConnections", "/vkrConnections", "/vkrCoinTransfers", "/profile",
+          "/onesignalUserIds", "/notificationSettings"}}};
+    std::vector<std::string> answered;
+    for (const auto& [method, paths] : endpoints) {
+      for (const std::string& path : paths) {
+        if (ask(method, path, keys).errorCode() != errorCode) {
+          answered.push_back(path);
+        }
+      }
+    }
+    return answered;
+  }
+
+  /// Every text of the server's database that holds `secret`.
+  std::vector<std::string> storedCopies(const std::string& secret) {
+    std::vector<std::string> found;
+    for (const SqlRow& table : server.sql("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+      for (const SqlRow& row : server.sql("SELECT * FROM " + table.text(0))) {
+        for (const auto& column : row.columns) {
+          if (column && column->find(secret) != std::string::npos) {
+            found.push_back(table.text(0) + ": " + *column);
+          }
+        }
+      }
+    }
+    return found;
+  }
 };
 
 TEST_F(ServerTest, AWrongOrMissingTokenGetsNothing) {
   logIn();
-  Query keys{{"userId", user().id()}, {"deviceId", system.device.deviceId}, {"appVer", "1.00"}};
-  for (const char* key : {"handoverId", "productIdentifier", "zougenId", "userName", "twitterId",
-                          "onesignalUserId", "vkrUserId", "vkrUserToken"}) {
-    keys[key] = "remove_ad";
+  EXPECT_THAT(notRefused({{"userId", user().id()}}, "invalid-token"), testing::IsEmpty());
+  EXPECT_THAT(notRefused({{"userId", user().id()}, {"userToken", "wrong"}}, "invalid-token"),
+              testing::IsEmpty());
+}
+
+TEST_F(ServerTest, ACodeHandsTheAccountOverOnceAndTheOldTokenIsRefusedEverywhere) {
+  logIn();
+  const Query old = user().authorize();
+  user().createHandoverCode(scope, "moving_on", noted());
+  ASSERT_EQ(settled(), "ok");
+  const Query restoring{{"handoverId", "moving_on"},
+                        {"handoverCode", user().handoverCode()},
+                        {"deviceId", "next"},
+                        {"appVer", "1.00"}};
+  const JsonReader handed = ask("GET", "/handover", restoring).json()["gameData"]["user"];
+  EXPECT_EQ(handed["id"].text(), user().id());
+  EXPECT_NE(handed["token"].text(""), old.at("userToken"));
+  EXPECT_EQ(ask("GET", "/handover", restoring).errorCode(), "not-found-by-code");
+
+  EXPECT_THAT(notRefused(old, "old-device-id"), testing::IsEmpty());
+  const Query next{{"userId", user().id()},
+                   {"userToken", handed["token"].text()},
+                   {"deviceId", "next"},
+                   {"appVer", "1.00"}};
+  const JsonReader login = ask("POST", "/login", next).json();
+  EXPECT_EQ(login["user"]["id"].text(), user().id());
+  EXPECT_FALSE(login["user"]["handoverCode"].exists()) << "the code was used up";
+}
+
+TEST_F(ServerTest, CodesAndUploadedTokensAreNotStoredInTheClear) {
+  logIn();
+  const std::string token = user().authorize().at("userToken");
+  user().createHandoverCode(scope, "moving_on", noted());
+  ASSERT_EQ(settled(), "ok");
+  const std::string code = user().handoverCode();
+  user().uploadGameData();
+  settle();
+  EXPECT_THAT(storedCopies(code), testing::IsEmpty());
+  EXPECT_THAT(storedCopies(token), testing::IsEmpty());
+  EXPECT_THAT(storedCopies("\"freeLife\":10"), testing::SizeIs(1)) << "the save itself is kept";
+
+  restart();
+  logIn();
+  EXPECT_EQ(user().handoverCode(), code) << "its owner is shown the code again";
+}
+
+TEST_F(ServerTest, AFileOfAnEarlierVersionHasItsSecretsHidden) {
+  const Path folder = dir.path() / "earlier";
+  Sqlite(folder / "server.db")
+      .runScript(fmt::format(
+          R"(CREATE TABLE users (id INTEGER PRIMARY KEY AUTOINCREMENT, token_digest, device_id,
+               model, app_ver, logged_in_at, is_admin DEFAULT 0, name, icon_chara_id, twitter_id,
+               push_id, handover_id UNIQUE, handover_code, game_data);
+             INSERT INTO users (token_digest, device_id, handover_id, handover_code, game_data)
+               VALUES ('{}', 'old', 'earlier', 'c0ffee15c0de',
+                       '{{"user": {{"id": 1, "token": "t0ken0fe4rlier"}}, "wallet": {{}}}}'))",
+          sha256("t0ken0fe4rlier")));
+  LocalServer earlier(clock, {.dataDir = folder});
+  const std::vector<SqlRow> stored = [&] {
+    std::vector<SqlRow> rows;
+    earlier.withDatabase([&](Sqlite& db) { rows = db.rows("SELECT * FROM users"); });
+    return rows;
+  }();
+  for (const auto& column : stored.at(0).columns) {
+    EXPECT_THAT(column.value_or(""), testing::Not(testing::HasSubstr("t0ken0fe4rlier")));
   }
-  keys["secret"] = server.options.secrets.admin;
-  const std::map<std::string, std::vector<std::string>> endpoints{
-      {"GET",
-       {"/login_sessions", "/coinPassbook", "/userPresents", "/vkrCards", "/notificationSettings"}},
-      {"POST",
-       {"/login", "/adminUsers", "/handover", "/gameData", "/productPurchases",
-        "/twitterConnections", "/vkrConnections", "/vkrCoinTransfers", "/profile",
-        "/onesignalUserIds", "/notificationSettings"}}};
-  for (int round = 0; round < 2; ++round, keys["userToken"] = "wrong") {
-    for (const auto& [method, paths] : endpoints) {
-      for (const std::string& path : paths) {
-        EXPECT_EQ(ask(method, path, keys).errorCode(), "invalid-token") << path;
-      }
-    }
-  }
+
+  const Query owner{
+      {"userId", "1"}, {"userToken", "t0ken0fe4rlier"}, {"deviceId", "old"}, {"appVer", "1.00"}};
+  EXPECT_EQ(ask("POST", earlier.url() + "/login", owner).json()["user"]["handoverCode"].text(""),
+            "c0ffee15c0de");
+  earlier.withDatabase([&](Sqlite& db) {
+    EXPECT_FALSE(db.row("SELECT 1 FROM users WHERE handover_code IS NOT NULL"));
+  });
+  const JsonReader save =
+      ask("GET", earlier.url() + "/handover",
+          {{"handoverId", "earlier"}, {"handoverCode", "c0ffee15c0de"}, {"deviceId", "new"}})
+          .json()["gameData"];
+  EXPECT_TRUE(save["wallet"].isRecord());
+  EXPECT_NE(save["user"]["token"].text(""), "t0ken0fe4rlier");
 }
 
 TEST_F(ServerTest, BadRequestsAreRefusedWithACode) {
@@ -45,6 +150,12 @@ TEST_F(ServerTest, BadRequestsAreRefusedWithACode) {
   EXPECT_EQ(ask("POST", "/notificationSettings", user().authorize({{"settingJson", "[7]"}})).status,
             400);
   EXPECT_EQ(ask("POST", "/adminUsers", user().authorize({{"secret", ""}})).status, 403);
+  for (const char* save : {R"({"user": {}, "sqlite_master": {}})", R"({"user": {}, "wallet": 7})",
+                           R"({"wallet": {}})", "[]"}) {
+    const Query upload{{"gameData", save}, {"deviceId", system.device.deviceId}};
+    EXPECT_EQ(ask("POST", "/gameData", user().authorize(upload)).status, 400)
+        << save << ": a save that the game would not restore";
+  }
   EXPECT_EQ(ask("POST", "/gameData", {{"gameData", std::string(9 << 20, 'x')}}).status, 413);
   network.tryRequest(scope,
                      {.method = "PATCH", .url = "/users", .headers = {{"Content-Length", "0"}}},
