@@ -1,7 +1,6 @@
 #include "devtools/debug_scene.hpp"
 
 #include "scene/container_scene.hpp"
-#include "scene/home.hpp"
 #include "util/device.hpp"
 #include "view/back_btn.hpp"
 #include "view/debug_menu.hpp"
@@ -14,7 +13,7 @@ public:
   explicit DebugMenuScene(Game& game) : ContainerScene(game) {
     container.addImage("image/ui/bg/bg_blue.jpg",
                        {.width = CONTENT_WIDTH, .height = CONTENT_HEIGHT});
-    container.add<BackBtn>({.onRelease = [&game] { game.gotoScene2(HOME_SCENE); }});
+    container.add<BackBtn>({});
     container.add<DebugMenu>(player, game.device.audio);
   }
 };

@@ -1,6 +1,6 @@
 #include "scene/container_scene.hpp"
 
-#include "view/modal.hpp"
+#include "extension/key_stack.hpp"
 
 namespace zq {
 
@@ -34,17 +34,6 @@ void BasicScene::enter(Phase phase) {
       didHide();
       break;
   }
-}
-
-void BasicScene::confirmBack() {
-  ui.modal.show(visit, {.message = tr("前のページへ戻るか確認"),
-                        .buttonLabels = {tr("キャンセル"), tr("戻る")},
-                        .buttonListener = [this](int button) {
-                          if (button == 2) {
-                            const std::string& previous = game.scenes.previousId();
-                            game.scenes.gotoScene(previous.empty() ? "scene.home" : previous);
-                          }
-                        }});
 }
 
 }  // namespace zq

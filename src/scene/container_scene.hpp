@@ -22,9 +22,6 @@ protected:
   /// Asked from the end of the show transition to the start of the hide transition.
   virtual bool onKey(const KeyEvent&) { return false; }
 
-  /// Asks, then returns to the previous scene, or home when there is none.
-  void confirmBack();
-
   template <class... Values>
   std::string tr(std::string_view key, const Values&... values) const {
     return ui.tr(key, values...);

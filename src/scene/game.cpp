@@ -2,6 +2,7 @@
 
 #include "model/app_info.hpp"
 #include "model/error_report.hpp"
+#include "scene/home.hpp"
 #include "util/analytics.hpp"
 #include "util/contact.hpp"
 #include "util/device.hpp"
@@ -27,7 +28,12 @@ Game::Game(Device& device)
              device.documents, settings.env),
       ui(device, translator),
       scenes(ui.layers.scenes),
-      scope(device.scheduler) {}
+      scope(device.scheduler) {
+  ui.goBack = [this] {
+    const std::string& previous = scenes.previousId();
+    scenes.gotoScene(previous.empty() ? HOME_SCENE.name : previous);
+  };
+}
 
 Game::~Game() {
   // Views give back what they hold while everything that lent it is still there.

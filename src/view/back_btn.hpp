@@ -9,13 +9,16 @@ class BackBtn : public View {
 public:
   struct Options {
     double y = -314;
-    /// A scene without a way back of its own passes its `confirmBack`.
+    /// By default it asks, then goes back to the previous scene, or home when there is none.
     Callback<> onRelease;
   };
 
   BackBtn(Ui& ui, const Options& options);
 
   Callback<> onRelease;
+
+private:
+  void confirmBack();
 };
 
 }  // namespace zq

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/callback.hpp"
 #include "core/instances.hpp"
 #include "core/text.hpp"
 
@@ -48,7 +49,8 @@ struct Layers {
   View& native;
 };
 
-/// Pictures, sounds, words, keys and the modal: no saved state and no way to another scene.
+/// Pictures, sounds, words, keys and the modal: no saved state, and no way to another scene but
+/// the plain way back.
 class Ui {
   Instances parts_;
 
@@ -94,6 +96,8 @@ public:
   CharaSpineCache& storyCharaSpineCache;
   Advertising& advertising;
   AdsHelper& ads;
+  /// To the previous scene, or home when there is none. Set by the game.
+  Callback<> goBack;
 
 private:
   std::string wording(std::string_view key) const;

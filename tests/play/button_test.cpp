@@ -87,5 +87,27 @@ TEST_F(ButtonPlay, DigitRowsAreCentredAndPlatesKeepTheirFirstSize) {
   EXPECT_EQ(plate.width(), 4 * 30 + 30 + 30);
 }
 
+using BackButtonPlay = Play;
+
+TEST_F(BackButtonPlay, WithoutAWayOfItsOwnItAsksAndReturnsToThePreviousSceneOrHome) {
+  startAt("scene.debug_menu");
+  tap(frame("btn_back"));
+  tap(text("キャンセル"));
+  wait(500ms);
+  EXPECT_EQ(game().scenes.currentId(), "scene.debug_menu");
+  tap(frame("btn_back"));
+  waitFor(text("前のページへ戻りますか？"));
+  tap(text("戻る"));
+  waitForScene("scene.home");
+
+  game().scenes.gotoScene("scene.empty");
+  waitForScene("scene.empty");
+  game().scenes.gotoScene("scene.debug_menu");
+  waitForScene("scene.debug_menu");
+  tap(frame("btn_back"));
+  tap(text("戻る"));
+  waitForScene("scene.empty");
+}
+
 }  // namespace
 }  // namespace zq
