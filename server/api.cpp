@@ -1,6 +1,7 @@
 #include "server/api.hpp"
 
 #include "core/digest.hpp"
+#include "core/text.hpp"
 #include "server/features.hpp"
 
 namespace zq::server {
@@ -21,7 +22,7 @@ std::optional<std::string> readInside(const Path& folder, std::string_view name)
 }  // namespace
 
 long Call::userId() const {
-  const std::string id = text("userId", "");
+  const long id = parseInteger(text("userId", "")).value_or(0);
   const std::string digest = sha256(text("userToken", ""));
   const auto user = db.row("SELECT id, token_digest FROM users WHERE id = ?", id);
   if (user && equalSecrets(user->text(1), digest)) {
@@ -49,6 +50,11 @@ void requireSecret(std::string_view given, const std::string& secret) {
   refuseUnless(!secret.empty() && equalSecrets(given, secret), 403, "forbidden");
 }
 
+void forgetOldest(const Call& call, std::string_view table, int kept) {
+  call.db.run(fmt::format("DELETE FROM {0} WHERE rowid <= (SELECT max(rowid) FROM {0}) - ?", table),
+              long{kept});
+}
+
 Api::Api(const Clock& clock, ServerOptions options)
     : clock_(clock), options_(std::move(options)), db_(options_.dataDir / "server.db") {
   db_.transaction([this] { addFeatures(*this); });
@@ -67,6 +73,12 @@ Response Api::respond(const Request& request) {
     route = routes_.find(key.substr(0, lastPart) + "*");
   }
   refuseUnless(route != routes_.end(), 404, "not-found");
+  refuseUnless(std::ranges::all_of(request.keys,
+                                   [](const auto& key) {
+                                     return key.second.size() <= Request::MAX_TEXT_BYTES ||
+                                            key.first == "gameData";
+                                   }),
+               413, "bad-request");
 
   Response response = Response::ok();
   withDatabase([&](Sqlite& db) {

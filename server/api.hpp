@@ -36,6 +36,9 @@ struct Call : Request {
 /// Refuses unless the secret is set and the caller knows it.
 void requireSecret(std::string_view given, const std::string& secret);
 
+/// Keeps only the newest rows of a table that anybody may add to, such as the error reports.
+void forgetOldest(const Call& call, std::string_view table, int kept);
+
 /// Calls run one at a time, each in a transaction. A token is checked wherever one is sent.
 ///
 ///     void addGreetings(Api& api) {

@@ -22,6 +22,9 @@ inline void refuseUnless(bool condition, int status, const std::string& errorCod
 }
 
 struct Request {
+  /// The longest value a key may have; only a save is longer.
+  static constexpr size_t MAX_TEXT_BYTES = 64 << 10;
+
   std::string method;
   std::string path;
   /// The keys of the query and of a form body.

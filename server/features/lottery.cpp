@@ -8,6 +8,8 @@ namespace zq::server {
 
 namespace {
 
+constexpr int KEPT_LOGS = 1000;
+
 /// Every prize of the campaign's boxes is a target.
 Json targetsOf(const Call& call, const JsonReader& seed) {
   Json targets = Json::array();
@@ -55,6 +57,7 @@ void addLottery(Api& api) {
   api.tables("CREATE TABLE IF NOT EXISTS action_logs (action, created_at)");
   api.post("/actionLogs", [](const Call& call) {
     call.db.run("INSERT INTO action_logs VALUES (?, ?)", call.json("action").dump(), call.now());
+    forgetOldest(call, "action_logs", KEPT_LOGS);
     return Response::ok();
   });
   api.get("/pointCampaigns", listCampaigns);

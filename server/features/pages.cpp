@@ -7,6 +7,8 @@ namespace zq::server {
 
 namespace {
 
+constexpr int KEPT_ENTRIES = 1000;
+
 std::string escapeHtml(std::string_view text) {
   std::string escaped;
   for (const char c : text) {
@@ -33,6 +35,7 @@ std::string fillSlots(std::string_view source, const Query& values) {
 Response storeForm(const Call& call) {
   call.db.run("INSERT INTO form_entries VALUES (?, ?, ?)", call.rest, encodeJson(call.keys),
               call.now());
+  forgetOldest(call, "form_entries", KEPT_ENTRIES);
   return page(call, "received");
 }
 

@@ -11,7 +11,7 @@ constexpr int KEPT_REPORTS = 1000;
 Response storeReport(const Call& call) {
   call.db.run("INSERT INTO error_reports (message, fields, created_at) VALUES (?, ?, ?)",
               call.text("message"), encodeJson(call.keys), call.now());
-  call.db.run("DELETE FROM error_reports WHERE id <= ?", call.db.lastInsertId() - KEPT_REPORTS);
+  forgetOldest(call, "error_reports", KEPT_REPORTS);
   return Response::ok();
 }
 

@@ -64,6 +64,9 @@ TEST_F(ServerTest, AWrongOrMissingTokenGetsNothing) {
   EXPECT_THAT(notRefused({{"userId", user().id()}}, "invalid-token"), testing::IsEmpty());
   EXPECT_THAT(notRefused({{"userId", user().id()}, {"userToken", "wrong"}}, "invalid-token"),
               testing::IsEmpty());
+  Query unlikeAnId = user().authorize();
+  unlikeAnId["userId"] += ".0";
+  EXPECT_THAT(notRefused(unlikeAnId, "invalid-token"), testing::IsEmpty());
 }
 
 TEST_F(ServerTest, ACodeHandsTheAccountOverOnceAndTheOldTokenIsRefusedEverywhere) {
@@ -162,6 +165,20 @@ TEST_F(ServerTest, BadRequestsAreRefusedWithACode) {
                      [this](const Reply& reply) { result = reply.errorCode(); });
   EXPECT_EQ(settled(), "bad-request");
   EXPECT_EQ(server.sql("SELECT * FROM users").size(), 1);
+}
+
+TEST_F(ServerTest, WhatAnybodyMaySendIsBounded) {
+  const std::string tooLong(server::Request::MAX_TEXT_BYTES + 1, 'x');
+  for (const char* path : {"/forms/contact", "/cgame/kv/error_reports.php", "/actionLogs"}) {
+    const Query keys{{"message", tooLong}, {"action", "[\"" + tooLong + "\"]"}, {"body", "x"}};
+    EXPECT_EQ(ask("POST", path, keys).status, 413) << path;
+  }
+  for (int i = 0; i < 1001; ++i) {
+    ask("POST", "/actionLogs", {{"action", fmt::format("{{\"draw\": {}}}", i)}});
+  }
+  const std::vector<SqlRow> logs = server.sql("SELECT action FROM action_logs");
+  ASSERT_EQ(logs.size(), 1000);
+  EXPECT_EQ(logs.front().text(0), R"({"draw":1})");
 }
 
 TEST_F(ServerTest, APageEscapesWhatItIsGiven) {
