@@ -52,7 +52,10 @@ Response storeGameData(const Call& call) {
 Response issueCode(const Call& call) {
   const long userId = call.userId();
   const std::string& id = call.text("handoverId");
-  refuseUnless(isIdentifier(id) && id.size() >= MIN_ID_LENGTH && id.size() <= MAX_ID_LENGTH, 400,
+  // Half-width letters, digits and "_", in any order.
+  const bool isWord = std::ranges::all_of(
+      id, [](unsigned char c) { return c < 0x80 && (std::isalnum(c) || c == '_'); });
+  refuseUnless(isWord && id.size() >= MIN_ID_LENGTH && id.size() <= MAX_ID_LENGTH, 400,
                "invalid-handover-id");
   const auto rival =
       call.db.row("SELECT 1 FROM users WHERE handover_id = ? AND id != ?", id, userId);

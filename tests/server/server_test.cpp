@@ -72,6 +72,14 @@ TEST_F(ServerTest, AWrongOrMissingTokenGetsNothing) {
 TEST_F(ServerTest, ACodeHandsTheAccountOverOnceAndTheOldTokenIsRefusedEverywhere) {
   logIn();
   const Query old = user().authorize();
+  for (const auto& [id, code] : {std::pair{"mov", "invalid-handover-id"},
+                                 {"moving_on_to_a_new", "invalid-handover-id"},
+                                 {"引き継ぎ", "invalid-handover-id"},
+                                 {"moving on", "invalid-handover-id"},
+                                 {"2024_new", "ok"}}) {
+    user().createHandoverCode(scope, id, noted());
+    EXPECT_EQ(settled(), code) << id;
+  }
   user().createHandoverCode(scope, "moving_on", noted());
   ASSERT_EQ(settled(), "ok");
   const Query restoring{{"handoverId", "moving_on"},
