@@ -35,6 +35,8 @@ def build(out):
     data.add_dictionary(folder, CONTENT)
     data.add_tutorials(folder, CONTENT)
     folder.add_link("font/regular.ttc", FONTS / "NotoSansCJK-Regular.ttc")
+    # Stands in for the font that the settings name by default.
+    folder.add_link("font/Makinas-4-Square.otf", FONTS / "NotoSansCJK-Regular.ttc")
     folder.add_link("font/bold.ttc", FONTS / "NotoSansCJK-Bold.ttc")
     add_recipe_outputs(folder, Cache())
     folder.commit()

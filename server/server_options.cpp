@@ -17,7 +17,8 @@ Secrets Secrets::load(const std::optional<Path>& settingsFile) {
           .pushKey = json["__onesignal"]["restApiKey"].text(""),
           .trackerKey = json["__trelloSetting"]["key"].text(""),
           .trackerToken = json["__trelloSetting"]["token"].text(""),
-          .socialKey = json["__twitterKey"].text("")};
+          .socialKey = json["__twitterKey"].text(""),
+          .socialSecret = json["__twitterSecret"].text("")};
 }
 
 }  // namespace zq::server

@@ -22,6 +22,7 @@ struct Secrets {
   std::string trackerKey;
   std::string trackerToken;
   std::string socialKey;
+  std::string socialSecret;
 };
 
 struct ServerOptions {

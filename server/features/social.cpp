@@ -6,10 +6,12 @@ namespace zq::server {
 
 namespace {
 
-/// A device's account is made at its first login.
+/// A device's account is made at its first login, which the app signs with its secret.
 Response logIn(const Call& call) {
   requireSecret(call.text("consumer_key"), call.options.secrets.socialKey);
   const std::string& device = call.text("deviceId");
+  const std::string& secret = call.options.secrets.socialSecret;
+  requireSecret(call.text("signature"), secret.empty() ? "" : hmacSha256(secret, device));
   call.db.run("INSERT OR IGNORE INTO social_accounts VALUES (?, ?)", randomToken(8), device);
   const SqlRow account =
       call.db.row("SELECT id FROM social_accounts WHERE device_id = ?", device).value();

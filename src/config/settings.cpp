@@ -84,6 +84,12 @@ void Settings::useLocalServer(const std::string& gameServer, const std::string& 
   fallBack(contactFormUrl,
            gameServer + "/pages/contact?app=%s&kind=%s&body=%s&os=%s&userId=%s&appVer=%s");
   fallBack(storyQuestionnaireUrl, gameServer + "/pages/story_questionnaire?story=%s&user=%s");
+  fallBack(questionnaireUrl, gameServer + "/pages/questionnaire");
+  fallBack(episodeQuestionnaireUrl,
+           gameServer + "/pages/episode_questionnaire?chapter=%s&userData=%s");
+  fallBack(endCardShareText,
+           fmt::format("『{}』をクリア！ 彗星の夜、眠らぬ者が謎を解く。 #{} #天文部工房 {}",
+                       APP_TITLE, APP_TITLE, infoUrl));
   fallBack(handoverFormUrl, gameServer + "/pages/handover_request?userId=%s");
   fallBack(statusUrl, gameServer + "/pages/status");
   fallBack(snsUrls, {gameServer + "/pages/sns"});

@@ -132,6 +132,12 @@ struct Settings {
   std::string handoverFormUrl;
   /// With slots for the bond story and the user.
   std::string storyQuestionnaireUrl;
+  /// The questionnaire after an ending of the main episode.
+  std::string questionnaireUrl;
+  /// The same for any other episode, with slots for the chapter and the player's data.
+  std::string episodeQuestionnaireUrl;
+  /// What the end card shares: the title, a teaser, the hashtags and the announcement's address.
+  std::string endCardShareText;
   std::string supportMailAddress = "support@zq.example";
   std::string statusUrl;
   std::vector<std::string> snsUrls;

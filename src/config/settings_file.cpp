@@ -112,6 +112,9 @@ void applySettingsFile(Settings& settings, const JsonReader& file) {
   take("__contactFormUrl", settings.contactFormUrl);
   take("__handoverFormUrl", settings.handoverFormUrl);
   take("__storyQuestionnaireUrl", settings.storyQuestionnaireUrl);
+  take("__questionnaireUrl", settings.questionnaireUrl);
+  take("__episodeQuestionnaireUrl", settings.episodeQuestionnaireUrl);
+  take("__endCardShareText", settings.endCardShareText);
   take("__supportMailAddress", settings.supportMailAddress);
   take("__statusUrl", settings.statusUrl);
   take("__snsUrls", settings.snsUrls);

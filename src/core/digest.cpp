@@ -73,6 +73,16 @@ std::string sha256(std::string_view data) {
   return digest(EVP_sha256(), data);
 }
 
+std::string hmacSha256(std::string_view key, std::string_view data) {
+  Bytes sum(EVP_MAX_MD_SIZE);
+  unsigned int length = 0;
+  require(HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), bytesOf(data), data.size(),
+               sum.data(), &length) != nullptr,
+          "署名を計算できません");
+  sum.resize(length);
+  return toHex(sum);
+}
+
 std::string encodeBase64(std::string_view data) {
   Bytes text((data.size() + 2) / 3 * 4 + 1);
   const int length = EVP_EncodeBlock(text.data(), bytesOf(data), static_cast<int>(data.size()));

@@ -11,6 +11,8 @@ namespace zq {
 std::string md5(std::string_view data);
 std::string sha1(std::string_view data);
 std::string sha256(std::string_view data);
+/// Proves that whoever made it knows the key.
+std::string hmacSha256(std::string_view key, std::string_view data);
 
 std::string encodeBase64(std::string_view data);
 std::optional<std::string> decodeBase64(std::string_view text);

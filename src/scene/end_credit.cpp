@@ -20,10 +20,6 @@
 namespace zq {
 namespace {
 
-/// The address of the announcement follows it.
-constexpr char SHARE_TEXT[] =
-    "『ザルメノア』をクリア！ 彗星の夜、眠らぬ者が謎を解く。 #ザルメノア #天文部工房 ";
-
 enum class Step { title, credits, card, questionnaire, clubMembers };
 
 std::deque<Step> stepsOf(std::string_view endType) {
@@ -87,20 +83,21 @@ private:
     const auto onSuccess = [this] {
       game.analytics.logEvent("share", {{"place", "end_credit"}, {"value", "end_credit"}});
     };
-    ui.share.share(visit, {.message = SHARE_TEXT + game.settings.infoUrl,
-                           .service = service,
-                           .onSuccess = onSuccess});
+    ui.share.share(
+        visit,
+        {.message = game.settings.endCardShareText, .service = service, .onSuccess = onSuccess});
   }
 
   std::string questionnaireUrl() const {
-    const std::string pages = game.settings.apiUrl + "/pages/";
+    const Settings& settings = game.settings;
     const Chapter* chapter = player.chapters(params.episodeId).findChapterByPart(params.part);
     if (params.episodeId == MAIN_EPISODE || !chapter) {
-      return pages + "questionnaire";
+      return settings.questionnaireUrl;
     }
-    return withQuery(pages + "episode_questionnaire",
-                     {{"chapter", chapter->chapterLabel + "「" + chapter->chapterTitle + "」"},
-                      {"userData", encodeBase64(encodeJson({{"userId", player.user().id()}}))}});
+    const std::string userData = encodeBase64(encodeJson({{"userId", player.user().id()}}));
+    return zq::fill(settings.episodeQuestionnaireUrl,
+                    urlEncode(chapter->chapterLabel + "「" + chapter->chapterTitle + "」"),
+                    urlEncode(userData));
   }
 
   EndCredit& view_ = container.add<EndCredit>();

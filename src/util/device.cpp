@@ -10,6 +10,15 @@ Path makeFolder(const Path& path) {
   return path;
 }
 
+/// The default font is the one that the settings name; the bold one goes with every font.
+FontFiles fontFiles(const Path& resources, const Settings& settings) {
+  const auto regular = pathInside(resources / "font", settings.fontMakinas);
+  if (!regular) {
+    throw Error(fmt::format("the font {} is not in the font folder", settings.fontMakinas));
+  }
+  return {*regular, resources / "font/bold.ttc"};
+}
+
 }  // namespace
 
 Device::Device(const DeviceOptions& options, const Clock& clock)
@@ -21,7 +30,6 @@ Device::Device(const DeviceOptions& options, const Clock& clock)
       files(options.resourceDir),
       system(options.dataDir, options.isHeadless ? System::Mode::recording : System::Mode::desktop),
       audio(scheduler, options.isHeadless ? Audio::Output::silent : Audio::Output::device),
-      stage(scheduler,
-            {options.resourceDir / "font/regular.ttc", options.resourceDir / "font/bold.ttc"}) {}
+      stage(scheduler, fontFiles(options.resourceDir, settings)) {}
 
 }  // namespace zq

@@ -1,16 +1,23 @@
 #include "util/social_network.hpp"
 
 #include "config/settings.hpp"
+#include "core/digest.hpp"
 #include "platform/native/system.hpp"
 
 namespace zq {
 
 void SocialNetwork::login(Scope& scope, Callback<bool> onComplete) {
-  if (settings_.twitterKey.empty()) {
+  if (settings_.twitterKey.empty() || settings_.twitterSecret.empty()) {
     onComplete(false);
     return;
   }
-  const Query keys{{"consumer_key", settings_.twitterKey}, {"deviceId", system_.device.deviceId}};
+  const std::string& device = system_.device.deviceId;
+  Query keys{{"consumer_key", settings_.twitterKey},
+             {"deviceId", device},
+             {"signature", hmacSha256(settings_.twitterSecret, device)}};
+  if (!settings_.twitterCallbackUrl.empty()) {
+    keys["callback_url"] = settings_.twitterCallbackUrl;
+  }
   network_.postRequest(
       scope, settings_.socialApiUrl + "/login", keys, [this, onComplete](const Reply& reply) {
         const auto id = reply.isOk() ? reply.json()["user_id"].maybeText() : std::nullopt;

@@ -12,7 +12,7 @@ public:
   SocialNetwork(Network& network, const Settings& settings, const System& system)
       : network_(network), settings_(settings), system_(system) {}
 
-  /// Answers whether it succeeded. Without the service's key it never does.
+  /// Answers whether it succeeded. Without the service's key and secret it never does.
   void login(Scope& scope, Callback<bool> onComplete);
   /// Empty before the login.
   const std::string& userId() const { return userId_; }

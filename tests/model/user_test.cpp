@@ -226,6 +226,9 @@ TEST_F(UserTest, CampaignConditionsAreCheckedUntilTheyAreMet) {
   EXPECT_EQ(settled(), "") << "the service is off without its key";
   settings.twitterKey = server.options.secrets.socialKey;
   user().twitterLogin(scope, noted());
+  EXPECT_EQ(settled(), "") << "and without its secret";
+  settings.twitterSecret = server.options.secrets.socialSecret;
+  user().twitterLogin(scope, noted());
   EXPECT_EQ(settled(), "ok");
 
   PresentCampaign campaign;

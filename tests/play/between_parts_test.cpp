@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "config/settings.hpp"
 #include "model/game_manager.hpp"
 #include "model/tutorial.hpp"
@@ -159,6 +161,8 @@ TEST_F(BetweenPartsPlay, DecliningTheEarlyClearAfterTheNextDayReturnsToThePartLi
 }
 
 TEST_F(BetweenPartsPlay, TheTrueEndRollsItsCreditsClearsItsChapterAndReturnsHome) {
+  configure("__endCardShareText", R"("『ザルメノア』をクリア！ #ザルメノア")");
+  configure("__questionnaireUrl", Json(server.url() + "/pages/early_bonus").dump());
   start();
   win("part_6_story_4");
   waitForScene("scene.end_credit");
@@ -178,8 +182,9 @@ TEST_F(BetweenPartsPlay, TheTrueEndRollsItsCreditsClearsItsChapterAndReturnsHome
   tap(text("Twitter"));
   tap(text("コピーしてシェア"));
   waitUntil([this] { return contains(events, "share"); }, "the share");
+  EXPECT_EQ(device().system.copiedText, "『ザルメノア』をクリア！ #ザルメノア");
   tap(frame("btn_close"));
-  waitFor(text("本編クリア アンケート"));
+  waitFor(text("早期クリアボーナス"));
   wait(500ms);
   screenshot("end_questionnaire");
   tap(frame("btn_close"));

@@ -16,6 +16,7 @@ using CampaignPlay = Play;
 
 TEST_F(CampaignPlay, AGiveawayOpensItsFormOnceEveryConditionIsMet) {
   configure("__twitterKey", Json(server.options.secrets.socialKey).dump());
+  configure("__twitterSecret", Json(server.options.secrets.socialSecret).dump());
   startAt("scene.empty");
   player().gameProgress("main").getPartData("part_0_story_1").isCleared = true;
   game().showOverlay(PRESENT_CAMPAIGN_SCENE);

@@ -85,6 +85,16 @@ TEST_F(StartUp, TheFirstSceneIsGivenItsParameters) {
   EXPECT_TRUE(logged.contains("part_0_story_1"));
 }
 
+TEST_F(StartUp, TheSettingsNameTheDefaultFontFromTheFontFolder) {
+  for (const char* outside : {R"("../json/dictionary.json")", R"("missing.otf")"}) {
+    configure("__fontMakinas", outside);
+    EXPECT_THROW(launch(), Error) << outside;
+  }
+  configure("__fontMakinas", R"("bold.ttc")");
+  start();
+  EXPECT_TRUE(user().isLoggedIn());
+}
+
 TEST_F(StartUp, EachRefusalBlocksTheGameAndEndsTheRetries) {
   const std::tuple<const char*, const char*, const char*> refusals[] = {
       {R"({"minPatchVer": "1.00_002"})", "パッチのバージョンが古いです", ""},

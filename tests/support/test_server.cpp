@@ -8,7 +8,7 @@ namespace zq {
 
 TestServer::TestServer(const Clock& clock, const Path& dataDir)
     : options{.dataDir = dataDir,
-              .secrets = {randomToken(), randomToken(), randomToken(), randomToken(),
+              .secrets = {randomToken(), randomToken(), randomToken(), randomToken(), randomToken(),
                           randomToken()}},
       server_(std::make_unique<LocalServer>(clock, options,
                                             std::bind_front(&TestServer::intercept, this))) {}
