@@ -2,15 +2,17 @@
 
 #include <cstdlib>
 
+#include <unistd.h>
+
 #include "core/error.hpp"
 
 namespace zq {
 
 TempDir::TempDir() {
-  // Saves wait for the disk at every commit; in memory they need not.
-  const Path base = std::filesystem::is_directory("/dev/shm")
-                        ? "/dev/shm"
-                        : std::filesystem::temp_directory_path();
+  // Saves wait for the disk at every commit; in memory they need not. A container may have a
+  // /dev/shm that only root can write.
+  const Path base =
+      access("/dev/shm", W_OK | X_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path();
   std::string pattern = base / "zq-test-XXXXXX";
   require(mkdtemp(pattern.data()) != nullptr, "cannot make a temporary folder");
   path_ = pattern;
