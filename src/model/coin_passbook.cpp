@@ -33,14 +33,22 @@ void CoinPassbook::setUserData(std::string id, std::string token) {
   userToken_ = std::move(token);
 }
 
+CoinBalances CoinBalances::read(const JsonReader& json) {
+  return {
+      json["paidBalance"].integer(0), json["freeBalance"].integer(0),
+      json["records"].list([](const JsonReader& record) { return record["abstract"].text(""); })};
+}
+
 void CoinPassbook::setData(const JsonReader& data) {
-  if (!data.exists()) {
-    return;
+  if (data.exists()) {
+    setData(CoinBalances::read(data));
   }
-  paidBalance_ = data["paidBalance"].integer(0);
-  freeBalance_ = data["freeBalance"].integer(0);
-  recordAbstracts_ =
-      data["records"].list([](const JsonReader& record) { return record["abstract"].text(""); });
+}
+
+void CoinPassbook::setData(CoinBalances balances) {
+  paidBalance_ = balances.paidBalance;
+  freeBalance_ = balances.freeBalance;
+  recordAbstracts_ = std::move(balances.recordAbstracts);
   player_.services.analytics.setUserProperties("own_coin", getBalance());
   dataSet.emit(*this);
 }

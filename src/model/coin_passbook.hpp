@@ -31,6 +31,15 @@ struct PurchaseResult {
   std::string errorCode;
 };
 
+/// The server's passbook, as a reply carries it.
+struct CoinBalances {
+  static CoinBalances read(const JsonReader& json);
+
+  int paidBalance = 0;
+  int freeBalance = 0;
+  std::vector<std::string> recordAbstracts;
+};
+
 /// A copy of the server's account; never saved.
 class CoinPassbook {
 public:
@@ -46,6 +55,7 @@ public:
   void setUserData(std::string id, std::string token);
   /// Takes the server's passbook; an absent one is ignored.
   void setData(const JsonReader& data);
+  void setData(CoinBalances balances);
   void setProducts(std::vector<VantorProduct> products);
 
   /// The goods are paid in whatever screen is up when the reply comes.

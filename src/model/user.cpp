@@ -20,11 +20,54 @@ Time readTime(const JsonReader& json) {
   return fromUnixTime(json.longInteger(0));
 }
 
-bool hasCredentials(const JsonReader& user) {
-  return !user["id"].text("").empty() && !user["token"].text("").empty();
+}  // namespace
+
+/// A login reply, read whole before any of it is taken.
+struct LoginReply {
+  static LoginReply read(const JsonReader& json) {
+    return {ServerUser::read(json["user"]), json["coinPassbook"].maybe(CoinBalances::read),
+            json["loginDate"].maybe(readTime), json["countryCode"].text("")};
+  }
+
+  bool hasCredentials() const {
+    return !user.id.value_or("").empty() && !user.token.value_or("").empty();
+  }
+
+  ServerUser user;
+  std::optional<CoinBalances> coinPassbook;
+  std::optional<Time> loginDate;
+  std::string countryCode;
+};
+
+namespace {
+
+/// Nothing for a refusal, for a registration without its credentials and for a reply that cannot
+/// be read. A body that is not JSON counts as an empty record.
+std::optional<LoginReply> readLogin(const Reply& reply, bool needsCredentials) {
+  if (!reply.isOk()) {
+    return std::nullopt;
+  }
+  try {
+    LoginReply login = LoginReply::read(reply.json());
+    return !needsCredentials || login.hasCredentials() ? std::optional(login) : std::nullopt;
+  } catch (const JsonError& error) {
+    log::warn(error.what());
+    return std::nullopt;
+  }
 }
 
 }  // namespace
+
+ServerUser ServerUser::read(const JsonReader& json) {
+  return {json["id"].maybeText(),
+          json["token"].maybeText(),
+          json["userName"].maybeText(),
+          json["iconCharaId"].maybeText(),
+          json["handoverId"].maybeText(),
+          json["handoverCode"].maybeText(),
+          json["isVKRConnected"].maybeFlag(),
+          json["ref"].text("none")};
+}
 
 User& PlayerState::user() {
   return model<User>(*this);
@@ -92,16 +135,14 @@ void User::requestLogin(const Outcome<>& outcome, Registration registration) {
       requestLogin(outcome, Registration::renewed);
       return;
     }
-    const JsonReader json = reply.json();
-    const bool isLogin =
-        reply.isOk() && (registration == Registration::none || hasCredentials(json["user"]));
-    if (isLogin) {
-      acceptLogin(json, registration);
+    const std::optional<LoginReply> login = readLogin(reply, registration != Registration::none);
+    if (login) {
+      acceptLogin(*login, registration);
       outcome.onSuccess();
     } else {
       outcome.onFailure(reply.errorCode());
     }
-    loginAnswered.emit(isLogin);
+    loginAnswered.emit(login.has_value());
   };
   if (registration == Registration::none) {
     network_.tryPost(scope_, "/login", authorize(deviceKeys()), onReply);
@@ -110,17 +151,19 @@ void User::requestLogin(const Outcome<>& outcome, Registration registration) {
   }
 }
 
-void User::acceptLogin(const JsonReader& reply, Registration registration) {
+void User::acceptLogin(const LoginReply& reply, Registration registration) {
   log::print("ログインしました");
   isLoggedIn_ = true;
-  merge(reply["user"]);
+  merge(reply.user);
   save();
   coinPassbook.setUserData(id_, token_);
-  coinPassbook.setData(reply["coinPassbook"]);
-  loginDate_ = reply["loginDate"].maybe(readTime);
-  countryCode_ = reply["countryCode"].text("");
+  if (reply.coinPassbook) {
+    coinPassbook.setData(*reply.coinPassbook);
+  }
+  loginDate_ = reply.loginDate;
+  countryCode_ = reply.countryCode;
   if (registration != Registration::none) {
-    services_.analytics.setUserProperties("ref", reply["user"]["ref"].text("none"));
+    services_.analytics.setUserProperties("ref", reply.user.ref);
   }
   // Only a new player's lives are filled; a renewed account keeps those of the save.
   const bool isFirst = registration == Registration::first;
@@ -128,19 +171,19 @@ void User::acceptLogin(const JsonReader& reply, Registration registration) {
   syncUserPresents();
 }
 
-void User::merge(const JsonReader& serverUser) {
-  const auto take = [&](const char* name, auto& field) {
-    if (const auto value = serverUser[name].maybeText()) {
+void User::merge(const ServerUser& serverUser) {
+  const auto take = [](const std::optional<std::string>& value, auto& field) {
+    if (value) {
       field = *value;
     }
   };
-  take("id", id_);
-  take("token", token_);
-  take("userName", userName_);
-  take("iconCharaId", iconCharaId_);
-  take("handoverId", handoverId_);
-  take("handoverCode", handoverCode_);
-  isVKRConnected_ = serverUser["isVKRConnected"].flag(isVKRConnected_);
+  take(serverUser.id, id_);
+  take(serverUser.token, token_);
+  take(serverUser.userName, userName_);
+  take(serverUser.iconCharaId, iconCharaId_);
+  take(serverUser.handoverId, handoverId_);
+  take(serverUser.handoverCode, handoverCode_);
+  isVKRConnected_ = serverUser.isVKRConnected.value_or(isVKRConnected_);
 }
 
 void User::syncLoginSession(Scope& scope, Callback<> onSessionDestroyed) {
@@ -150,7 +193,8 @@ void User::syncLoginSession(Scope& scope, Callback<> onSessionDestroyed) {
   const Callback<> onLost = scope.guard(onSessionDestroyed);
   network_.tryGet(
       scope_, "/login_sessions", authorize(deviceKeys()), [this, onLost](const Reply& reply) {
-        if (reply.isError) {
+        // A failing server says nothing of where the session is.
+        if (reply.isError || reply.status >= 500) {
           scope_.after(SESSION_RETRY, [this, onLost] { syncLoginSession(scope_, onLost); });
         } else if (!reply.isOk()) {
           isLoggedIn_ = false;

@@ -17,6 +17,7 @@
 namespace zq {
 
 class PlayerState;
+struct LoginReply;
 struct Services;
 
 /// A card owned on the maker's account platform.
@@ -51,6 +52,22 @@ struct RefillOptions {
 
 enum class LifeSource { ticket, debug };
 
+/// The server's record of the account, read whole before any of it is taken. Absent fields keep
+/// what the user has.
+struct ServerUser {
+  static ServerUser read(const JsonReader& json);
+
+  std::optional<std::string> id;
+  std::optional<std::string> token;
+  std::optional<std::string> userName;
+  std::optional<std::string> iconCharaId;
+  std::optional<std::string> handoverId;
+  std::optional<std::string> handoverCode;
+  std::optional<bool> isVKRConnected;
+  /// Where a new player came from.
+  std::string ref;
+};
+
 /// What needs the server's consent is refused while logged out: it announces `refused`, fails with
 /// `ERR_NOT_LOGGED_IN` and answers false or nothing. A reply always takes effect; only the
 /// callbacks belong to the scope that is passed in.
@@ -79,7 +96,8 @@ public:
 
   /// Registers on the first run, and again when the server no longer knows the saved account.
   void login(Scope& scope, const Outcome<>& outcome = {});
-  /// Logs out when the account has moved to another device. Asks again while the server is away.
+  /// Logs out when the account has moved to another device. Asks again while the server is away or
+  /// failing.
   void syncLoginSession(Scope& scope, Callback<> onSessionDestroyed = {});
   void becomeAdmin();
 
@@ -201,11 +219,11 @@ private:
   Query deviceKeys() const;
   bool isInServedCountry() const;
   void save();
-  void merge(const JsonReader& serverUser);
+  void merge(const ServerUser& serverUser);
   /// A renewed account replaces one that the server no longer knows.
   enum class Registration { none, first, renewed };
   void requestLogin(const Outcome<>& outcome, Registration registration);
-  void acceptLogin(const JsonReader& reply, Registration registration);
+  void acceptLogin(const LoginReply& reply, Registration registration);
 
   void addLife(int freeLife, int paidLife);
   bool isRefillDue(Time serverTime) const;

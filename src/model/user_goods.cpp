@@ -1,6 +1,7 @@
 // What the server holds for the user: coins and presents.
 #include "config/settings.hpp"
 #include "core/lists.hpp"
+#include "core/log.hpp"
 #include "core/random.hpp"
 #include "model/player_state.hpp"
 #include "model/user.hpp"
@@ -57,10 +58,17 @@ void User::syncUserPresents() {
     return;
   }
   network_.tryGet(scope_, "/userPresents", authorize(), [this](const Reply& reply) {
-    if (reply.isOk()) {
-      userPresents.setData(reply.json());
-      presentsSynced.emit();
+    if (!reply.isOk()) {
+      return;
     }
+    // A list that cannot be read leaves the one before, as a failed fetch does.
+    try {
+      userPresents.setData(reply.json());
+    } catch (const JsonError& error) {
+      log::warn(error.what());
+      return;
+    }
+    presentsSynced.emit();
   });
 }
 

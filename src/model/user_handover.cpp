@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/text.hpp"
+#include "extension/read_reply.hpp"
 #include "model/player_state.hpp"
 #include "model/user.hpp"
 
@@ -43,13 +44,14 @@ void User::createHandoverCode(Scope& scope, const std::string& handoverId,
   keys["handoverId"] = handoverId;
   network_.tryPost(scope_, "/handover", keys,
                    [this, outcome = outcome.within(scope)](const Reply& reply) {
-                     const JsonReader json = reply.json();
-                     if (!reply.isOk() || !json["handoverCode"].exists()) {
+                     const auto issued = readReply(reply, [](const JsonReader& json) {
+                       return std::pair(json["handoverId"].text(), json["handoverCode"].text());
+                     });
+                     if (!issued) {
                        outcome.onFailure(reply.errorCode());
                        return;
                      }
-                     handoverId_ = json["handoverId"].text();
-                     handoverCode_ = json["handoverCode"].text();
+                     std::tie(handoverId_, handoverCode_) = *issued;
                      outcome.onSuccess();
                    });
 }

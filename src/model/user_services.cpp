@@ -62,7 +62,7 @@ void User::editProfile(Scope& scope, const std::string& userName,
   }
   const Outcome<> heard = outcome.within(scope);
   const auto accept = [this, heard](const JsonReader& reply) {
-    merge(reply["user"]);
+    merge(ServerUser::read(reply["user"]));
     save();
     heard.onSuccess();
   };

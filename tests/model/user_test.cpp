@@ -72,6 +72,44 @@ TEST_F(UserTest, AnAccountTheServerHasLostIsRenewedAndTheSaveKept) {
   EXPECT_EQ(server.count("/login"), 2);
 }
 
+TEST_F(UserTest, AGarbledOrFailingServerChangesNothingAndIsAskedAgain) {
+  const char* garbled =
+      R"({"user": {"id": {}}, "data": [{"id": {}}], "handoverId": [], "handoverCode": {}})";
+  logIn();
+  restart();
+  server.answer("/login", 200, garbled);
+  user().login(scope, noted());
+  EXPECT_EQ(settled(), "");
+  EXPECT_FALSE(user().isLoggedIn());
+  EXPECT_TRUE(logged.takeWarning("/login: $.user.id"));
+  server.heal();
+  logIn();
+
+  bool isLost = false;
+  server.answer("/login_sessions", 500, "<html>");
+  user().syncLoginSession(scope, [&] { isLost = true; });
+  wait(1500ms);
+  EXPECT_EQ(server.count("/login_sessions"), 2);
+  server.heal();
+  wait(1s);
+  EXPECT_FALSE(isLost || !user().isLoggedIn()) << "a failing server is no other device";
+
+  int syncs = 0;
+  user().presentsSynced.connect(scope, [&] { ++syncs; });
+  server.answer("/userPresents", 200, garbled);
+  user().syncUserPresents();
+  settle();
+  EXPECT_EQ(syncs, 0);
+  EXPECT_EQ(user().userPresents.data.size(), 2);
+  EXPECT_TRUE(logged.takeWarning("/userPresents: $.data[0].id"));
+
+  server.answer("/handover", 200, garbled);
+  user().createHandoverCode(scope, "moving_on", noted());
+  EXPECT_EQ(settled(), "");
+  EXPECT_TRUE(user().handoverId().empty() && user().handoverCode().empty());
+  EXPECT_TRUE(logged.takeWarning("/handover: $.handover"));
+}
+
 TEST_F(UserTest, FreeLivesGoFirstAndATicketBecomesOneLife) {
   user().setLife(3, 1);
   user().recoverPaidLife(LifeSource::ticket, noted());
