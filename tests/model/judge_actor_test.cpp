@@ -84,9 +84,8 @@ TEST_F(JudgeActorTest, WhatTheDataLacksNeverCostsAWonTrial) {
       R"([{"partId": "part", "maxMistakeNum": 1, "sections": [{"lineId": "gone", "puzzleId": "gone"}]}])");
   play("");
   EXPECT_TRUE(record().isCleared);
-  for (const char* warning : {"lineが存在しません", "ギミックが存在しません", "該当する成績"}) {
-    EXPECT_TRUE(logged.takeWarning(warning)) << warning;
-  }
+  EXPECT_THAT(logged.takeWarnings({"lineが存在しません", "ギミックが存在しません", "該当する成績"}),
+              testing::IsEmpty());
 }
 
 }  // namespace

@@ -184,9 +184,8 @@ TEST_F(QuestionActorTest, FaultyGradeRowsNeverCostThePlayerASolvedPart) {
   answer(true);
   EXPECT_TRUE(record().isCleared);
   EXPECT_FALSE(QuestionActor::open(player(), {"test", "other"}));
-  for (const char* warning : {"衣装が存在しません", "該当する成績", "データが見つかりません"}) {
-    EXPECT_TRUE(logged.takeWarning(warning)) << warning;
-  }
+  EXPECT_THAT(logged.takeWarnings({"衣装が存在しません", "該当する成績", "データが見つかりません"}),
+              testing::IsEmpty());
 }
 
 }  // namespace

@@ -77,10 +77,9 @@ TEST_F(StoryActorTest, WhatTheDataLacksIsWarnedAboutAndSkipped) {
   play({});
   EXPECT_THAT(events, ElementsAre("missing", "a", "finished"));
   EXPECT_FALSE(StoryActor::open(player(), {"test", "other"}));
-  for (const char* warning : {"存在しないセクション", "lineが存在しません", "選択肢が存在しません",
-                              "ストーリーが見つかりません"}) {
-    EXPECT_TRUE(logged.takeWarning(warning)) << warning;
-  }
+  EXPECT_THAT(logged.takeWarnings({"存在しないセクション", "lineが存在しません",
+                                   "選択肢が存在しません", "ストーリーが見つかりません"}),
+              testing::IsEmpty());
 }
 
 TEST_F(StoryActorTest, AVeryLongPartAnsweredAtOnceDoesNotOverflowTheStack) {

@@ -161,9 +161,9 @@ TEST_F(LinePlay, AnEffectWhoseAnimationIsMissingDoesNotBlockTheLine) {
           {"leftCharaId": "nobody", "text": "つづき"})");
   turnPage();
   EXPECT_EQ(completions, 1);
-  for (const char* warning : {"アニメのファイル", "未定義のアニメーション", "指定されたキャラ"}) {
-    EXPECT_TRUE(logged.takeWarning(warning)) << warning;
-  }
+  EXPECT_THAT(
+      logged.takeWarnings({"アニメのファイル", "未定義のアニメーション", "指定されたキャラ"}),
+      testing::IsEmpty());
 }
 
 }  // namespace

@@ -48,6 +48,16 @@ bool LogWatch::takeWarning(std::string_view text) {
   return std::erase_if(warnings_, [&](const auto& line) { return line.find(text) != line.npos; });
 }
 
+std::vector<std::string> LogWatch::takeWarnings(std::initializer_list<std::string_view> texts) {
+  std::vector<std::string> missing;
+  for (std::string_view text : texts) {
+    if (!takeWarning(text)) {
+      missing.emplace_back(text);
+    }
+  }
+  return missing;
+}
+
 bool LogWatch::contains(std::string_view text) const {
   const std::scoped_lock lock(mutex_);
   return std::ranges::any_of(lines_,

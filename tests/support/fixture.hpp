@@ -52,6 +52,8 @@ public:
 
   /// Takes the warnings and errors so far that contain the text; true when there was one.
   bool takeWarning(std::string_view text);
+  /// Takes those of each text; answers the texts of which there was none.
+  std::vector<std::string> takeWarnings(std::initializer_list<std::string_view> texts);
   /// Whether any line so far contains the text.
   bool contains(std::string_view text) const;
 
