@@ -1,5 +1,7 @@
 #include "app/init.hpp"
 
+#include <fmt/ranges.h>
+
 #include "app/analytics_log.hpp"
 #include "app/scenes.hpp"
 #include "devtools/scratch.hpp"
@@ -26,10 +28,17 @@
 namespace zq {
 namespace {
 
+/// As an announcement writes them: a list as "a|b", a number or a flag as its JSON.
 SceneTexts readSceneTexts(const JsonReader& params) {
   SceneTexts texts;
   for (const auto& [name, value] : params.members()) {
-    texts[name] = value.isText() ? value.text() : encodeJson(value.raw());
+    if (value.isText()) {
+      texts[name] = value.text();
+    } else if (value.isList()) {
+      texts[name] = fmt::format("{}", fmt::join(value.texts(), "|"));
+    } else {
+      texts[name] = encodeJson(value.raw());
+    }
   }
   return texts;
 }

@@ -11,6 +11,11 @@ namespace zq {
 /// The episode shown is always the one that the user played last. The first of the three ways to
 /// open a part list that is given wins.
 struct ChapterSelectParams {
+  static ChapterSelectParams fromTexts(const SceneTexts& texts) {
+    return {maybeText(texts, "partIdToScroll"), isTrue(texts, "showLastPlayedPart"),
+            maybeText(texts, "selectedChapterId"), isTrue(texts, "showRecoveryPopup")};
+  }
+
   std::optional<std::string> partIdToScroll;
   bool showLastPlayedPart = false;
   std::optional<std::string> selectedChapterId;

@@ -42,6 +42,12 @@ public:
 
 private:
   void willShow() override {
+    if (params.part.endType.empty()) {
+      if (const Part* part =
+              player.chapters(params.episodeId).getPartByPartId(params.part.partId)) {
+        params.part = *part;
+      }
+    }
     // Saved before any step, so that quitting during the credits loses nobody.
     GameManager& manager = player.gameManager();
     newMemberIds_ = manager.getLockedCharasByCharaIds(params.part.appearCharactersAtClubRoom);

@@ -8,6 +8,12 @@
 namespace zq {
 
 struct EndCreditParams {
+  /// Data names the part by its id alone.
+  static EndCreditParams fromTexts(const SceneTexts& texts) {
+    return {.part = {.partId = maybeText(texts, "partId").value_or("")},
+            .episodeId = maybeText(texts, "episodeId").value_or(MAIN_EPISODE)};
+  }
+
   Part part;
   std::string episodeId = MAIN_EPISODE;
 };

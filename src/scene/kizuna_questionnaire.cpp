@@ -19,6 +19,12 @@ public:
 
 private:
   void willShow() override {
+    if (params.charaStory.name.empty()) {
+      const auto stories = CharacterStories::load(game.files);
+      if (const CharacterStory* story = stories.findByStoryId(params.charaStory.characterStoryId)) {
+        params.charaStory = *story;
+      }
+    }
     container.add<TapFilter>({.color = BLACK});
     WebFormPopup& popup =
         container.add<WebFormPopup>({tr("アンケート"), tr("アンケートのセリフ"), formUrl()});

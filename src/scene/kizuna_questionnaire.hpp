@@ -8,6 +8,11 @@
 namespace zq {
 
 struct KizunaQuestionnaireParams {
+  /// Data names the story by its id alone.
+  static KizunaQuestionnaireParams fromTexts(const SceneTexts& texts) {
+    return {{.characterStoryId = maybeText(texts, "characterStoryId").value_or("")}};
+  }
+
   CharacterStory charaStory;
   Callback<> onComplete;
 };

@@ -8,6 +8,11 @@
 namespace zq {
 
 struct NextDateParams {
+  static NextDateParams fromTexts(const SceneTexts& texts) {
+    return {maybeText(texts, "episodeId").value_or(MAIN_EPISODE),
+            maybeText(texts, "chapterId").value_or(""), maybeText(texts, "partId").value_or("")};
+  }
+
   std::string episodeId = MAIN_EPISODE;
   /// The chapter that has ended, and its last part.
   std::string chapterId;

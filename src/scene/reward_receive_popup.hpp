@@ -11,6 +11,11 @@
 namespace zq {
 
 struct RewardReceivePopupParams {
+  static RewardReceivePopupParams fromTexts(const SceneTexts& texts) {
+    return {textList(texts, "charaStoryIds"), textList(texts, "costumeIds"),
+            textList(texts, "conversationIds"), textList(texts, "stillIds")};
+  }
+
   std::vector<std::string> charaStoryIds;
   std::vector<std::string> costumeIds;
   std::vector<std::string> conversationIds;

@@ -83,6 +83,22 @@ TEST_F(StartUp, TheFirstSceneIsGivenItsParameters) {
   launch();
   waitForScene("scene.story");
   EXPECT_TRUE(logged.contains("part_0_story_1"));
+
+  const std::pair<const char*, Finder> firstScenes[] = {
+      {R"({"name": "scene.club_room.unlock_chara", "params": {"charaIds": ["ソウマ", "レイカ"]}})",
+       text("白鳥レイカ")},
+      {R"({"name": "scene.reward_receive_popup", "params": {"costumeIds": ["アカリ_hair_basic"]}})",
+       text("いつもの髪型")},
+      {R"({"name": "scene.end_credit", "params": {"partId": "part_6_story_4"}})",
+       frame("text_true")},
+      {R"({"name": "scene.kizuna_questionnaire", "params": {"characterStoryId": "アカリ_1"}})",
+       text("灯野アカリ「最初の謎」")},
+  };
+  for (const auto& [scene, sign] : firstScenes) {
+    configure("__initialScene", scene);
+    launch();
+    EXPECT_NO_THROW(waitFor(sign)) << scene;
+  }
 }
 
 TEST_F(StartUp, TheSettingsNameTheDefaultFontFromTheFontFolder) {

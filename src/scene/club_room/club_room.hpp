@@ -9,6 +9,10 @@
 namespace zq {
 
 struct ClubRoomParams {
+  static ClubRoomParams fromTexts(const SceneTexts& texts) {
+    return {maybeText(texts, "settingBg")};
+  }
+
   /// The id of a background to put up on arrival.
   std::optional<std::string> settingBg;
 };

@@ -10,6 +10,10 @@
 namespace zq {
 
 struct PresentParams {
+  static PresentParams fromTexts(const SceneTexts& texts) {
+    return {maybeText(texts, "characterId"), maybeText(texts, "eventId").value_or("")};
+  }
+
   /// Whose page opens at once.
   std::optional<std::string> characterId;
   std::string eventId;

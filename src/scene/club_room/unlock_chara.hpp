@@ -10,6 +10,10 @@
 namespace zq {
 
 struct UnlockCharaParams {
+  static UnlockCharaParams fromTexts(const SceneTexts& texts) {
+    return {textList(texts, "charaIds")};
+  }
+
   std::vector<std::string> charaIds;
   Callback<> onComplete;
 };
