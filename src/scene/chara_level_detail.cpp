@@ -113,8 +113,10 @@ void CharaLevelDetailScene::willShow() {
     }
   });
   gifts_.follow(visit, [this](const CharaLevelActor::Added& gift) { playGift(gift); });
-  header_.show(
-      {.onBack = [this, here = params] { game.gotoScene2(CHARA_LEVEL_DETAIL_SCENE, here); }});
+  // Shown as an overlay, this page is gone by the time the player comes back from a shop.
+  header_.show({.onBack = [&game = game, here = params] {
+    game.gotoScene2(CHARA_LEVEL_DETAIL_SCENE, here);
+  }});
 }
 
 /// A banner can lead away from under any popup, and the next visit may be for another event.
@@ -148,8 +150,10 @@ void CharaLevelDetailScene::goBack() {
 }
 
 void CharaLevelDetailScene::gotoMall() {
-  game.gotoScene2(MALL_SCENE, {.onBack = [this, here = params] {
-                    isBackFromMall_ = true;
+  game.gotoScene2(MALL_SCENE, {.onBack = [&game = game, self = Weak(*this), here = params] {
+                    if (self) {
+                      self->isBackFromMall_ = true;
+                    }
                     game.gotoScene2(CHARA_LEVEL_DETAIL_SCENE, here);
                   }});
 }

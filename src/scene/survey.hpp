@@ -27,8 +27,10 @@ struct SurveyParams {
 inline constexpr SceneId<SurveyParams> SURVEY_MAP_SCENE{"scene.survey_map"};
 inline constexpr SceneId<SurveyParams> SURVEY_ROOM_SCENE{"scene.survey_room"};
 
-/// Lays the character's permanent bond over the map. `visit` owns the notice if there is none.
-void showCharaDetailPage(Game& game, class Scope& visit, const struct Character& chara);
+/// Lays the character's permanent bond over the map of `map`, to which its back button returns,
+/// also after a detour to a shop. `visit` owns the notice if there is none.
+void showCharaDetailPage(Game& game, class Scope& visit, const struct Character& chara,
+                         SurveyParams map);
 
 void defineSurveyScene(Game& game);
 void defineSurveyMapScene(Game& game);

@@ -100,11 +100,18 @@ bool SurveyMapScene::onKey(const KeyEvent& key) {
 
 }  // namespace
 
-void showCharaDetailPage(Game& game, Scope& visit, const Character& chara) {
+void showCharaDetailPage(Game& game, Scope& visit, const Character& chara, SurveyParams map) {
   const KizunaEvents& events = game.player.kizunaEvents().load();
   if (const KizunaEvent* event = events.findDefaultEventOfChara(chara.charaId)) {
-    game.showOverlay(CHARA_LEVEL_DETAIL_SCENE,
-                     {event->eventId, event->eventGroupId, [&game] { game.hideOverlay(); }});
+    // A shop on the way takes the overlay down, and the page comes back as a scene of its own.
+    const auto backToMap = [&game, map = std::move(map)] {
+      if (game.scenes.overlayId() == CHARA_LEVEL_DETAIL_SCENE.name) {
+        game.hideOverlay();
+      } else {
+        game.gotoScene2(SURVEY_MAP_SCENE, map);
+      }
+    };
+    game.showOverlay(CHARA_LEVEL_DETAIL_SCENE, {event->eventId, event->eventGroupId, backToMap});
   } else {
     game.ui.modal.showNotice(visit,
                              game.ui.tr(events.isLoaded() ? "このキャラのキズナはまだありません"

@@ -1,6 +1,8 @@
 // The views that no screen opens yet, each played alone.
 #include "model/character.hpp"
 #include "model/kizuna_event.hpp"
+#include "model/survey/survey_actor.hpp"
+#include "model/tutorial.hpp"
 #include "scene/survey.hpp"
 #include "support/part_play.hpp"
 #include "view/line/judgement_animation.hpp"
@@ -115,16 +117,30 @@ TEST_F(SpareViews, TheAnswerSheetToggles) {
   EXPECT_FALSE(sees(frame("answer_confirm_ja")));
 }
 
-TEST_F(SpareViews, ABondOpensAsAnOverlayAndGoesBack) {
-  View& root = startBlank();
+TEST_F(SpareViews, ABondOpensOverTheMapAndGoesBackToItAlsoAfterTheMall) {
+  startAt("scene.empty");
   loadBonds();
-  showCharaDetailPage(game(), root.scope(), akari());
-  waitForScene("scene.chara_level_detail");
-  screenshot("bond_overlay");
-  EXPECT_TRUE(sees(text("レベルアップまであと")));
-  tap(frame("btn_back"));
-  waitUntilGone(text("レベルアップまであと"));
-  waitForScene("scene.empty");
+  player().tutorial().clear("first_survey");
+  record("part_1_survey_1").progressId = 2;
+  const PartSceneParams part{.partId = "part_1_survey_1", .episodeId = "main"};
+  const SurveyParams map{part, std::make_shared<SurveyActor>(player(), part.start())};
+  game().gotoScene2(SURVEY_MAP_SCENE, map);
+  waitForScene("scene.survey_map");
+  for (const bool isDetour : {false, true}) {
+    showCharaDetailPage(game(), game().scope, akari(), map);
+    waitForScene("scene.chara_level_detail");
+    screenshot("bond_overlay");
+    EXPECT_TRUE(sees(text("レベルアップまであと")));
+    if (isDetour) {
+      tap(frame("btn_gacha_square_ja"));
+      waitForScene("scene.club_room.mall");
+      tap(frame("btn_back"));
+      waitForScene("scene.chara_level_detail");
+    }
+    tap(frame("btn_back"));
+    waitUntilGone(text("レベルアップまであと"));
+    waitForScene("scene.survey_map");
+  }
 }
 
 }  // namespace
