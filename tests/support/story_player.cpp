@@ -1,6 +1,6 @@
 #include "support/story_player.hpp"
 
-#include <nlohmann/json.hpp>
+#include <fmt/ranges.h>
 
 #include "model/chapter.hpp"
 #include "model/game_progress.hpp"
@@ -15,8 +15,8 @@ namespace {
 
 /// Clear of every button and answer.
 constexpr Vec2 ANYWHERE{530, 0};
-/// When a careless player quits a part of each kind.
-constexpr int QUIT_AT_MOVE = 6;
+/// A trial keeps nothing to show how far it has come.
+constexpr int QUIT_IN_A_TRIAL_AT_MOVE = 6;
 /// A careless player asks cards of the first questioning until the turns fall to the first number,
 /// or to the second while the lucky chance and a critical card have not yet come.
 constexpr int TURNS_KEPT_FOR_ANSWERING = 18;
@@ -30,6 +30,26 @@ Finder textField() {
   return {"a text field", [](const DisplayObject& object) {
             return dynamic_cast<const TextField*>(&object) ? 1 : 0;
           }};
+}
+
+/// Where a part resumes, and with what.
+std::string placeIn(const PartRecord& saved) {
+  const auto questions = [](const std::vector<Card>& cards) {
+    std::string joined;
+    for (const Card& card : cards) {
+      joined += card.question + ",";
+    }
+    return joined;
+  };
+  std::string place =
+      fmt::format("section {}, step {}, evidence {}", saved.currentSectionId.value_or("-"),
+                  saved.progressId.value_or(0), fmt::join(saved.ownItems, ","));
+  if (const auto& question = saved.question) {
+    place += fmt::format(", turns {}, level {}, hand {}, asked {}, deck {}", question->turnLeft,
+                         question->level, questions(question->cardsInHand),
+                         questions(question->cardsUsed), questions(question->cardsInDeck));
+  }
+  return place;
 }
 
 /// The first scene of a part of this type.
@@ -134,8 +154,8 @@ bool StoryPlayer::makeAMove() {
     noteWhatIsShown();
     return takeTheLuckyChance() || goOn() || askACard() || fillInTheSheet();
   }
-  if (reads("BAD END")) {
-    stumbles.emplace("a bad end", partId_);
+  if (reads("BAD END") && stumbles.emplace("a bad end", partId_).second) {
+    EXPECT_TRUE(progress().hasSaveData(part())) << "a bad end keeps the place of " << partId_;
   }
   return choose() || goOn() || tapAny({frame("card_back"), frame("next_day_ja")});
 }
@@ -143,20 +163,34 @@ bool StoryPlayer::makeAMove() {
 /// Quits the game and starts it again on the same save, once in each kind of part, and finds the
 /// way back to the part through the list.
 bool StoryPlayer::quitInTheMiddle() {
-  if (moves_ != QUIT_AT_MOVE) {
-    return false;
-  }
   const std::string kind = sceneOf(part().type);
-  if (!scene().starts_with(kind) || !stumble("a quit in the " + kind)) {
+  if (!isCareless || !scene().starts_with(kind) || !isHalfway() ||
+      !stumble("a quit in the " + kind)) {
     return false;
   }
-  const std::string saved = record().toJson().dump();
+  const std::string saved = placeIn(record());
   startAt("scene.home");
-  EXPECT_EQ(record().toJson().dump(), saved) << "the save of " << partId_ << " after a quit";
+  EXPECT_EQ(placeIn(record()), saved) << "the save of " << partId_ << " after a quit";
   // A trial keeps nothing, and starts again from its beginning.
   EXPECT_EQ(progress().hasSaveData(part()), part().type != Part::TYPE_JUDGE) << partId_;
   openChapterSelect();
   return true;
+}
+
+/// Past the first section, step or card, where the save has something to keep.
+bool StoryPlayer::isHalfway() {
+  const PartRecord& saved = record();
+  const std::string& type = part().type;
+  if (type == Part::TYPE_STORY) {
+    return saved.currentSectionId.value_or("1") != "1";
+  }
+  if (type == Part::TYPE_SURVEY) {
+    return saved.progressId.value_or(1) > 1;
+  }
+  if (type == Part::TYPE_QUESTION) {
+    return saved.question && !saved.question->cardsUsed.empty();
+  }
+  return moves_ == QUIT_IN_A_TRIAL_AT_MOVE;
 }
 
 bool StoryPlayer::findThePart() {

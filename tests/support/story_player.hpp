@@ -58,6 +58,7 @@ private:
 
   bool makeAMove();
   bool quitInTheMiddle();
+  bool isHalfway();
   bool findThePart();
   bool goOn();
   bool choose();
