@@ -21,19 +21,39 @@ bool nestsTooDeep(const Json& value, int depth = 0) {
           }));
 }
 
+/// The steps from the root to a value.
+using Steps = std::vector<std::pair<bool, std::string>>;
+
 /// Readers carry no path; it is searched for when a message needs it.
-std::optional<std::string> pathTo(const Json* target, const Json& from) {
+std::optional<Steps> pathTo(const Json* target, const Json& from) {
   if (target == &from) {
-    return "";
+    return Steps();
   }
   if (from.is_structured()) {
     for (const auto& [key, child] : from.items()) {
-      if (const auto rest = pathTo(target, child)) {
-        return (from.is_array() ? "[" + key + "]" : "." + key) + *rest;
+      if (auto rest = pathTo(target, child)) {
+        rest->insert(rest->begin(), {from.is_array(), key});
+        return rest;
       }
     }
   }
   return std::nullopt;
+}
+
+std::string describePath(const Steps& steps) {
+  std::string path;
+  for (const auto& [isIndex, key] : steps) {
+    path += isIndex ? "[" + key + "]" : "." + key;
+  }
+  return path;
+}
+
+std::string pointerOf(const Steps& steps) {
+  Json::json_pointer pointer;
+  for (const auto& [isIndex, key] : steps) {
+    pointer /= key;
+  }
+  return pointer.to_string();
 }
 
 }  // namespace
@@ -191,8 +211,9 @@ std::string JsonReader::dump() const {
 
 void JsonReader::refuse(std::string_view reason) const {
   const std::string source = document_ ? document_->source : "no document";
-  const std::string path = document_ ? pathTo(value_, document_->root).value_or("") : "";
-  throw JsonError(fmt::format("{}: ${}{}: {}", source, path, missingPath_, reason));
+  const Steps steps = document_ ? pathTo(value_, document_->root).value_or(Steps()) : Steps();
+  throw JsonError(fmt::format("{}: ${}{}: {}", source, describePath(steps), missingPath_, reason),
+                  source, pointerOf(steps));
 }
 
 std::string encodeJson(const Json& value) {

@@ -21,6 +21,18 @@ using Json = nlohmann::json;
 class JsonError : public Error {
 public:
   using Error::Error;
+  JsonError(const std::string& message, std::string source, std::string pointer)
+      : Error(message), source_(std::move(source)), pointer_(std::move(pointer)) {}
+
+  /// The file, table or endpoint, as its reader was named.
+  const std::string& source() const { return source_; }
+  /// Where the refused value lies, as a JSON pointer: "" for the whole document. A missing
+  /// member is refused at the record that lacks it.
+  const std::string& pointer() const { return pointer_; }
+
+private:
+  std::string source_;
+  std::string pointer_;
 };
 
 /// A place in a JSON document, which may be absent; it keeps the document alive.

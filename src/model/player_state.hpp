@@ -78,13 +78,22 @@ public:
 private:
   template <class Model, class... Args>
   Model& model(Args&&... args) {
-    return modelFor<Model>({}, std::forward<Args>(args)...);
+    return modelFor<Model>({}, args...);
   }
 
-  /// One model for each key, such as an episode id.
+  /// One model for each key, such as an episode id. A saved document of the wrong shape loses the
+  /// values that its model cannot read, and keeps the rest.
   template <class Model, class... Args>
   Model& modelFor(const std::string& key, Args&&... args) {
-    return models_.get<Model>(key, std::forward<Args>(args)...);
+    while (true) {
+      try {
+        return models_.get<Model>(key, args...);
+      } catch (const JsonError& error) {
+        if (!db.leaveOut(error)) {
+          throw;
+        }
+      }
+    }
   }
 
   Instances models_;

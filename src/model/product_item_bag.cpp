@@ -20,8 +20,8 @@ void ProductItemBag::add(const ItemEntry& productItem) {
   if (!hasItem(productItem.itemId)) {
     data_.push_back(productItem);
   }
-  added.emit(productItem);
   save();
+  added.emit(productItem);
 }
 
 bool ProductItemBag::hasItem(std::string_view itemId) const {

@@ -219,8 +219,8 @@ void User::becomeAdmin() {
 
 void User::setEpisodeId(const std::string& episodeId) {
   lastPlayedEpisodeId_ = episodeId;
-  episodeIdSet.emit(lastPlayedEpisodeId_);
   save();
+  episodeIdSet.emit(lastPlayedEpisodeId_);
 }
 
 bool User::canPromptReview() {

@@ -47,8 +47,9 @@ WalletResult Wallet::add(const WalletChange& change) {
   analytics_.setUserProperties("own_money", money());
   analytics_.setUserProperties("own_life_ticket", lifeTicket());
   analytics_.setUserProperties("own_fukubikiken", fukubikiken());
-  added.emit(*this);
+  // Saved before it is announced, so that what listeners do cannot keep the change from the save.
   save();
+  added.emit(*this);
   return {};
 }
 

@@ -39,7 +39,7 @@ public:
   void addItems(const std::vector<ItemEntry>& entries);
   void save();
 
-  /// After every accepted change, even one of nothing.
+  /// After every accepted change, even one of nothing, once it is saved.
   Signal<const Wallet&> added;
 
 private:

@@ -35,12 +35,15 @@ void Database::createTable(const std::string& table) {
 }
 
 JsonReader Database::select(const std::string& table) {
+  if (const auto mended = mended_.find(table); mended != mended_.end()) {
+    return mended->second;
+  }
   try {
     const auto row = handle_.row("SELECT data FROM " + identifier(table) + " WHERE id = 1");
     if (!row || row->isNull(0)) {
       return {};
     }
-    if (const auto document = JsonReader::parse(row->text(0), "table " + table)) {
+    if (const auto document = JsonReader::parse(row->text(0), sourceOf(table))) {
       return *document;
     }
     log::warn("the saved document is not JSON:", table);
@@ -56,10 +59,43 @@ bool Database::update(const std::string& table, const Json& document) {
     log::print("ロックされているので更新しません", table);
     return false;
   }
-  return attempt([&] {
+  const bool isWritten = attempt([&] {
     handle_.run("INSERT OR REPLACE INTO " + identifier(table) + " VALUES (1, ?)",
                 encodeJson(document));
   });
+  if (isWritten) {
+    mended_.erase(table);
+  }
+  return isWritten;
+}
+
+bool Database::leaveOut(const JsonError& error) {
+  std::optional<std::string> table;
+  for (const std::string& name : getTableNames()) {
+    if (sourceOf(name) == error.source()) {
+      table = name;
+    }
+  }
+  if (!table) {
+    return false;
+  }
+  Json document = select(*table).raw();
+  const Json::json_pointer pointer(error.pointer());
+  // Each call takes something away, so that a reader that refuses again and again comes to an end.
+  if (!document.contains(pointer) || document.is_null()) {
+    return false;
+  }
+  if (pointer.empty()) {
+    document = nullptr;
+  } else if (Json& parent = document.at(pointer.parent_pointer()); parent.is_array()) {
+    parent.erase(std::stoul(pointer.back()));
+  } else {
+    parent.erase(pointer.back());
+  }
+  keepCopy();
+  log::warn("a saved value cannot be read, so it is left out:", error.what());
+  mended_.insert_or_assign(*table, JsonReader(std::move(document), sourceOf(*table)));
+  return true;
 }
 
 bool Database::transaction(const std::function<void()>& body) {
@@ -105,6 +141,7 @@ Json Database::getAll(const std::vector<std::string>& excludedTables) {
 }
 
 bool Database::deleteAll() {
+  mended_.clear();
   return transaction([&] {
     for (const std::string& table : getTableNames()) {
       handle_.run("DELETE FROM " + identifier(table));
@@ -127,6 +164,10 @@ bool Database::attempt(const std::function<void()>& access) {
     ++failedWrites_;
     return false;
   }
+}
+
+std::string Database::sourceOf(const std::string& table) const {
+  return fmt::format("{}/{}, table {}", DIR, file_.filename().string(), table);
 }
 
 void Database::keepCopy() {

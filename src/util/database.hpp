@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
   JsonReader select(const std::string& table);
   /// Replaces the document. False when nothing was written.
   bool update(const std::string& table, const Json& document);
+  /// Takes a value of the wrong shape out of the document that `select` gave, for the rest of the
+  /// run or until the document is replaced, and keeps a copy of the file. False when the error
+  /// concerns no document of this database.
+  bool leaveOut(const JsonError& error);
 
   /// Keeps all that `body` writes or none of it: false when a write failed. An exception undoes the
   /// writes too, and is passed on. May be nested.
@@ -54,11 +59,14 @@ public:
 
 private:
   bool attempt(const std::function<void()>& access);
+  std::string sourceOf(const std::string& table) const;
   void keepCopy();
 
   std::string name_;
   Path file_;
   Sqlite handle_;
+  /// Documents as they read once their unreadable values have been left out, by table.
+  std::map<std::string, JsonReader> mended_;
   bool isLocked_ = false;
   bool hasKeptCopy_ = false;
   int failedWrites_ = 0;
