@@ -1,10 +1,12 @@
 // The investigation's room screen, which plays the gimmicks.
 #include "scene/empty.hpp"
 #include "scene/introduction.hpp"
+#include "scene/reward_receive_popup.hpp"
 #include "scene/survey_screen.hpp"
 #include "util/analytics.hpp"
 #include "util/audio_manager.hpp"
 #include "view/bad_end.hpp"
+#include "view/bond/chara_point_notices.hpp"
 #include "view/chara_profile.hpp"
 #include "view/line.hpp"
 #include "view/survey/choice_popup.hpp"
@@ -32,6 +34,7 @@ private:
   void onTapBack() override;
 
   void setRoom();
+  void showBondPoints(const std::vector<BondPointChange>& changes, const Callback<>& goOn);
   void playRoomMusic() { ui.bgm.play("audio/bgm/" + params.room->bgm); }
   void slideControls(bool isAway);
   void showLine(const Line* line, Callback<> onComplete);
@@ -50,6 +53,7 @@ private:
   CharaProfile& profile_ = overlayLayer_.add<CharaProfile>();
   TutorialView& tutorial_ = overlayLayer_.add<TutorialView>();
   BadEndView& badEnd_ = overlayLayer_.add<BadEndView>();
+  CharaPointUpPopup& bondPoints_ = overlayLayer_.add<CharaPointUpPopup>();
 };
 
 void SurveyRoomScene::willShow() {
@@ -73,6 +77,7 @@ void SurveyRoomScene::didShow() {
     imageMatch_.show(puzzle, actor().getItems(), onInput);
   });
   survey.itemFound.connect(visit, std::bind_front(&CollectItemPopup::show, &collectItem_));
+  survey.bondPointsAdded.connect(visit, std::bind_front(&SurveyRoomScene::showBondPoints, this));
   survey.surveyUpdated.connect(visit, std::bind_front(&SurveyRoomScene::showUpdateSurvey, this));
   survey.nextRoomEntered.connect(visit, [this](const Room& room) { gotoNextRoom(room); });
   survey.backToMapRequested.connect(visit, [this] { backToMapPage(); });
@@ -82,6 +87,25 @@ void SurveyRoomScene::didShow() {
     params.part.onComplete({.isCleared = true, .partId = params.part.partId});
   });
   showTutorialOnce(game, visit, tutorial_, "first_survey", {"初めての探索"});
+}
+
+/// The first character's points stand for all. Rewards are already granted: this only shows them.
+void SurveyRoomScene::showBondPoints(const std::vector<BondPointChange>& changes,
+                                     const Callback<>& goOn) {
+  CharacterList charas;
+  RewardReceivePopupParams rewards{.onComplete = goOn};
+  for (const BondPointChange& change : changes) {
+    charas.push_back(&change.chara);
+    std::ranges::copy(change.rewards.characterStoryIds, std::back_inserter(rewards.charaStoryIds));
+    std::ranges::copy(change.rewards.costumeIds, std::back_inserter(rewards.costumeIds));
+  }
+  bondPoints_.show(charas, changes.front().addPoint, [this, rewards, goOn] {
+    if (rewards.charaStoryIds.empty() && rewards.costumeIds.empty()) {
+      goOn();
+    } else {
+      game.showOverlay(REWARD_RECEIVE_POPUP_SCENE, rewards);
+    }
+  });
 }
 
 void SurveyRoomScene::willHide() {

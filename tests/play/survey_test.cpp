@@ -1,5 +1,8 @@
+#include "model/character_log.hpp"
+#include "model/kizuna_event.hpp"
 #include "model/product_item_bag.hpp"
 #include "model/tutorial.hpp"
+#include "model/user.hpp"
 #include "support/part_play.hpp"
 #include "view/ads/ads_helper.hpp"
 
@@ -136,6 +139,37 @@ TEST_F(SurveyPlay, PuzzlesAndEvidenceAdvanceTheStepWhichSurvivesARestart) {
   tap(text("OK!"));
   EXPECT_FALSE(sees(frame("bedroom_bear")));
   EXPECT_TRUE(sees(text("最後の目的")));
+}
+
+TEST_F(SurveyPlay, AnObjectGivesItsBondPointsOnceAndShowsTheStoryTheyUnlocked) {
+  start();
+  define("fixed_gimmicks", R"([{"partId": "part", "gimmicks": [
+      {"objectId": "clock", "progressId": 1, "lineId": "look", "friendPoint": 100}]}])");
+  const KizunaEvents& bonds = player().kizunaEvents().load();
+  waitUntil([&] { return bonds.isLoaded() && player().user().isLoggedIn(); }, "the bonds");
+  open("scene.survey_room");
+  tap(frame("living_clock"));
+  readLine("調べてみる");
+  waitFor(text("会話でキズナポイントが+100変動しました"));
+  screenshot("survey_bond_points");
+  for (const char* chara : {"アカリ", "ホロ"}) {
+    EXPECT_EQ(bonds.findDefaultEventOfChara(chara)->point, 100) << chara;
+  }
+  tap(text("OK"));
+  waitFor(text("最初の謎"));
+  EXPECT_THAT(player().characterLogs().findByCharaId("アカリ").characterStories,
+              testing::Contains("アカリ_1"));
+  while (!sees(text("閉じる"))) {
+    tap(text("次へ"));
+    wait(500ms);
+  }
+  tap(text("閉じる"));
+  waitUntil([this] { return game().scenes.overlayId().empty(); }, "the rewards to close");
+
+  tap(frame("living_clock"));
+  readLine("調べてみる");
+  EXPECT_FALSE(sees(text("キズナポイント変動！")));
+  EXPECT_EQ(server.count("/friendPoints"), 2) << "one for each of the object's characters";
 }
 
 TEST_F(SurveyPlay, ABadEndKeepsTheStepAndTheRightAnswerClearsThePart) {

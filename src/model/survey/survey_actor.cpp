@@ -1,6 +1,7 @@
 #include "model/survey/survey_actor.hpp"
 
 #include "core/log.hpp"
+#include "model/chara_level_actor.hpp"
 #include "model/character.hpp"
 #include "model/game_progress.hpp"
 #include "model/player_state.hpp"
@@ -17,7 +18,8 @@ const Record& required(const Record* record, std::string_view message) {
 }  // namespace
 
 SurveyActor::SurveyActor(PlayerState& player, const PartStart& start)
-    : gameProgress_(player.gameProgress(start.episodeId)),
+    : player_(player),
+      gameProgress_(player.gameProgress(start.episodeId)),
       lines_(player.lines(start.episodeId)),
       choices_(ChoiceSets::load(player.services.files, start.file("choices"))),
       items_(Items::load(player.services.files, start.file("items"))),
@@ -146,10 +148,54 @@ void SurveyActor::collectItems(const FixedGimmick& gimmick, const Callback<>& go
   collectFrom(gimmick.collectableItems, 0, goOn);
 }
 
-/// Bonds grow on the game server only, so all that is left to do here is to remember the object.
+/// An object gives its bond points once. Bonds live in the bond events of the game server, so a
+/// character without a running event, or a refused post, gets nothing.
 void SurveyActor::noteFriendPoint(const FixedGimmick& gimmick, const Callback<>& goOn) {
-  gameProgress_.saveObserverGimmick(getPartId(), gimmick.progressId.value_or(0), gimmick.objectId);
-  goOn();
+  const int progressId = gimmick.progressId.value_or(0);
+  if (gameProgress_.isObservedGimmick(getPartId(), progressId, gimmick.objectId)) {
+    goOn();
+    return;
+  }
+  gameProgress_.saveObserverGimmick(getPartId(), progressId, gimmick.objectId);
+  std::vector<std::string> charaIds;
+  if (gimmick.surveyObject) {
+    charaIds = gimmick.surveyObject->charaIds;
+  }
+  addBondPoints(*gimmick.friendPoint, std::move(charaIds), {}, goOn);
+}
+
+void SurveyActor::addBondPoints(int points, std::vector<std::string> charaIds,
+                                std::vector<BondPointChange> changes, const Callback<>& goOn) {
+  KizunaEvents& events = player_.kizunaEvents().load();
+  while (!charaIds.empty()) {
+    const std::string charaId = charaIds.front();
+    charaIds.erase(charaIds.begin());
+    const Character* chara = player_.characters().findByCharaId(charaId);
+    const KizunaEvent* event = events.findDefaultEventOfChara(charaId);
+    if (!chara || !event) {
+      continue;
+    }
+    const auto next = [this, points, charaIds, goOn](std::vector<BondPointChange> changes) {
+      addBondPoints(points, charaIds, std::move(changes), goOn);
+    };
+    const auto added = [this, chara, changes, next](const KizunaEvents::PointsAdded& answer) {
+      auto more = changes;
+      more.push_back(
+          {*chara, answer.addPoint, player_.charaLevelActor().receiveRewards(answer.rewards)});
+      next(std::move(more));
+    };
+    const Continuations::Answers answers = next_.oneOf();
+    events.addFriendPoint(
+        event->eventId, points,
+        {answers.make<const KizunaEvents::PointsAdded&>(added),
+         answers.make<const std::string&>([next, changes](const std::string&) { next(changes); })});
+    return;
+  }
+  if (changes.empty()) {
+    goOn();
+  } else {
+    bondPointsAdded.emit(changes, next_.make(goOn));
+  }
 }
 
 void SurveyActor::advance(const FixedGimmick&, const Callback<>& goOn) {

@@ -4,6 +4,7 @@
 #include "core/signal.hpp"
 #include "model/continuations.hpp"
 #include "model/item.hpp"
+#include "model/kizuna_event.hpp"
 #include "model/line.hpp"
 #include "model/part_start.hpp"
 #include "model/survey/choice.hpp"
@@ -16,6 +17,15 @@ namespace zq {
 
 class GameProgress;
 class PlayerState;
+struct Character;
+
+/// Bond points that an object brought one of its characters, through the character's running bond
+/// event, and the rewards of the levels that they reached.
+struct BondPointChange {
+  const Character& chara;
+  int addPoint;
+  BondGifts rewards;
+};
 
 /// Holds the current step, runs a tapped object's gimmick as a chain of events that the screen
 /// answers, and saves the step, the evidence and the opened hints. One actor serves every screen
@@ -57,6 +67,8 @@ public:
   Signal<const ImageMatch&, Callback<const std::vector<std::string>&>> imageMatchAsked;
   /// Once for each piece of evidence that is new; the continuation collects it.
   Signal<const Item&, Callback<>> itemFound;
+  /// Only when some character's points were accepted; its rewards have been granted.
+  Signal<const std::vector<BondPointChange>&, Callback<>> bondPointsAdded;
   /// The step has already advanced.
   Signal<Callback<>> surveyUpdated;
   Signal<const Room&> nextRoomEntered;
@@ -81,6 +93,9 @@ private:
   void showLine(const std::string& lineId, const Callback<>& goOn);
   void showChoice(const ChoiceSet& choiceSet, const Callback<>& goOn);
   void collectFrom(const std::vector<std::string>& itemIds, size_t index, const Callback<>& goOn);
+  /// One character after the other, each in its own bond event.
+  void addBondPoints(int points, std::vector<std::string> charaIds,
+                     std::vector<BondPointChange> changes, const Callback<>& goOn);
   /// A right answer goes on after its line; a wrong one ends the gimmick.
   template <class Puzzle>
   void judge(const Puzzle& puzzle, bool isRight, const Callback<>& goOn) {
@@ -88,6 +103,7 @@ private:
   }
   void enterStep(const Progress& step);
 
+  PlayerState& player_;
   GameProgress& gameProgress_;
   const Lines& lines_;
   const ChoiceSets choices_;
