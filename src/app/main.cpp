@@ -33,6 +33,7 @@ zq::Size parseWindowSize(const std::string& text) {
 int main(int argc, char** argv) {
   zq::AppOptions options{.device = {.dataDir = defaultDataDir()}};
   std::string window = "1280x720";
+  zq::LoopOptions loop;
 
   CLI::App cli("ザルメノア, a mystery adventure", "zq");
   cli.add_option("--data-dir", options.device.dataDir, "Where saves and patches are kept");
@@ -41,15 +42,18 @@ int main(int argc, char** argv) {
       "A JSON file of settings");
   cli.add_flag("--simulator", options.device.isSimulator, "Use the developer's configuration");
   cli.add_option("--window", window, "The size of the window, as WxH");
+  cli.add_option_function<std::string>(
+      "--frame-log", [&](const std::string& file) { loop.frameLog = file; },
+      "Write what each frame cost to a file, for measuring");
   cli.add_option("url", options.launchUrl, "An address to handle once logged in");
   CLI11_PARSE(cli, argc, argv);
 
   try {
-    const zq::Size windowSize = parseWindowSize(window);
+    loop.windowSize = parseWindowSize(window);
     const zq::SystemClock clock;
     options.device.seed = zq::toUnixTime(clock.now());
     zq::App app(options, clock);
-    zq::runInWindow(app, windowSize);
+    zq::runInWindow(app, loop);
   } catch (const std::exception& error) {
     std::cerr << "zq: " << error.what() << '\n';
     return EXIT_FAILURE;

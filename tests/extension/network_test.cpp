@@ -1,3 +1,6 @@
+#include <condition_variable>
+#include <mutex>
+
 #include <arpa/inet.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -29,11 +32,13 @@ public:
     for (; peer_ < 0; peer_ = accept(listener_, nullptr, nullptr)) {
       http.poll(1ms);
     }
-    ::send(peer_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    send(bytes);
     for (int i = 0; i < 3; ++i) {
       http.poll(20ms);
     }
   }
+  /// Sends without polling, once the request is in.
+  void send(std::string_view bytes) { ::send(peer_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
 private:
   sockaddr_in address_{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -106,6 +111,43 @@ TEST_F(NetworkTest, ASlowReplyTimesOutOnlyWhenItStops) {
   EXPECT_TRUE(replies.empty());
   scheduler.advance(1ms);
   EXPECT_TRUE(replies.at(0).isError);
+}
+
+/// Sleeps as the main loop does while transfers are under way, and tells whether news woke it.
+bool sleepWatching(Http& http, Duration limit) {
+  std::mutex mutex;
+  std::condition_variable woken;
+  bool isWoken = false;
+  http.startWatching([&] {
+    const std::scoped_lock lock(mutex);
+    isWoken = true;
+    woken.notify_all();
+  });
+  {
+    std::unique_lock lock(mutex);
+    woken.wait_for(lock, limit, [&] { return isWoken; });
+  }
+  http.stopWatching();
+  http.poll();
+  return isWoken;
+}
+
+TEST_F(NetworkTest, AWaitingLoopSleepsUntilTheReplyComes) {
+  SlowLine line;
+  http.request(scope, {.url = line.url()}, keep());
+  line.send(http, "");
+  int wakes = 0;
+  for (const auto end = std::chrono::steady_clock::now() + 500ms;
+       std::chrono::steady_clock::now() < end;) {
+    wakes += sleepWatching(http, 50ms);
+  }
+  // Curl looks at a new connection once or twice of its own accord; polling would wake 100 times.
+  EXPECT_LE(wakes, 3) << "the loop spins while the server is silent";
+
+  line.send("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+  EXPECT_TRUE(sleepWatching(http, 10s));
+  ASSERT_EQ(replies.size(), 1);
+  EXPECT_EQ(replies[0].response, "ok");
 }
 
 TEST_F(NetworkTest, DateTextsAreLocalTime) {

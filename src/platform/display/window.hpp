@@ -23,8 +23,11 @@ public:
   /// Throws when there is no display. The size is in points.
   Window(Stage& stage, const std::string& title, Size size);
 
-  /// Sleeps until input arrives, or for `limit` at most; for ever without one.
+  /// Sleeps until input arrives or `wakeUp` is called, or for `limit` at most; for ever without
+  /// one.
   void waitForInput(std::optional<Duration> limit);
+  /// Ends the sleep of `waitForInput`. Any thread may call it.
+  static void wakeUp();
   void dispatchInput();
 
   /// Shows the stage, unless it looks as it did. True when a frame was drawn.

@@ -35,6 +35,11 @@ void Window::waitForInput(std::optional<Duration> limit) {
   }
 }
 
+void Window::wakeUp() {
+  SDL_Event event{.user = {.type = SDL_USEREVENT}};
+  SDL_PushEvent(&event);
+}
+
 void Window::dispatchInput() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     stage_.scheduler().protect([&] { dispatch(event); });

@@ -1,5 +1,9 @@
 #include "platform/net/http.hpp"
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include <curl/curl.h>
 
 #include "core/lists.hpp"
@@ -95,6 +99,74 @@ void Http::Transfer::noteProgress(Duration now) {
   }
 }
 
+/// Waits for the transfers on its own thread. Only one thread at a time uses the multi handle; the
+/// other may only wake it.
+class Http::Watcher {
+public:
+  explicit Watcher(CURLM* multi) : multi_(multi), thread_([this] { run(); }) {}
+  Watcher(const Watcher&) = delete;
+
+  ~Watcher() {
+    {
+      const std::scoped_lock lock(mutex_);
+      isQuitting_ = true;
+    }
+    changed_.notify_all();
+    curl_multi_wakeup(multi_);
+    thread_.join();
+  }
+
+  void start(std::function<void()> onNews) {
+    {
+      const std::scoped_lock lock(mutex_);
+      onNews_ = std::move(onNews);
+      isWatching_ = true;
+    }
+    changed_.notify_all();
+  }
+
+  /// Returns once the helper has let go of the multi handle.
+  void stop() {
+    std::unique_lock lock(mutex_);
+    if (isWatching_) {
+      isStopping_ = true;
+      curl_multi_wakeup(multi_);
+      changed_.wait(lock, [this] { return !isWatching_; });
+      isStopping_ = false;
+    }
+  }
+
+private:
+  void run() {
+    // Curl shortens the wait to its own next deadline, such as a connection's.
+    constexpr int LONG_WAIT_MS = 3'600'000;
+    std::unique_lock lock(mutex_);
+    while (true) {
+      changed_.wait(lock, [this] { return isWatching_ || isQuitting_; });
+      if (isQuitting_) {
+        return;
+      }
+      lock.unlock();
+      curl_multi_poll(multi_, nullptr, 0, LONG_WAIT_MS, nullptr);
+      lock.lock();
+      if (!isStopping_ && !isQuitting_) {
+        onNews_();
+      }
+      isWatching_ = false;
+      changed_.notify_all();
+    }
+  }
+
+  CURLM* multi_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::function<void()> onNews_;
+  bool isWatching_ = false;
+  bool isStopping_ = false;
+  bool isQuitting_ = false;
+  std::thread thread_;
+};
+
 Http::Http(Scheduler& scheduler)
     : scheduler_(scheduler),
       multi_(curl_multi_init(), [](void* multi) { curl_multi_cleanup(multi); }) {}
@@ -125,6 +197,19 @@ void Http::poll(Duration maxWait) {
   if (!deliverFinished() && !transfers_.empty() && maxWait > 0ms) {
     curl_multi_poll(multi_.get(), nullptr, 0, static_cast<int>(maxWait.count()), nullptr);
     deliverFinished();
+  }
+}
+
+void Http::startWatching(std::function<void()> onNews) {
+  if (!watcher_) {
+    watcher_ = std::make_unique<Watcher>(multi_.get());
+  }
+  watcher_->start(std::move(onNews));
+}
+
+void Http::stopWatching() {
+  if (watcher_) {
+    watcher_->stop();
   }
 }
 

@@ -1,6 +1,8 @@
-// HTTP without threads: the main loop polls, and replies arrive on the event thread.
+// HTTP on the event thread: the main loop polls, and replies arrive there. Only the wait for
+// news may happen on another thread, while the event thread sleeps.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,8 +60,15 @@ public:
   bool isBusy() const { return !pendingUrls().empty(); }
   std::vector<std::string> pendingUrls() const;
 
+  /// Lets the event loop sleep elsewhere while transfers are under way: until `stopWatching`, a
+  /// helper thread waits for them and calls `onNews`, from that thread, when one of them needs
+  /// attention. Meanwhile no other member may be called.
+  void startWatching(std::function<void()> onNews);
+  void stopWatching();
+
 private:
   struct Transfer;
+  class Watcher;
 
   bool deliverFinished();
   void finish(Transfer& transfer, const char* error);
@@ -67,6 +76,7 @@ private:
   Scheduler& scheduler_;
   std::unique_ptr<void, void (*)(void*)> multi_;
   std::vector<std::unique_ptr<Transfer>> transfers_;
+  std::unique_ptr<Watcher> watcher_;
 };
 
 }  // namespace zq
