@@ -31,7 +31,7 @@ struct Solutions {
 
 /// Knows every answer and uses no developer's aid. Each kind of move tells whether the screen
 /// called for it. A careless player makes every kind of mistake once, quits in the middle of each
-/// kind of part, plays the questionings with their cards, loses one of them and walks into a bad
+/// kind of part, plays the first questioning with its cards, loses the second and walks into a bad
 /// end; each such stumble is noted under its name.
 class StoryPlayer : public Play {
 protected:
