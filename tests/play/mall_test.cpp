@@ -106,6 +106,13 @@ TEST_F(MallPlay, DrawsEarnCampaignPointsAcrossARestart) {
   openEventTab();
   drawCommonPrizes("btn_gacha_single", 1);
   tap(text("完了"));
+  waitFor(text("ポイントをゲットしました！"));
+  wait(300ms);
+  screenshot("mall_points");
+  tap(text("イベント詳細").nth(1));
+  waitUntilGone(text("ポイントをゲットしました！"));
+  waitFor(text("達成者リスト"));
+  tap(frame("btn_close"));
 
   startAt(MALL_SCENE.name);
   openEventTab();

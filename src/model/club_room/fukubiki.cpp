@@ -137,9 +137,9 @@ bool Fukubiki::isOwnTemporary(std::string_view fukubikiProductId) const {
   });
 }
 
-void Fukubiki::commit() {
+PointCampaigns::Gains Fukubiki::commit() {
   if (temporary_.empty()) {
-    return;
+    return {};
   }
   Products converted;
   PointCampaigns::Gains gains;
@@ -162,6 +162,7 @@ void Fukubiki::commit() {
   if (!converted.empty()) {
     convertedToPresents.emit(converted);
   }
+  return gains;
 }
 
 void Fukubiki::grant(const Product& product) {

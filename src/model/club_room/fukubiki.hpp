@@ -47,8 +47,9 @@ public:
   void restore();
   /// Marks the first unmarked result with that id. Marks are not saved.
   void selectProductOrPresent(std::string_view fukubikiProductId, Selection selected);
-  /// Grants the batch; an unmarked result as the item itself.
-  void commit();
+  /// Grants the batch; an unmarked result as the item itself. Answers the campaign points that it
+  /// earned.
+  PointCampaigns::Gains commit();
 
   bool isExistProductInTemporary() const { return !temporary_.empty(); }
   /// Whether a result with that id is already marked to be kept.

@@ -25,6 +25,7 @@
 #include "view/club_room/tutorial.hpp"
 #include "view/club_room/video_offer.hpp"
 #include "view/modal.hpp"
+#include "view/point_campaign.hpp"
 
 namespace zq {
 namespace {
@@ -219,10 +220,21 @@ private:
         }
       }
     }
-    lottery_->commit();
+    showPoints(lottery_->commit());
     if (batch.phase == Fukubiki::Phase::restore) {
       openPage();
     }
+  }
+
+  /// Beneath the presents that prizes turned into, if any.
+  void showPoints(const PointCampaigns::Gains& gains) {
+    if (std::ranges::none_of(gains,
+                             [](const auto& gain) { return gain.second.campaign.has_value(); })) {
+      return;
+    }
+    points_.show(gains, [this](const PointCampaign& campaign) {
+      points_.hide({.onComplete = [this, campaign] { campaignPopups_.showDetail(campaign); }});
+    });
   }
 
   // Souvenirs.
@@ -290,6 +302,7 @@ private:
   PointCampaignPopups campaignPopups_{game, popups_};
   View& effects_ = popups_.addGroup();
   CostumeDetail& costumeDetail_ = popups_.add<CostumeDetail>();
+  PointCampaignView& points_ = popups_.add<PointCampaignView>();
   ConvertedFukubikiItems& converted_ = popups_.add<ConvertedFukubikiItems>();
 };
 
