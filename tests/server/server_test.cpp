@@ -26,12 +26,12 @@ struct ServerTest : OnlineFixture {
     keys["secret"] = server.options.secrets.admin;
     const std::map<std::string, std::vector<std::string>> endpoints{
         {"GET",
-         {"/login_sessions", "/coinPassbook", "/userPresents", "/vkrCards",
-          "/notificationSettings"}},
+         {"/login_sessions", "/coinPassbook", "/userPresents", "/vkrCards", "/notificationSettings",
+          "/kizunaEventRecords", "/ranking", "/rankingRewards", "/achievementHistories", "/vips"}},
         {"POST",
          {"/login", "/adminUsers", "/handover", "/gameData", "/productPurchases",
           "/twitterConnections", "/vkrConnections", "/vkrCoinTransfers", "/profile",
-          "/onesignalUserIds", "/notificationSettings"}}};
+          "/onesignalUserIds", "/notificationSettings", "/friendPoints", "/achievementHistories"}}};
     std::vector<std::string> answered;
     for (const auto& [method, paths] : endpoints) {
       for (const std::string& path : paths) {
