@@ -23,7 +23,8 @@ std::string codeDigest(long userId, const std::string& handoverId, const std::st
   return slowDigest(code, fmt::format("{}:{}", userId, handoverId));
 }
 
-/// What the game would refuse to restore, and the code with it, is refused at the upload.
+/// What the game would refuse to restore, and the code with it, is refused at the upload. The
+/// table of downloaded files describes the device that holds it, and never travels.
 bool isTable(const std::string& name, const JsonReader& document) {
   const std::string lower = toLower(name);
   return isIdentifier(lower) && lower != "downloaded_files" && !lower.starts_with("sqlite_") &&
@@ -35,7 +36,8 @@ Json uploadedSave(const Call& call) {
   const auto tables = save.members();
   refuseUnless(
       save.isRecord() && save["user"].isRecord() &&
-          std::ranges::all_of(tables, [](const auto& t) { return isTable(t.first, t.second); }),
+          std::ranges::all_of(tables,
+                              [](const auto& table) { return isTable(table.first, table.second); }),
       400, "bad-request");
   Json kept = save.raw();
   kept["user"].erase("token");
