@@ -94,7 +94,21 @@ int Sqlite::changes() const {
 
 void Sqlite::check(int code) const {
   if (code != SQLITE_OK && code != SQLITE_DONE) {
-    throw SqlError(fmt::format("SQLite error {}: {}", code, sqlite3_errmsg(handle_.get())));
+    throw SqlError(fmt::format("SQLite error {}: {}", code, sqlite3_errmsg(handle_.get())), code);
+  }
+}
+
+bool SqlError::isTransient() const {
+  switch (code_ & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+      return true;
+    default:
+      return false;
   }
 }
 

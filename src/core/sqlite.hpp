@@ -18,6 +18,13 @@ namespace zq {
 class SqlError : public Error {
 public:
   using Error::Error;
+  SqlError(const std::string& message, int code) : Error(message), code_(code) {}
+
+  /// A full or failing disk, or another program holding the file: a later write may succeed.
+  bool isTransient() const;
+
+private:
+  int code_ = 0;
 };
 
 /// One row of a result. NULL reads as an empty text or 0.

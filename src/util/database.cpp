@@ -35,6 +35,9 @@ void Database::createTable(const std::string& table) {
 }
 
 JsonReader Database::select(const std::string& table) {
+  if (const auto unsaved = unsaved_.find(table); unsaved != unsaved_.end()) {
+    return JsonReader::parse(unsaved->second, sourceOf(table)).value();
+  }
   if (const auto mended = mended_.find(table); mended != mended_.end()) {
     return mended->second;
   }
@@ -59,14 +62,12 @@ bool Database::update(const std::string& table, const Json& document) {
     log::print("ロックされているので更新しません", table);
     return false;
   }
-  const bool isWritten = attempt([&] {
-    handle_.run("INSERT OR REPLACE INTO " + identifier(table) + " VALUES (1, ?)",
-                encodeJson(document));
-  });
-  if (isWritten) {
-    mended_.erase(table);
+  if (depth_ == 0) {
+    return transaction([&] { update(table, document); });
   }
-  return isWritten;
+  identifier(table);
+  unsaved_.insert_or_assign(table, encodeJson(document));
+  return true;
 }
 
 bool Database::leaveOut(const JsonError& error) {
@@ -99,22 +100,65 @@ bool Database::leaveOut(const JsonError& error) {
 }
 
 bool Database::transaction(const std::function<void()>& body) {
+  const auto unsavedBefore = unsaved_;
   const int failedBefore = failedWrites_;
+  const int transientBefore = transientFailures_;
   bool hasRun = false;
-  const bool isKept = attempt([&] {
-    handle_.transaction([&] {
-      hasRun = true;
-      body();
-      if (failedWrites_ != failedBefore) {
-        throw SqlError("a write failed, so its transaction is undone");
-      }
+  bool hasFinished = false;
+  bool isKept = false;
+  ++depth_;
+  try {
+    isKept = attempt([&] {
+      handle_.transaction([&] {
+        hasRun = true;
+        body();
+        hasFinished = true;
+        if (depth_ == 1) {
+          writeUnsaved();
+        }
+        if (failedWrites_ != failedBefore) {
+          throw SqlError("a write failed, so its transaction is undone");
+        }
+      });
     });
-  });
-  // With a file beyond use the game still goes on, unsaved.
-  if (!hasRun) {
-    body();
+    // With a file beyond use the game still goes on, unsaved.
+    if (!hasRun) {
+      body();
+      hasFinished = true;
+    }
+  } catch (...) {
+    // The body stopped half way, so what it wrote is dropped.
+    --depth_;
+    unsaved_ = unsavedBefore;
+    throw;
+  }
+  --depth_;
+  if (isKept && depth_ == 0) {
+    for (const auto& [table, text] : std::exchange(unsaved_, {})) {
+      mended_.erase(table);
+    }
+  } else if (!isKept && !(hasFinished && transientFailures_ != transientBefore)) {
+    unsaved_ = unsavedBefore;
+  }
+  for (const std::string& table : std::exchange(refused_, {})) {
+    unsaved_.erase(table);
   }
   return isKept;
+}
+
+void Database::writeUnsaved() {
+  for (const auto& [table, text] : unsaved_) {
+    try {
+      handle_.run("INSERT OR REPLACE INTO " + identifier(table) + " VALUES (1, ?)", text);
+    } catch (const SqlError& error) {
+      if (error.isTransient()) {
+        throw;
+      }
+      log::warn(error.what(), table);
+      ++failedWrites_;
+      refused_.push_back(table);
+    }
+  }
 }
 
 std::vector<std::string> Database::getTableNames() {
@@ -142,6 +186,7 @@ Json Database::getAll(const std::vector<std::string>& excludedTables) {
 
 bool Database::deleteAll() {
   mended_.clear();
+  unsaved_.clear();
   return transaction([&] {
     for (const std::string& table : getTableNames()) {
       handle_.run("DELETE FROM " + identifier(table));
@@ -162,6 +207,7 @@ bool Database::attempt(const std::function<void()>& access) {
   } catch (const SqlError& error) {
     log::warn(error.what());
     ++failedWrites_;
+    transientFailures_ += error.isTransient();
     return false;
   }
 }

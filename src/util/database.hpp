@@ -13,7 +13,9 @@
 namespace zq {
 
 /// A failure of the storage is a warning, never an exception: a read then gives nothing and a write
-/// leaves the old document. A table name that is no plain identifier throws.
+/// leaves the old document. A document that could not be written for a full or failing disk is
+/// written with the next write that succeeds, together with all that was written with it, so the
+/// file never holds half of a change. A table name that is no plain identifier throws.
 class Database {
 public:
   static constexpr const char* DIR = "db";
@@ -30,7 +32,7 @@ public:
   /// The document, absent when there is none. When it cannot be read, a copy of the file is first
   /// kept beside it, since the caller is about to save its defaults.
   JsonReader select(const std::string& table);
-  /// Replaces the document. False when nothing was written.
+  /// Replaces the document; within a transaction, at its end. False when nothing was written.
   bool update(const std::string& table, const Json& document);
   /// Takes a value of the wrong shape out of the document that `select` gave, for the rest of the
   /// run or until the document is replaced, and keeps a copy of the file. False when the error
@@ -59,6 +61,7 @@ public:
 
 private:
   bool attempt(const std::function<void()>& access);
+  void writeUnsaved();
   std::string sourceOf(const std::string& table) const;
   void keepCopy();
 
@@ -67,6 +70,12 @@ private:
   Sqlite handle_;
   /// Documents as they read once their unreadable values have been left out, by table.
   std::map<std::string, JsonReader> mended_;
+  /// The JSON text of each document that is not yet in the file, by table.
+  std::map<std::string, std::string> unsaved_;
+  /// Tables whose documents the file refused, for a reason that writing again would not mend.
+  std::vector<std::string> refused_;
+  int depth_ = 0;
+  int transientFailures_ = 0;
   bool isLocked_ = false;
   bool hasKeptCopy_ = false;
   int failedWrites_ = 0;

@@ -68,5 +68,47 @@ TEST_F(SaveFaults, AValueOfTheWrongShapeIsLeftOutAndTheRestOfTheDocumentKept) {
   }));
 }
 
+TEST_F(SaveFaults, AFullDiskLosesNothingSavedAndLaterWritesAChangeWhole) {
+  player().wallet().earn({.fukubikiken = 30, .money = 100});
+  player().itemBag().putInBg("roof", 1);
+  const auto fillTheDisk = [&] {
+    const int pages = player().db.run("PRAGMA page_count").at(0).integer(0);
+    player().db.run(fmt::format("PRAGMA max_page_count = {}", pages));
+  };
+  fillTheDisk();
+  Database& db = player().db;
+
+  // A draw of many prizes: the tickets go and the prizes come in one change.
+  const auto draw = [&] {
+    EXPECT_FALSE(player().wallet().add({.fukubikiken = -27}).isError);
+    for (int i = 0; i < 300; ++i) {
+      player().itemBag().putInCostume(fmt::format("costume_{:03}", i), 1);
+    }
+  };
+  EXPECT_FALSE(db.transaction(draw));
+  EXPECT_TRUE(logged.takeWarning("full"));
+  EXPECT_EQ(player().wallet().fukubikiken(), 3);
+  EXPECT_EQ(db.select("wallet")["fukubikiken"].integer(), 3);
+  player().wallet().earn({.money = 1});
+  EXPECT_TRUE(logged.takeWarning("full"));
+  restart();
+  EXPECT_EQ(player().wallet().fukubikiken(), 30);
+  EXPECT_EQ(player().wallet().money(), 100);
+  EXPECT_EQ(player().itemBag().bgBag.howManyNumber("roof"), 1);
+  EXPECT_EQ(player().itemBag().costumeBag.howManyNumber("costume_000"), 0);
+
+  // With room again, the change is written whole by the next write.
+  fillTheDisk();
+  EXPECT_FALSE(player().db.transaction(draw));
+  EXPECT_TRUE(logged.takeWarning("full"));
+  player().db.run("PRAGMA max_page_count = 1000000");
+  player().wallet().earn({.money = 1});
+  restart();
+  EXPECT_EQ(player().wallet().fukubikiken(), 3);
+  EXPECT_EQ(player().wallet().money(), 101);
+  EXPECT_EQ(player().itemBag().costumeBag.howManyNumber("costume_299"), 1);
+  EXPECT_EQ(Sqlite(player().db.file()).row("PRAGMA integrity_check")->text(0), "ok");
+}
+
 }  // namespace
 }  // namespace zq
