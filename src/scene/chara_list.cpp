@@ -17,7 +17,7 @@ private:
     const Characters& characters = player.characters();
     list_.show(
         applyGuises(characters.getCharasInList(), characters),
-        [this](const Character& chara) { profile_.show(chara); }, [this] { game.hideOverlay(); });
+        [this](const Character& chara) { profile_.show(chara); }, [this] { closeOverlay(); });
   }
 
   CharaList& list_ = container.add<CharaList>();

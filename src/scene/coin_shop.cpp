@@ -17,7 +17,7 @@ public:
 
 private:
   void willShow() override {
-    shop_.onTapClose = [this] { shop_.hide({.onComplete = [this] { game.hideOverlay(); }}); };
+    shop_.onTapClose = [this] { shop_.hide({.onComplete = [this] { closeOverlay(); }}); };
     shop_.setBalance(user_.coinPassbook.getBalance());
     shop_.show(user_.isRewardAdsEnabled());
   }

@@ -36,4 +36,12 @@ void BasicScene::enter(Phase phase) {
   }
 }
 
+void BasicScene::closeOverlay() {
+  if (game.scenes.overlayId() == name) {
+    game.hideOverlay();
+  } else {
+    ui.goBack();
+  }
+}
+
 }  // namespace zq

@@ -22,6 +22,9 @@ protected:
   /// Asked from the end of the show transition to the start of the hide transition.
   virtual bool onKey(const KeyEvent&) { return false; }
 
+  /// Hides it as an overlay. Reached as a scene of its own, as from data, it goes back instead.
+  void closeOverlay();
+
   template <class... Values>
   std::string tr(std::string_view key, const Values&... values) const {
     return ui.tr(key, values...);

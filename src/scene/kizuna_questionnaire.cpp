@@ -28,7 +28,7 @@ private:
     container.add<TapFilter>({.color = BLACK});
     WebFormPopup& popup =
         container.add<WebFormPopup>({tr("アンケート"), tr("アンケートのセリフ"), formUrl()});
-    popup.onTapClose = [this, &popup] { popup.fadeOut([this] { game.hideOverlay(); }); };
+    popup.onTapClose = [this, &popup] { popup.fadeOut([this] { closeOverlay(); }); };
     popup.fadeIn();
   }
 

@@ -27,7 +27,7 @@ private:
     }
   }
 
-  Callback<> leave_ = [this] { game.hideOverlay(); };
+  Callback<> leave_ = [this] { closeOverlay(); };
   PointCampaignPopups popups_{game, container};
 };
 

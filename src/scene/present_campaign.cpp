@@ -21,7 +21,7 @@ public:
 
 private:
   void didShow() override {
-    list_.onTapClose = [this] { list_.hide({.onComplete = [this] { game.hideOverlay(); }}); };
+    list_.onTapClose = [this] { list_.hide({.onComplete = [this] { closeOverlay(); }}); };
     list_.show();
     user_.campaignsLoaded.once(visit, [this](bool, const PresentCampaigns& loaded) {
       campaigns_ = loaded;

@@ -28,7 +28,7 @@ private:
   void willShow() override {
     if (params.charaStoryIds.empty() && params.costumeIds.empty() &&
         params.conversationIds.empty() && params.stillIds.empty() && !params.earlyBonuses) {
-      visit.after(500ms, [this] { game.hideOverlay(); });
+      visit.after(500ms, [this] { closeOverlay(); });
       return;
     }
     addCostumePages();
@@ -36,7 +36,7 @@ private:
     addConversationPages();
     addStillPages();
     addEarlyBonusPages();
-    popup_.show(std::exchange(pages_, {}), [this] { game.hideOverlay(); });
+    popup_.show(std::exchange(pages_, {}), [this] { closeOverlay(); });
   }
 
   void willHide() override { popup_.hide(); }

@@ -14,7 +14,7 @@ public:
 private:
   void willShow() override {
     tutorial_.show({.tutorialIds = {TRUE_END_TUTORIAL},
-                    .onHidden = [this] { game.hideOverlay(); },
+                    .onHidden = [this] { closeOverlay(); },
                     .onAction =
                         [this](const std::string& action) {
                           game.hideOverlay();

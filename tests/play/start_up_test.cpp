@@ -99,6 +99,9 @@ TEST_F(StartUp, TheFirstSceneIsGivenItsParameters) {
     launch();
     EXPECT_NO_THROW(waitFor(sign)) << scene;
   }
+  // An overlay reached as a scene goes back when it closes.
+  tap(frame("btn_close"));
+  waitForScene("scene.home");
 }
 
 TEST_F(StartUp, TheSettingsNameTheDefaultFontFromTheFontFolder) {

@@ -15,7 +15,7 @@ private:
   void willShow() override {
     view_.show(player.characters().findByCharacterIds(params.charaIds), [this] {
       // First, so that an overlay opened by the caller is not the one that closes.
-      game.hideOverlay();
+      closeOverlay();
       params.onComplete();
     });
   }

@@ -21,7 +21,7 @@ private:
     player.achievements().load(visit, {.onSuccess = [this] { refresh(); }});
     player.vips().loaded.connect(visit, [this] { refresh(); });
     refresh();
-    profile_.onTapClose = [this] { profile_.hide({.onComplete = [this] { game.hideOverlay(); }}); };
+    profile_.onTapClose = [this] { profile_.hide({.onComplete = [this] { closeOverlay(); }}); };
     profile_.show();
   }
 
