@@ -92,6 +92,10 @@ private:
   }
 
   void setEpisodeId(const std::string& episodeId) {
+    // The open list shows parts of the old episode, which Enter would start in the new one.
+    if (episodeId != episodeId_) {
+      partList_.hide();
+    }
     episodeId_ = episodeId;
     strip_.setChapters(chapters(), progress());
     strip_.badge.setExpire(player.earlyClear().getLimitDate());

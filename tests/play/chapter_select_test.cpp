@@ -119,6 +119,18 @@ TEST_F(ChapterSelectPlay, ConditionsHideThenLockThenOpenTheTrueEnd) {
   EXPECT_EQ(player().user().lastPlayedEpisodeId(), "main");
 }
 
+TEST_F(ChapterSelectPlay, AnotherEpisodeTakesAwayTheListOfTheOld) {
+  start();
+  openChapterSelect({.selectedChapterId = "chapter_1"});
+  waitFor(text("起きない朝"));
+  player().user().setEpisodeId("after_normal_end");
+  wait(500ms);
+  pressKey("enter");
+  wait(2s);
+  EXPECT_FALSE(sees(text("起きない朝")));
+  EXPECT_EQ(game().scenes.currentId(), CHAPTER_SELECT_SCENE.name);
+}
+
 TEST_F(ChapterSelectPlay, TheEarlyClearMustStartBeforeItsPartAndItsBadgeGoesWhenTimeRunsOut) {
   start();
   clearUpTo("part_2_story_1");
