@@ -68,12 +68,7 @@ void Modal::showNotice(Scope& owner, std::string message, Callback<> onClosed) {
 
 void Modal::open(Builder build, Callback<> onHidden) {
   if (!deferUntilFree([=, this] { open(build, onHidden); })) {
-    Popup& popup = build(layer_);
-    // These are as tall as a scene, and the black bands would cover their close buttons.
-    const Vec2 position = popup.position();
-    popup.fitToScreen();
-    popup.moveTo(position);
-    present(popup, {}, onHidden, [](const KeyEvent&) { return true; });
+    present(build(layer_), {}, onHidden, [](const KeyEvent&) { return true; });
   }
 }
 
@@ -93,6 +88,10 @@ bool Modal::deferUntilFree(Callback<> retry) {
 void Modal::present(Popup& popup, const PopupTransition& transition, Callback<> onHidden,
                     KeyStack::Listener keys) {
   instance_ = &popup;
+  // It shrinks with the scenes, or in a narrow window the black bands would cover its buttons.
+  const Vec2 position = popup.position();
+  popup.fitToScreen();
+  popup.moveTo(position);
   // A button that is being held must not fire from under the modal.
   layer_.stage().input().cancelTouch();
   onHidden_ = std::move(onHidden);

@@ -68,6 +68,16 @@ TEST_F(ModalPlay, ATallDialogCanBeClosedInALetterboxedWindow) {
   EXPECT_FALSE(ui().modal.isOpen());
 }
 
+TEST_F(ModalPlay, AQuestionCanBeAnsweredInATallWindow) {
+  windowSize = {1080, 2340};
+  startBlank();
+  pressKey("back");
+  wait(200ms);
+  tap(text("いいえ"));
+  wait(200ms);
+  EXPECT_FALSE(ui().modal.isOpen());
+}
+
 TEST_F(ModalPlay, TheBackKeyOffersToQuitAndStaysUsableWhenItsModalIsReplaced) {
   View& view = startBlank();
   const Finder question = text("アプリを終了しますか？");
