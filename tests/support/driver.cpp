@@ -119,6 +119,13 @@ void Driver::drag(Vec2 from, Vec2 to) {
   step(0ms);
 }
 
+void Driver::scroll(Vec2 at, Vec2 notches) {
+  device().scheduler.protect([&] {
+    device().stage.input().turnWheel({at + CONTENT_CENTER, notches});
+  });
+  step(0ms);
+}
+
 void Driver::pressKey(const std::string& keyName) {
   for (const bool isDown : {true, false}) {
     device().scheduler.protect([&] { device().stage.input().sendKey({keyName, isDown}); });
@@ -127,7 +134,23 @@ void Driver::pressKey(const std::string& keyName) {
 }
 
 void Driver::type(const std::string& characters) {
-  device().stage.input().sendText(characters);
+  device().scheduler.protect([&] { device().stage.input().sendText(characters); });
+  step(0ms);
+}
+
+void Driver::resize(Size pixels) {
+  windowSize = pixels;
+  device().scheduler.protect([&] { device().stage.setScreenSize(pixels); });
+  window_.reset();
+  step(0ms);
+}
+
+void Driver::stayAway(Duration time) {
+  device().scheduler.protect([&] { device().system.suspend(); });
+  // A device asleep draws no frames: the time passes in one step.
+  step(time);
+  device().scheduler.protect([&] { device().system.resume(); });
+  step(0ms);
 }
 
 Bitmap Driver::capture() {

@@ -69,6 +69,8 @@ public:
   bool sees(const Finder& finder) { return !findAll(finder).empty(); }
   bool canTap(const Finder& finder) { return findTappable(finder) != nullptr; }
   std::vector<DisplayObject*> findAll(const Finder& finder);
+  /// Every object that a tap on its centre would reach now, in drawing order.
+  std::vector<DisplayObject*> tappables();
   /// Every text on screen, for messages.
   std::string screenTexts();
 
@@ -77,8 +79,14 @@ public:
   /// Positions are from the centre of the canvas. These do not wait.
   void tapAt(double x, double y);
   void drag(Vec2 from, Vec2 to);
+  /// Turns the wheel by so many notches, with the pointer at this point.
+  void scroll(Vec2 at, Vec2 notches);
   void pressKey(const std::string& keyName);
   void type(const std::string& characters);
+  /// Gives the window a new size in pixels, as a player dragging its edge does.
+  void resize(Size pixels);
+  /// Minimises the game for so long, then brings it back, as a phone does that sleeps meanwhile.
+  void stayAway(Duration time);
 
   /// Draws the frame. `screenshot` writes it to "<name>.png" in the folder $ZQ_SHOTS, if that is
   /// set.

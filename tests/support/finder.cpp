@@ -112,6 +112,16 @@ DisplayObject* Driver::findTappable(const Finder& finder) {
   return isReachable(*found.front()) ? found.front() : nullptr;
 }
 
+std::vector<DisplayObject*> Driver::tappables() {
+  std::vector<DisplayObject*> found;
+  visitShown(device().stage.root(), [&](DisplayObject& object) {
+    if ((object.tapListener || object.touchListener) && isReachable(object)) {
+      found.push_back(&object);
+    }
+  });
+  return found;
+}
+
 std::string Driver::screenTexts() {
   std::string all;
   visitShown(device().stage.root(), [&](const DisplayObject& object) {

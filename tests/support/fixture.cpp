@@ -58,6 +58,11 @@ std::vector<std::string> LogWatch::takeWarnings(std::initializer_list<std::strin
   return missing;
 }
 
+std::vector<std::string> LogWatch::warnings() const {
+  const std::scoped_lock lock(mutex_);
+  return warnings_;
+}
+
 bool LogWatch::contains(std::string_view text) const {
   const std::scoped_lock lock(mutex_);
   return std::ranges::any_of(lines_,

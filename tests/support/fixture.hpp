@@ -54,6 +54,8 @@ public:
   bool takeWarning(std::string_view text);
   /// Takes those of each text; answers the texts of which there was none.
   std::vector<std::string> takeWarnings(std::initializer_list<std::string_view> texts);
+  /// The warnings and errors so far that were not taken, oldest first.
+  std::vector<std::string> warnings() const;
   /// Whether any line so far contains the text.
   bool contains(std::string_view text) const;
 

@@ -26,6 +26,22 @@ void TestServer::refuse(const std::string& path, const std::string& errorCode) {
   answer(path, 400, encodeJson({{"errorCode", errorCode}}));
 }
 
+void TestServer::garble(const std::string& path, Rubbish rubbish) {
+  // Every key that a reply may hold, each with a value of the wrong type.
+  constexpr const char* WRONG_SHAPE =
+      R"({"errorCode": 7, "user": [], "data": "data", "result": {"result": null}, "list": {},)"
+      R"( "token": 1, "items": "none", "time": "noon", "version": [1], "url": {}})";
+  constexpr const char* TRUNCATED = R"({"user": {"userId": "u1", "money": 120, "items": [{"i)";
+  switch (rubbish) {
+    case Rubbish::notJson:
+      return answer(path, 200, "<html><body>502 Bad Gateway</body></html>");
+    case Rubbish::wrongShape:
+      return answer(path, 200, WRONG_SHAPE);
+    case Rubbish::truncated:
+      return answer(path, 200, TRUNCATED);
+  }
+}
+
 void TestServer::drop(const std::string& path) {
   answer(path, server::Response::HANG_UP, "");
 }

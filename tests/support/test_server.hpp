@@ -10,6 +10,9 @@
 
 namespace zq {
 
+/// What a broken server or a meddling proxy answers in place of a reply.
+enum class Rubbish { notJson, wrongShape, truncated };
+
 /// A `path` here stands for every request whose path ends with it; "" for all.
 class TestServer {
 public:
@@ -22,6 +25,8 @@ public:
   /// Answers in the server's place.
   void answer(const std::string& path, int status, const std::string& body);
   void refuse(const std::string& path, const std::string& errorCode);
+  /// Answers 200 with a body that no reply of the game server looks like.
+  void garble(const std::string& path, Rubbish rubbish);
   /// Breaks the connection off: a transport error.
   void drop(const std::string& path = "");
   /// Holds requests until `heal`, while game time goes on. Eight at most.
