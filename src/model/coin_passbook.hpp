@@ -1,12 +1,16 @@
 // The player's coins, which live on the game server, and the products that they buy.
 #pragma once
 
+#include <set>
+
 #include "core/signal.hpp"
 #include "model/item_entry.hpp"
+#include "model/saved_document.hpp"
 
 namespace zq {
 
 class PlayerState;
+struct Reply;
 
 struct VantorProduct {
   static VantorProduct read(const JsonReader& json);
@@ -40,9 +44,15 @@ struct CoinBalances {
   std::vector<std::string> recordAbstracts;
 };
 
-/// A copy of the server's account; never saved.
+/// A copy of the server's account, which is never saved. What is saved is each purchase from its
+/// sending until its goods are paid in, so that a purchase whose reply was lost is asked again with
+/// the same id; the server answers a repeated id with "duplicated_zougen_id", which then means that
+/// the coins were taken the first time.
 class CoinPassbook {
 public:
+  /// Purchases whose goods are not yet paid in. They stay on this device.
+  static constexpr char PENDING_TABLE[] = "pending_purchases";
+
   explicit CoinPassbook(PlayerState& player);
 
   int freeBalance() const { return freeBalance_; }
@@ -53,7 +63,9 @@ public:
   const std::vector<VantorProduct>& vantorProducts() const { return vantorProducts_; }
 
   void setUserData(std::string id, std::string token);
-  /// Takes the server's passbook; an absent one is ignored.
+  /// Takes the server's passbook; an absent one is ignored. It then asks again for the purchases
+  /// whose replies were lost, and pays in a one-time product that the server has on its records
+  /// while the save lacks its goods.
   void setData(const JsonReader& data);
   void setData(CoinBalances balances);
   void setProducts(std::vector<VantorProduct> products);
@@ -66,6 +78,20 @@ public:
   Signal<const std::vector<VantorProduct>&> productsSet;
 
 private:
+  struct Pending {
+    static Pending read(const JsonReader& json);
+    Json toJson() const;
+
+    std::string zougenId;
+    VantorProduct product;
+  };
+
+  void post(const Pending& purchase, Callback<const Reply&> onReply);
+  void askAgain(const Pending& purchase);
+  void deliver(const Pending& purchase);
+  void forget(const std::string& zougenId);
+  void payInBoughtProducts();
+  std::optional<bool> holdsGoodsOf(const VantorProduct& product);
   void payIn(const VantorProduct& product);
 
   PlayerState& player_;
@@ -73,6 +99,9 @@ private:
   int paidBalance_ = 0;
   std::vector<std::string> recordAbstracts_;
   std::vector<VantorProduct> vantorProducts_;
+  SavedDocument pendingDocument_;
+  std::vector<Pending> pending_;
+  std::set<std::string> askedAgain_;
   std::string userId_;
   std::string userToken_;
   Scope scope_;

@@ -31,7 +31,8 @@ bool isSave(const JsonReader& gameData) {
 
 Query User::gameDataKeys() const {
   Query keys = authorize(deviceKeys());
-  keys["gameData"] = encodeJson(player_.db.getAll({Database::FILES_TABLE}));
+  keys["gameData"] =
+      encodeJson(player_.db.getAll({Database::FILES_TABLE, CoinPassbook::PENDING_TABLE}));
   return keys;
 }
 

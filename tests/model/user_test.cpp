@@ -11,11 +11,15 @@ using testing::ElementsAre;
 
 struct UserTest : OnlineFixture {
   /// The error code, or "ok".
+  std::vector<VantorProduct> products() {
+    return files.loadJson("server/products.json").list(VantorProduct::read);
+  }
+
   std::string buy(const std::string& id) {
     VantorProduct product{.productIdentifier = id};
-    for (const JsonReader& json : files.loadJson("server/products.json").items()) {
-      if (json["productIdentifier"].text() == id) {
-        product = VantorProduct::read(json);
+    for (const VantorProduct& each : products()) {
+      if (each.productIdentifier == id) {
+        product = each;
       }
     }
     user().purchaseAnswered.once(scope, [this](const PurchaseResult& answer) {
@@ -173,6 +177,36 @@ TEST_F(UserTest, APurchaseTakesThePriceAndDeliversOrDoesNeither) {
   EXPECT_TRUE(player().productItemBag().hasRemoveAdsItem());
   EXPECT_EQ(player().wallet().lifeTicket(), 40);
   EXPECT_EQ(sentEvents("vantor_shop_buy").size(), 3);
+}
+
+TEST_F(UserTest, APurchaseWhoseReplyWasLostIsAskedAgainAndPaidInOnce) {
+  logIn();
+  random.force({5, 6});
+  server.drop("/productPurchases");
+  EXPECT_EQ(buy("ライフ大"), "");
+  EXPECT_EQ(buy("remove_ad"), "");
+  // The first never arrived; the second took the coins, and its reply was lost on the way back.
+  server.sql(fmt::format("INSERT INTO purchase_ids VALUES ({}, 'tr_6')", user().id()));
+  server.sql(fmt::format("INSERT INTO coin_records VALUES ({}, -600, 0, 'purchase:remove_ad', '')",
+                         user().id()));
+  server.heal();
+  for (int run = 0; run < 2; ++run) {
+    restart();
+    logIn();
+    EXPECT_EQ(player().wallet().lifeTicket(), 20);
+    EXPECT_TRUE(player().productItemBag().hasRemoveAdsItem());
+    EXPECT_EQ(user().coinPassbook.getBalance(), 1500 - 320 - 600);
+  }
+  EXPECT_EQ(server.count("/productPurchases"), 4);
+
+  // A save without the purchase, such as one kept from before it, gets the goods from the records.
+  player().db.update("product_items", Json::array());
+  restart();
+  logIn();
+  EXPECT_FALSE(player().productItemBag().hasRemoveAdsItem());
+  user().coinPassbook.setProducts(products());
+  EXPECT_TRUE(player().productItemBag().hasRemoveAdsItem());
+  EXPECT_EQ(player().wallet().lifeTicket(), 20);
 }
 
 TEST_F(UserTest, APresentIsGrantedOnceAndNeverWithoutItsReceipt) {
