@@ -39,6 +39,19 @@ TEST_F(Scrolling, AShortMoveTapsAndALongerOneScrollsInstead) {
   EXPECT_NEAR(position(), -4, 0.01);
 }
 
+TEST_F(Scrolling, ACaptionOverAButtonInTheListLeavesTheTouchToTheButton) {
+  Rect& button = view.content().add<Rect>({.x = 100, .y = 100, .width = 120, .height = 60});
+  std::vector<Touch::Phase> heard;
+  button.touchListener = [&](const Touch& touch) {
+    heard.push_back(touch.phase);
+    return true;
+  };
+  // Drawn over the button without being its child, as a row's caption is.
+  view.content().add<Rect>({.x = 100, .y = 100, .width = 80, .height = 30});
+  tap({100, 100});
+  EXPECT_THAT(heard, ElementsAre(Touch::Phase::began, Touch::Phase::ended));
+}
+
 TEST_F(Scrolling, AFlingCoastsAndAFingerStopsItWithoutTapping) {
   drag({100, 350}, {100, 150});
   input.release({100, 150});

@@ -1,5 +1,7 @@
 #include "platform/input/input.hpp"
 
+#include <span>
+
 #include "core/lists.hpp"
 #include "platform/display/group.hpp"
 
@@ -86,16 +88,50 @@ void Input::setFocus(DisplayObject& object) {
   focus_ = object;
 }
 
+namespace {
+
+bool listens(const DisplayObject& object) {
+  return object.touchListener || object.tapListener || object.wheelListener;
+}
+
+/// Whether something that listens lies under the point inside `ancestor`, below it in the tree.
+bool hasListenerWithin(const DisplayObject& ancestor, std::span<DisplayObject* const> hits) {
+  return std::ranges::any_of(hits, [&](const DisplayObject* hit) {
+    for (; hit && hit != &ancestor; hit = hit->parent()) {
+      if (listens(*hit)) {
+        for (const DisplayObject* above = hit->parent(); above; above = above->parent()) {
+          if (above == &ancestor) {
+            return true;
+          }
+        }
+        return false;
+      }
+    }
+    return false;
+  });
+}
+
+}  // namespace
+
 std::vector<Weak<DisplayObject>> Input::targetsAt(Vec2 position) const {
   std::vector<DisplayObject*> hits;
   root_.collectHits(position, hits);
 
   std::vector<DisplayObject*> seen;
   std::vector<Weak<DisplayObject>> targets;
-  for (DisplayObject* object : hits) {
-    for (; object && !contains(seen, object); object = object->parent()) {
+  for (auto hit = hits.begin(); hit != hits.end(); ++hit) {
+    const size_t walked = seen.size();
+    for (DisplayObject* object = *hit; object && !contains(seen, object);
+         object = object->parent()) {
+      // A caption drawn over a button in a list is not the list's: the button under it comes
+      // first, and the list after it, on the way up from the button.
+      if (object != *hit && listens(*object) &&
+          hasListenerWithin(*object, std::span(hit + 1, hits.end()))) {
+        seen.resize(walked);
+        break;
+      }
       seen.push_back(object);
-      if (object->touchListener || object->tapListener || object->wheelListener) {
+      if (listens(*object)) {
         targets.emplace_back(*object);
       }
     }
