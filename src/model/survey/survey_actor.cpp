@@ -178,17 +178,19 @@ void SurveyActor::addBondPoints(int points, std::vector<std::string> charaIds,
     const auto next = [this, points, charaIds, goOn](std::vector<BondPointChange> changes) {
       addBondPoints(points, charaIds, std::move(changes), goOn);
     };
-    const auto added = [this, chara, changes, next](const KizunaEvents::PointsAdded& answer) {
-      auto more = changes;
-      more.push_back(
-          {*chara, answer.addPoint, player_.charaLevelActor().receiveRewards(answer.rewards)});
-      next(std::move(more));
-    };
     const Continuations::Answers answers = next_.oneOf();
-    events.addFriendPoint(
-        event->eventId, points,
-        {answers.make<const KizunaEvents::PointsAdded&>(added),
-         answers.make<const std::string&>([next, changes](const std::string&) { next(changes); })});
+    const auto added = answers.make<BondPointChange>([changes, next](BondPointChange change) {
+      auto more = changes;
+      more.push_back(std::move(change));
+      next(std::move(more));
+    });
+    // The rewards are granted even when the player has left the room meanwhile.
+    const auto grant = [&player = player_, chara, added](const KizunaEvents::PointsAdded& answer) {
+      added({*chara, answer.addPoint, player.charaLevelActor().receiveRewards(answer.rewards)});
+    };
+    events.addFriendPoint(event->eventId, points,
+                          {grant, answers.make<const std::string&>(
+                                      [next, changes](const std::string&) { next(changes); })});
     return;
   }
   if (changes.empty()) {
