@@ -48,7 +48,6 @@ public:
   FriendPoint calcFriendPoint(const PresentsNum& presentsNum, const KizunaEvent& event) const;
   /// Gives them to the event's character. It goes on with `presentShortage` or `showAdPrompt`.
   void givePresents(const KizunaEvent& event, const PresentsNum& presentsNum);
-  bool isGiving() const { return isGiving_; }
   /// Grants those that were not received before, and answers what they held.
   BondGifts receiveRewards(const std::vector<BondReward>& rewards);
 

@@ -54,7 +54,6 @@ public:
   /// There is one listener of each kind and for each event; a new one replaces the old.
   void setOnStart(TrackListener listener) { state_.onStart = std::move(listener); }
   void setOnComplete(TrackListener listener) { state_.onComplete = std::move(listener); }
-  void setOnEnd(TrackListener listener) { state_.onEnd = std::move(listener); }
   void setOnEvent(const std::string& event, EventListener listener);
   /// Events still play their sounds.
   void clearEventListeners();

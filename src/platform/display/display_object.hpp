@@ -68,7 +68,6 @@ public:
   Box bounds() const { return transform().applyToBox(localBounds()); }
   /// The rectangle that it covers on the canvas.
   Box contentBounds() const { return worldTransform().applyToBox(localBounds()); }
-  Vec2 localToContent(Vec2 point) const { return worldTransform().apply(point); }
   Vec2 contentToLocal(Vec2 point) const { return worldTransform().inverse().apply(point); }
   /// Visible and not transparent, like all its ancestors.
   bool isOnScreen() const;

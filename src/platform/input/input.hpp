@@ -25,7 +25,6 @@ public:
   /// Sends the rest of the current touch to this object alone. Taking it from another object is a
   /// hand-off, after which the touch no longer ends in a tap.
   void setFocus(DisplayObject& object);
-  void clearFocus() { focus_ = {}; }
   bool hasFocus(const DisplayObject& object) const { return focus_.get() == &object; }
 
   void sendKey(const KeyEvent& key, bool isRepeat = false);

@@ -94,7 +94,6 @@ bool System::copyText(const std::string& text) {
 }
 
 void System::setKeepAwake(bool isOn) {
-  keepsAwake_ = isOn;
   if (mode_ == Mode::desktop) {
     isOn ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
   }

@@ -43,7 +43,6 @@ public:
 
   /// Keeps the screen from dimming and sleeping.
   void setKeepAwake(bool isOn);
-  bool keepsAwake() const { return keepsAwake_; }
 
   /// The main loop ends after the current frame.
   void requestExit() { isExitRequested_ = true; }
@@ -69,7 +68,6 @@ public:
 
 private:
   Mode mode_;
-  bool keepsAwake_ = false;
   bool isExitRequested_ = false;
   bool isSuspended_ = false;
 };

@@ -95,7 +95,6 @@ public:
 
   Row& insertCol(double colWidth, Render render = {}) { return append(colWidth, render); }
   void deleteAllCols() { clear(); }
-  int getNumCols() const { return count(); }
   /// Brings the right edge of that column to the right edge of the view, unless it shows anyway.
   void scrollToIndex(int index, Duration time = {}, Callback<> onComplete = {});
 };
