@@ -30,12 +30,6 @@ protected:
     return [this, what] { heard.push_back(what); };
   }
 
-  void stayAway(Duration time) {
-    device().system.suspend();
-    wait(time);
-    device().system.resume();
-  }
-
   void closeFrame() {
     tap(frame("btn_close"));
     waitUntilGone(frame("ad_frame"));
@@ -169,6 +163,14 @@ TEST_F(AdsPlay, AWebPageStandsInForTheBannerAndItsLinkLeadsToTheBrowser) {
   screenshot("ad_web_banner");
   tap(frame("banner"));
   EXPECT_THAT(device().system.openedUrls, ElementsAre(server.url() + "/pages/apps"));
+  wait(5s);
+  EXPECT_FALSE(sees(frame("banner")));
+  // A desktop keeps the game in front: the player's next touch of it brings the banner back.
+  tapAt(0, 0);
+  wait(500ms);
+  EXPECT_TRUE(sees(frame("banner")));
+
+  tap(frame("banner"));
   EXPECT_FALSE(sees(frame("banner")));
   stayAway(1s);
   waitFor(frame("banner"));

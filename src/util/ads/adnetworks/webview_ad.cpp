@@ -1,6 +1,8 @@
 #include "util/ads/adnetworks/webview_ad.hpp"
 
 #include "core/log.hpp"
+#include "platform/display/stage.hpp"
+#include "platform/input/input.hpp"
 #include "platform/native/system.hpp"
 #include "platform/native/web_view.hpp"
 #include "platform/net/http.hpp"
@@ -126,12 +128,19 @@ private:
       return;
     }
     webView_->isVisible = false;
-    environment_.system.resumed.once(shown_, [this] {
-      if (webView_) {
-        webView_->isVisible = true;
-        reload();
-      }
-    });
+    // A phone leaves the game for the browser and resumes it; a desktop keeps the game in front,
+    // and the player's next touch of it says that they are back.
+    away_.cancel();
+    environment_.system.resumed.connect(away_, [this] { comeBack(); });
+    environment_.layer.stage().input().touched.connect(away_, [this](const Touch&) { comeBack(); });
+  }
+
+  void comeBack() {
+    away_.cancel();
+    if (webView_) {
+      webView_->isVisible = true;
+      reload();
+    }
   }
 
   const WebviewAdEnvironment& environment_;
@@ -141,6 +150,7 @@ private:
   bool isPageLoaded_ = false;
   Scope scope_ = environment_.layer.scope().child();
   Scope shown_ = scope_.child();
+  Scope away_ = shown_.child();
 };
 
 class WebviewAd : public AdNetwork {
