@@ -3,6 +3,7 @@
 #include "core/digest.hpp"
 #include "core/text.hpp"
 #include "server/features.hpp"
+#include "server/features/handover.hpp"
 
 namespace zq::server {
 
@@ -26,7 +27,8 @@ long Call::userId() const {
   const std::string digest = sha256(text("userToken", ""));
   const auto user = db.row("SELECT id, token_digest FROM users WHERE id = ?", id);
   if (user && equalSecrets(user->text(1), digest)) {
-    return user->longInteger(0);
+    endRestore(*this, id);
+    return id;
   }
   const auto movedAway =
       db.row("SELECT 1 FROM handed_over_tokens WHERE user_id = ? AND token_digest = ?", id, digest);

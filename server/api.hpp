@@ -14,7 +14,8 @@
 namespace zq::server {
 
 struct Call : Request {
-  /// The caller's account. Refuses the call unless `userId` and `userToken` belong together.
+  /// The caller's account. Refuses the call unless `userId` and `userToken` belong together. The
+  /// first use of a token that a restore handed out ends that restore.
   long userId() const;
 
   /// A file of content/server/, such as "products.json". It is read at every call.

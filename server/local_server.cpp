@@ -9,8 +9,7 @@ namespace {
 
 server::Responder behind(const LocalServer::Interceptor& intercept, server::Responder respond) {
   return [intercept, respond](const server::Request& request) {
-    const auto response = intercept ? intercept(request) : std::nullopt;
-    return response ? *response : respond(request);
+    return intercept ? intercept(request, respond) : respond(request);
   };
 }
 

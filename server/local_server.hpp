@@ -1,7 +1,7 @@
 // The game server, the resource server and the outside services, on this machine.
 #pragma once
 
-#include <optional>
+#include <functional>
 
 #include "server/listener.hpp"
 #include "server/server_options.hpp"
@@ -18,8 +18,10 @@ class Api;
 /// Serves from its construction to its destruction.
 class LocalServer {
 public:
-  /// Sees every request first, on the server's threads, and may answer in the server's place.
-  using Interceptor = std::function<std::optional<server::Response>(const server::Request&)>;
+  /// Sees every request first, on the server's threads, and answers it: in the server's place, or
+  /// with what `serve` gives, the server's own reply.
+  using Interceptor =
+      std::function<server::Response(const server::Request&, const server::Responder& serve)>;
 
   /// Throws when a port is taken or the database cannot be used.
   LocalServer(const Clock& clock, const server::ServerOptions& options, Interceptor intercept = {});

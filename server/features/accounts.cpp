@@ -105,6 +105,7 @@ void addAccounts(Api& api) {
       id INTEGER PRIMARY KEY AUTOINCREMENT, token_digest, device_id, model, app_ver, logged_in_at,
       is_admin DEFAULT 0, name, icon_chara_id, twitter_id, push_id,
       handover_id UNIQUE, handover_code_digest, handover_code_sealed, game_data,
+      restored_device_id, -- while the device that restored may ask again
       handover_code -- in the clear, in files of earlier versions only
       );
     CREATE TABLE IF NOT EXISTS handed_over_tokens (token_digest PRIMARY KEY, user_id INTEGER))");

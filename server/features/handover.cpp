@@ -3,6 +3,10 @@
 // A code is kept as a slow digest, for checking a restore, and sealed with its owner's token, so
 // that the login can show it to the owner again. The uploaded save is kept without its token: a
 // restore hands the new device a token of its own.
+//
+// The reply to a restore may never arrive, and the old device can no longer hand the save over.
+// So the code and the copy stay until the new token is first used: until then the device that
+// restored may ask again, and is given the same save with a newer token.
 #include "server/features/handover.hpp"
 
 #include <nlohmann/json.hpp>
@@ -72,37 +76,43 @@ Response issueCode(const Call& call) {
   return Json{{"handoverId", id}, {"handoverCode", code}};
 }
 
-/// A code works once. The new device gets a token of its own, and the old one is kept as handed
-/// over, so that the old device is told why it is refused.
+/// A code works once, for one new device. The old token is kept as handed over, so that the old
+/// device is told why it is refused.
 Response restore(const Call& call) {
   const std::string& handoverId = call.text("handoverId");
+  const std::string& deviceId = call.text("deviceId");
   const auto user = call.db.row(
-      "SELECT id, handover_code_digest, game_data FROM users WHERE handover_id = ? AND "
-      "handover_code_digest IS NOT NULL AND game_data IS NOT NULL",
+      "SELECT id, handover_code_digest, game_data, restored_device_id FROM users WHERE "
+      "handover_id = ? AND handover_code_digest IS NOT NULL AND game_data IS NOT NULL",
       handoverId);
-  refuseUnless(user && equalSecrets(user->text(1), codeDigest(user->longInteger(0), handoverId,
-                                                              call.text("handoverCode"))),
+  const bool isRepeat = user && !user->isNull(3);
+  refuseUnless(user &&
+                   equalSecrets(user->text(1), codeDigest(user->longInteger(0), handoverId,
+                                                          call.text("handoverCode"))) &&
+                   (!isRepeat || user->text(3) == deviceId),
                404, "not-found-by-code");
   const long userId = user->longInteger(0);
   Json save = Json::parse(user->text(2));
   save["user"]["id"] = userId;
   const std::string token = randomToken();
   save["user"]["token"] = token;
+  if (!isRepeat) {
+    call.db.run(
+        "INSERT OR IGNORE INTO handed_over_tokens SELECT token_digest, id FROM users WHERE id = ?",
+        userId);
+  }
   call.db.run(
-      "INSERT OR IGNORE INTO handed_over_tokens SELECT token_digest, id FROM users "
-      "WHERE id = ?",
-      userId);
-  call.db.run(
-      "UPDATE users SET token_digest = ?, device_id = ?, handover_id = NULL, handover_code = NULL, "
-      "handover_code_digest = NULL, handover_code_sealed = NULL, game_data = NULL WHERE id = ?",
-      sha256(token), call.text("deviceId"), userId);
+      "UPDATE users SET token_digest = ?, device_id = ?, restored_device_id = ?, "
+      "handover_code = NULL, handover_code_sealed = NULL WHERE id = ?",
+      sha256(token), deviceId, deviceId, userId);
   return Json{{"gameData", save}};
 }
 
-/// Files of earlier versions kept codes and the uploaded tokens in the clear. A code is sealed at
-/// its owner's next login, which brings the token.
-void hideStoredSecrets(Sqlite& db) {
-  for (const char* column : {"handover_code_digest", "handover_code_sealed"}) {
+/// Files of earlier versions lack the newer columns, and kept codes and the uploaded tokens in the
+/// clear. A code is sealed at its owner's next login, which brings the token.
+void bringUpToDate(Sqlite& db) {
+  for (const char* column :
+       {"handover_code_digest", "handover_code_sealed", "restored_device_id"}) {
     if (!db.row("SELECT 1 FROM pragma_table_info('users') WHERE name = ?", std::string(column))) {
       db.runScript(fmt::format("ALTER TABLE users ADD COLUMN {}", column));
     }
@@ -141,8 +151,15 @@ std::optional<std::string> ownHandoverCode(const Call& call, long userId) {
   return unseal(token, row.text(1));
 }
 
+void endRestore(const Call& call, long userId) {
+  call.db.run(
+      "UPDATE users SET handover_id = NULL, handover_code_digest = NULL, game_data = NULL, "
+      "restored_device_id = NULL WHERE id = ? AND restored_device_id IS NOT NULL",
+      userId);
+}
+
 void addHandover(Api& api) {
-  api.withDatabase(hideStoredSecrets);
+  api.withDatabase(bringUpToDate);
   api.post("/handover", issueCode);
   api.get("/handover", restore);
   api.post("/gameData", storeGameData);

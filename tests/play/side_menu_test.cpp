@@ -236,5 +236,37 @@ TEST_F(SideMenuPlay, ASaveIsHandedOverAndTheOldDeviceRefused) {
   EXPECT_FALSE(logged.contains(code));
 }
 
+TEST_F(SideMenuPlay, ARestoreWhoseReplyIsLostIsTriedAgainFromTheSameScreen) {
+  openMenu(*this);
+  player().user().createHandoverCode(game().scope, "moving_on", {});
+  wait(0ms);
+  player().wallet().earn({.money = 77});
+  device().system.suspend();
+  wait(0ms);
+
+  Driver next(*this, dir.path() / "next");
+  openMenu(next);
+  next.tap(text("引き継ぎ"));
+  next.tap(text("引き継ぎコード入力"));
+  next.wait(300ms);
+  next.tapAt(130, -110);
+  next.type("moving_on");
+  next.tapAt(130, 10);
+  next.type(player().user().handoverCode());
+  server.loseReply("/handover");
+  next.tap(text("引き継ぎ"));
+  next.waitFor(text("引き継ぎに失敗しました"));
+  EXPECT_EQ(next.player().wallet().money(), 0);
+  server.heal();
+  next.tap(text("閉じる"));
+  next.tap(text("引き継ぎ"));
+  next.waitFor(text("引き継ぎが完了しました"));
+
+  openMenu(next);
+  EXPECT_EQ(next.player().wallet().money(), 77);
+  EXPECT_TRUE(next.player().user().isLoggedIn());
+  EXPECT_EQ(next.player().user().id(), player().user().id());
+}
+
 }  // namespace
 }  // namespace zq

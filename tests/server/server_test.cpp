@@ -89,7 +89,9 @@ TEST_F(ServerTest, ACodeHandsTheAccountOverOnceAndTheOldTokenIsRefusedEverywhere
   const JsonReader handed = ask("GET", "/handover", restoring).json()["gameData"]["user"];
   EXPECT_EQ(handed["id"].text(), user().id());
   EXPECT_NE(handed["token"].text(""), old.at("userToken"));
-  EXPECT_EQ(ask("GET", "/handover", restoring).errorCode(), "not-found-by-code");
+  Query elsewhere = restoring;
+  elsewhere["deviceId"] = "another";
+  EXPECT_EQ(ask("GET", "/handover", elsewhere).errorCode(), "not-found-by-code");
 
   EXPECT_THAT(notRefused(old, "old-device-id"), testing::IsEmpty());
   const Query next{{"userId", user().id()},
@@ -99,6 +101,47 @@ TEST_F(ServerTest, ACodeHandsTheAccountOverOnceAndTheOldTokenIsRefusedEverywhere
   const JsonReader login = ask("POST", "/login", next).json();
   EXPECT_EQ(login["user"]["id"].text(), user().id());
   EXPECT_FALSE(login["user"]["handoverCode"].exists()) << "the code was used up";
+  EXPECT_EQ(ask("GET", "/handover", restoring).errorCode(), "not-found-by-code");
+}
+
+TEST_F(ServerTest, ARestoreWhoseReplyWasLostIsGivenAgainToItsDeviceUntilItsTokenIsUsed) {
+  logIn();
+  const Query old = user().authorize({{"deviceId", system.device.deviceId}, {"appVer", "1.00"}});
+  user().createHandoverCode(scope, "moving_on", noted());
+  ASSERT_EQ(settled(), "ok");
+  const Query restoring{{"handoverId", "moving_on"},
+                        {"handoverCode", user().handoverCode()},
+                        {"deviceId", "next"},
+                        {"appVer", "1.00"}};
+  const auto restored = [&](const Query& keys) {
+    Json save = ask("GET", "/handover", keys).json()["gameData"].raw();
+    const std::string token = save["user"].value("token", "");
+    save["user"].erase("token");
+    return std::pair(save, token);
+  };
+  const auto [lost, lostToken] = restored(restoring);
+  const auto [again, token] = restored(restoring);
+  EXPECT_EQ(again, lost);
+  EXPECT_TRUE(again["user"].contains("freeLife"));
+  EXPECT_NE(token, lostToken);
+  EXPECT_EQ(ask("POST", "/login", old).errorCode(), "old-device-id") << "while the move is open";
+
+  Query wrong = restoring;
+  wrong["handoverCode"] = "c0ffee15c0de";
+  Query elsewhere = restoring;
+  elsewhere["deviceId"] = "another";
+  for (const Query& keys : {wrong, elsewhere}) {
+    EXPECT_EQ(ask("GET", "/handover", keys).errorCode(), "not-found-by-code")
+        << keys.at("deviceId");
+  }
+
+  const Query next{
+      {"userId", user().id()}, {"userToken", token}, {"deviceId", "next"}, {"appVer", "1.00"}};
+  EXPECT_TRUE(ask("GET", "/login_sessions", next).isOk());
+  EXPECT_EQ(ask("GET", "/handover", restoring).errorCode(), "not-found-by-code");
+  EXPECT_THAT(storedCopies("\"freeLife\""), testing::IsEmpty()) << "the server's copy is gone";
+  EXPECT_TRUE(ask("POST", "/login", next).isOk());
+  EXPECT_EQ(ask("POST", "/login", old).errorCode(), "old-device-id");
 }
 
 TEST_F(ServerTest, CodesAndUploadedTokensAreNotStoredInTheClear) {

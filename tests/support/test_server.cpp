@@ -46,6 +46,17 @@ void TestServer::drop(const std::string& path) {
   answer(path, server::Response::HANG_UP, "");
 }
 
+namespace {
+
+/// What `answers_` holds for a reply that is lost after it was served.
+constexpr int LOST = -1;
+
+}  // namespace
+
+void TestServer::loseReply(const std::string& path) {
+  answer(path, LOST, "");
+}
+
 void TestServer::stall(const std::string& path) {
   const std::scoped_lock lock(mutex_);
   stalled_.push_back(path);
@@ -96,16 +107,23 @@ void TestServer::settle(Http& http) const {
   }
 }
 
-std::optional<server::Response> TestServer::intercept(const server::Request& request) {
+server::Response TestServer::intercept(const server::Request& request,
+                                       const server::Responder& serve) {
   std::unique_lock lock(mutex_);
   requests_.push_back(request);
   healed_.wait(lock, [&] { return !isStalled(request.path); });
-  for (const auto& [path, response] : answers_) {
-    if (request.path.ends_with(path)) {
-      return response;
-    }
+  const auto answer = std::ranges::find_if(
+      answers_, [&](const auto& entry) { return request.path.ends_with(entry.first); });
+  if (answer == answers_.end()) {
+    lock.unlock();
+    return serve(request);
   }
-  return std::nullopt;
+  if (answer->second.status != LOST) {
+    return answer->second;
+  }
+  lock.unlock();
+  serve(request);
+  return server::Response(server::Response::HANG_UP, "");
 }
 
 bool TestServer::isStalled(std::string_view path) const {

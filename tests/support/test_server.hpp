@@ -29,6 +29,9 @@ public:
   void garble(const std::string& path, Rubbish rubbish);
   /// Breaks the connection off: a transport error.
   void drop(const std::string& path = "");
+  /// Serves the request, then breaks the connection off: the server has done what was asked, and
+  /// the game hears a transport error.
+  void loseReply(const std::string& path);
   /// Holds requests until `heal`, while game time goes on. Eight at most.
   void stall(const std::string& path);
   /// Ends every fault; what was held is served.
@@ -50,7 +53,7 @@ public:
   const server::ServerOptions options;
 
 private:
-  std::optional<server::Response> intercept(const server::Request& request);
+  server::Response intercept(const server::Request& request, const server::Responder& serve);
   bool isStalled(std::string_view path) const;
 
   mutable std::mutex mutex_;
