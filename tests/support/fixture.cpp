@@ -9,6 +9,11 @@
 namespace zq {
 
 TempDir::TempDir() {
+  if (const char* given = std::getenv("ZQ_TEST_DIR")) {
+    path_ = given;
+    isGiven_ = true;
+    return;
+  }
   // Saves wait for the disk at every commit; in memory they need not. A container may have a
   // /dev/shm that only root can write.
   const Path base =
@@ -19,6 +24,9 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() {
+  if (isGiven_) {
+    return;
+  }
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
 }

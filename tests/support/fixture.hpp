@@ -15,6 +15,8 @@
 
 namespace zq {
 
+/// A test that another one starts in a process of its own works in the folder that its starter
+/// names in `ZQ_TEST_DIR`, and leaves it there.
 class TempDir {
 public:
   TempDir();
@@ -27,6 +29,7 @@ public:
 
 private:
   Path path_;
+  bool isGiven_ = false;
 };
 
 /// Starts at noon on 10 June 2024 in Japan and moves only when told to.

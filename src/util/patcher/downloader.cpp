@@ -163,15 +163,16 @@ void ScriptDownloader::takeFile(Job& job, const PatchFile& file, const Reply& re
 }
 
 void ScriptDownloader::install(Job& job) {
+  std::vector<FetchedFile> fetched;
+  for (const PatchFile& file : job.wanted) {
+    fetched.push_back({placeInFlight(job, file), file.filePath});
+  }
   try {
-    for (const PatchFile& file : job.wanted) {
-      store_.install(placeInFlight(job, file), file.filePath);
-    }
+    store_.installPatch(job.request.tag, *job.files, fetched);
   } catch (const Error& error) {
     abandon(job, DownloadFailure::SAVE_ERR, error.what());
     return;
   }
-  store_.updateList(job.request.tag, *job.files);
   job.isInstalled = true;
   if (std::ranges::all_of(jobs_, &Job::isInstalled)) {
     listener_.onSuccess();

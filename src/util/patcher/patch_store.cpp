@@ -17,6 +17,11 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view WARNING = "WARNING: -- ScriptDownloader --";
 
+/// Not a list file, and out of the reach of patches.
+std::string journalName() {
+  return fmt::format("{}installing.journal", LIST_FILE_MARK);
+}
+
 std::string listFileOf(const std::string& tag) {
   require(isIdentifier(tag), "not a download tag: " + tag);
   return fmt::format("{}{}.json", LIST_FILE_MARK, tag);
@@ -56,6 +61,54 @@ PatchStore::PatchStore(Path documents, Database& db) : documents_(std::move(docu
       }
     }
   });
+  if (const auto journal = readFile(documents_ / journalName())) {
+    log::print(WARNING, "途中で止まったインストールを続けます");
+    try {
+      finishInstall(JsonReader::parse(*journal, journalName()).value_or(JsonReader()));
+    } catch (const Error& error) {
+      log::print(WARNING, error.what());
+    }
+    std::error_code ignored;
+    fs::remove(documents_ / journalName(), ignored);
+  }
+}
+
+void PatchStore::installPatch(const std::string& tag, const FileList& files,
+                              const std::vector<FetchedFile>& fetched) {
+  Json journal = {{"tag", tag}, {"files", Json::array()}, {"fetched", Json::array()}};
+  for (const PatchFile& file : files) {
+    journal["files"].push_back({{"filePath", file.filePath}, {"md5", file.md5}});
+  }
+  for (const FetchedFile& file : fetched) {
+    journal["fetched"].push_back({{"from", file.fetched}, {"filePath", file.filePath}});
+  }
+  if (!writeFile(documents_ / journalName(), encodeJson(journal))) {
+    throw Error("cannot write " + journalName());
+  }
+  std::error_code ignored;
+  try {
+    finishInstall({std::move(journal), journalName()});
+  } catch (const Error&) {
+    // A file that cannot be installed now is fetched again by the next download.
+    fs::remove(documents_ / journalName(), ignored);
+    throw;
+  }
+  fs::remove(documents_ / journalName(), ignored);
+}
+
+/// Each step may already have been taken: a file that has moved is no longer where it was fetched.
+void PatchStore::finishInstall(const JsonReader& journal) {
+  for (const JsonReader& file : journal["fetched"].items()) {
+    const std::string filePath = file["filePath"].text();
+    if (isFile(file["from"].text())) {
+      install(file["from"].text(), filePath);
+    } else if (unzippedTwin(filePath) && isFile(documents_ / filePath)) {
+      unzip(requirePlace(documents_, filePath));
+    }
+  }
+  updateList(journal["tag"].text(), journal["files"].list([](const JsonReader& file) {
+    return PatchFile{file["filePath"].text(), file["md5"].text()};
+  }));
 }
 
 void PatchStore::readLists() {
@@ -76,7 +129,8 @@ std::vector<std::string> PatchStore::getDownloadedFilePaths(std::string_view pat
   std::error_code ignored;
   for (const auto& entry : fs::directory_iterator(documents_, ignored)) {
     const std::string name = entry.path().filename();
-    if (name.find(LIST_FILE_MARK) != name.npos && name.find(pattern) != name.npos) {
+    if (name.find(LIST_FILE_MARK) != name.npos && name.find(pattern) != name.npos &&
+        name.ends_with(".json")) {
       names.push_back(name);
     }
   }

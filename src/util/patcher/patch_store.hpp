@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/files.hpp"
+#include "core/json.hpp"
 
 namespace zq {
 
@@ -20,11 +21,20 @@ struct PatchFile {
 
 using FileList = std::vector<PatchFile>;
 
+/// A file fetched for a patch, and the path that it is installed at.
+struct FetchedFile {
+  Path fetched;
+  std::string filePath;
+};
+
 /// Each download tag has a list file that names what it installed, and a table holds each file's
-/// digest. Nothing outside the patchable paths is ever written or deleted.
+/// digest. Nothing outside the patchable paths is ever written or deleted. A patch is installed
+/// whole: a journal written before its first file moves lets the next start finish an install that
+/// was cut off.
 class PatchStore {
 public:
-  /// Forgets the digests of files that have gone, and deletes broken list files.
+  /// Forgets the digests of files that have gone, deletes broken list files, and finishes an
+  /// install that was cut off.
   PatchStore(Path documents, Database& db);
 
   bool isUpToDate(const PatchFile& file) const;
@@ -32,6 +42,9 @@ public:
   void install(const Path& fetched, const std::string& filePath);
   /// Records what the tag now consists of, and deletes what no tag names any more.
   void updateList(const std::string& tag, const FileList& files);
+  /// Installs every fetched file, then records the tag's list. Throws an `Error` with the reason.
+  void installPatch(const std::string& tag, const FileList& files,
+                    const std::vector<FetchedFile>& fetched);
 
   /// Deletes every file under the folders that no list names, and answers their paths.
   std::vector<std::string> clean(const std::vector<std::string>& folders);
@@ -42,6 +55,7 @@ public:
 
 private:
   void readLists();
+  void finishInstall(const JsonReader& journal);
   void unzip(const Path& zip);
   std::set<std::string> namedPaths() const;
   void removeUnnamed(const std::vector<std::string>& paths);

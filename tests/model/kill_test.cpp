@@ -1,0 +1,317 @@
+// The save against a process that is killed at any moment: a child plays saving work against the
+// real local server, the parent kills it and opens what it left in a fresh game. ZQ_KILLS sets how
+// many kills a run makes.
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "model/character.hpp"
+#include "model/character_log.hpp"
+#include "model/club_room/fukubiki.hpp"
+#include "model/game_manager.hpp"
+#include "model/game_progress.hpp"
+#include "model/item_bag.hpp"
+#include "model/preference.hpp"
+#include "model/product_item_bag.hpp"
+#include "model/tutorial.hpp"
+#include "model/wallet.hpp"
+#include "support/online_fixture.hpp"
+#include "util/patcher/downloader.hpp"
+
+extern char** environ;
+
+namespace zq {
+namespace {
+
+constexpr char PIPE_VARIABLE[] = "ZQ_KILL_PIPE";
+constexpr char SEED_VARIABLE[] = "ZQ_KILL_SEED";
+constexpr char LEDGER_TABLE[] = "kill_ledger";
+constexpr char PRODUCT[] = "マネー小";
+constexpr int PRODUCT_MONEY = 3000;
+constexpr int PRODUCT_PRICE = 100;
+constexpr int WELCOME_COINS = 1500;
+constexpr int EARNED_TICKETS = 30;
+constexpr int EARNED_MONEY = 100;
+
+/// What the child has earned and spent by its own count, saved with each change that it counts.
+struct Ledger {
+  static Ledger read(const JsonReader& json) {
+    return {json["tickets"].integer(0), json["money"].integer(0), json["drawCost"].integer(0)};
+  }
+  Json toJson() const { return {{"tickets", tickets}, {"money", money}, {"drawCost", drawCost}}; }
+
+  int tickets = 0;
+  int money = 0;
+  int drawCost = 0;
+};
+
+class Player : public OnlineFixture {
+protected:
+  Ledger ledger() {
+    player().db.createTable(LEDGER_TABLE);
+    return Ledger::read(player().db.select(LEDGER_TABLE));
+  }
+
+  VantorProduct product() {
+    for (const VantorProduct& each :
+         files.loadJson("server/products.json").list(VantorProduct::read)) {
+      if (each.productIdentifier == PRODUCT) {
+        return each;
+      }
+    }
+    fail("no such product");
+  }
+
+  std::string patchFile(const std::string& name) {
+    return readFile(dir.path() / "json" / name).value_or("none");
+  }
+};
+
+/// Started by the test below, in a process of its own.
+class KillChild : public Player {
+protected:
+  void report(const std::string& line) {
+    const std::string text = line + "\n";
+    std::ignore = write(std::stoi(std::getenv(PIPE_VARIABLE)), text.data(), text.size());
+  }
+
+  void earn() {
+    player().db.transaction([&] {
+      player().wallet().earn({.fukubikiken = EARNED_TICKETS, .money = EARNED_MONEY});
+      Ledger counted = ledger();
+      counted.tickets += EARNED_TICKETS;
+      counted.money += EARNED_MONEY;
+      player().db.update(LEDGER_TABLE, counted.toJson());
+    });
+  }
+
+  void draw() {
+    FukubikiBoxes boxes(services);
+    Fukubiki lottery(player(), boxes);
+    // A batch that a kill left is offered again and kept.
+    lottery.commit();
+    const int cost = Fukubiki::ticketsFor(Fukubiki::MULTI_DRAW_NUM, settings);
+    if (player().wallet().fukubikiken() < cost) {
+      return;
+    }
+    player().db.transaction([&] {
+      lottery.draw("ノーマル1", false);
+      Ledger counted = ledger();
+      counted.drawCost += cost;
+      player().db.update(LEDGER_TABLE, counted.toJson());
+    });
+    lottery.commit();
+  }
+
+  void buy() {
+    if (user().coinPassbook.getBalance() >= PRODUCT_PRICE) {
+      user().purchaseVantorProduct(product());
+      settle();
+    }
+  }
+
+  void handOver() {
+    user().createHandoverCode(scope, "kill_test", noted());
+    if (settled() != "ok") {
+      return;
+    }
+    user().handover(scope, user().handoverId(), user().handoverCode(), noted());
+    settle();
+    restart();
+    logIn();
+  }
+
+  void installPatch(int round) {
+    const std::string patch = fmt::format("kill{}", round);
+    // The resource server serves a path from the first patch that has it.
+    std::error_code ignored;
+    std::filesystem::remove_all(server.options.dataDir / "patches", ignored);
+    for (const char* name : {"kill_a.json", "kill_b.json"}) {
+      server.publish(patch, std::string("json/") + name, fmt::format("[{}]", round));
+    }
+    PatchStore store(dir.path(), player().db);
+    ScriptDownloader downloader(scheduler, http, store,
+                                {settings.resUrlBase, dir.path() / "tmp/patches"});
+    downloader.download({{"kill", patch}}, {});
+    settle();
+  }
+};
+
+TEST_F(KillChild, DISABLED_Plays) {
+  random = Random(std::stoul(std::getenv(SEED_VARIABLE)));
+  logIn();
+  report("ready");
+  const pid_t parent = getppid();
+  for (int round = 0; getppid() == parent; ++round) {
+    switch (random.between(1, 6)) {
+      case 1:
+      case 2:
+        earn();
+        break;
+      case 3:
+        draw();
+        break;
+      case 4:
+        buy();
+        break;
+      case 5:
+        handOver();
+        break;
+      default:
+        installPatch(round);
+    }
+    report(encodeJson(ledger().toJson()));
+  }
+}
+
+/// A child's report, line by line.
+class Reports {
+public:
+  explicit Reports(int pipe) : pipe_(pipe) {}
+  ~Reports() { close(pipe_); }
+
+  /// The next line, or nothing when none came in time or the child has gone.
+  std::optional<std::string> next(std::chrono::milliseconds timeout) {
+    while (buffer_.find('\n') == std::string::npos) {
+      pollfd watched{.fd = pipe_, .events = POLLIN, .revents = 0};
+      if (poll(&watched, 1, static_cast<int>(timeout.count())) <= 0) {
+        return std::nullopt;
+      }
+      char chunk[4096];
+      const ssize_t count = read(pipe_, chunk, sizeof chunk);
+      if (count <= 0) {
+        return std::nullopt;
+      }
+      buffer_.append(chunk, count);
+    }
+    const size_t end = buffer_.find('\n');
+    std::string line = buffer_.substr(0, end);
+    buffer_.erase(0, end + 1);
+    return line;
+  }
+
+private:
+  int pipe_;
+  std::string buffer_;
+};
+
+class SaveUnderKill : public Player {
+protected:
+  /// Runs the child in the test's folder and answers its process id and the end of its pipe.
+  std::pair<pid_t, int> startChild(int seed) {
+    int ends[2];
+    require(pipe(ends) == 0, "no pipe");
+    std::vector<std::string> variables{fmt::format("ZQ_TEST_DIR={}", dir.path().string()),
+                                       fmt::format("{}={}", PIPE_VARIABLE, ends[1]),
+                                       fmt::format("{}={}", SEED_VARIABLE, seed)};
+    for (char** variable = environ; *variable; ++variable) {
+      variables.emplace_back(*variable);
+    }
+    std::vector<char*> environment;
+    for (std::string& variable : variables) {
+      environment.push_back(variable.data());
+    }
+    environment.push_back(nullptr);
+    std::string filter = "--gtest_filter=KillChild.DISABLED_Plays";
+    std::string disabled = "--gtest_also_run_disabled_tests";
+    std::string quiet = "--gtest_brief=1";
+    std::string program = "/proc/self/exe";
+    char* arguments[] = {program.data(), filter.data(), disabled.data(), quiet.data(), nullptr};
+    const pid_t child = fork();
+    if (child == 0) {
+      close(ends[0]);
+      execve(program.c_str(), arguments, environment.data());
+      _exit(127);
+    }
+    close(ends[1]);
+    return {child, ends[0]};
+  }
+
+  /// What a fresh game finds in the folder, against what the child said it had done.
+  void check(const Ledger& reported) {
+    for (const Path& folder : {dir.path() / "db", dir.path() / "server"}) {
+      for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".db") {
+          EXPECT_EQ(Sqlite(entry.path()).row("PRAGMA integrity_check")->text(0), "ok")
+              << entry.path();
+        }
+      }
+    }
+    restart();
+    player().itemBag();
+    player().productItemBag();
+    player().characters();
+    player().characterLogs();
+    player().gameProgress("main");
+    player().gameManager();
+    player().preference();
+    player().tutorial();
+    FukubikiBoxes boxes(services);
+    Fukubiki(player(), boxes).restore();
+
+    const Ledger saved = ledger();
+    EXPECT_GE(saved.tickets, reported.tickets);
+    EXPECT_GE(saved.money, reported.money);
+    EXPECT_GE(saved.drawCost, reported.drawCost);
+    EXPECT_EQ(player().wallet().fukubikiken(), saved.tickets - saved.drawCost);
+
+    // The purchases whose replies were lost are asked again at the login.
+    if (!user().id().empty()) {
+      logIn();
+      settle();
+      const int bought = server
+                             .sql(fmt::format("SELECT count(*) FROM coin_records WHERE user_id = "
+                                              "{} AND abstract = 'purchase:{}'",
+                                              user().id(), PRODUCT))
+                             .at(0)
+                             .integer(0);
+      EXPECT_EQ(user().coinPassbook.getBalance(), WELCOME_COINS - bought * PRODUCT_PRICE);
+      EXPECT_EQ(player().wallet().money(), saved.money + bought * PRODUCT_MONEY);
+      figures_.purchases = std::max(figures_.purchases, bought);
+    }
+    PatchStore store(dir.path(), player().db);
+    EXPECT_EQ(patchFile("kill_a.json"), patchFile("kill_b.json")) << "a patch is installed whole";
+    figures_.draws = std::max(figures_.draws, saved.drawCost);
+    restart();
+  }
+
+  struct Figures {
+    int purchases = 0;
+    int draws = 0;
+  } figures_;
+};
+
+TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
+  const char* wanted = std::getenv("ZQ_KILLS");
+  const int kills = wanted ? std::stoi(wanted) : 12;
+  int reports = 0;
+  for (int kill = 0; kill < kills; ++kill) {
+    SCOPED_TRACE(kill);
+    const auto [child, pipe] = startChild(1000 + kill);
+    Reports lines(pipe);
+    ASSERT_EQ(lines.next(60s), "ready");
+    Ledger reported;
+    for (int round = random.between(0, 40); round > 0; --round) {
+      const auto line = lines.next(30s);
+      ASSERT_TRUE(line);
+      reported = Ledger::read(readJson(*line));
+      ++reports;
+    }
+    usleep(random.between(0, 20'000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself";
+    while (const auto line = lines.next(0ms)) {
+      reported = Ledger::read(readJson(*line));
+      ++reports;
+    }
+    check(reported);
+  }
+  std::cout << fmt::format("{} kills after {} reports; {} coin purchases and {} tickets drawn\n",
+                           kills, reports, figures_.purchases, figures_.draws);
+}
+
+}  // namespace
+}  // namespace zq
