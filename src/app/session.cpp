@@ -106,8 +106,9 @@ void Session::onSuspend() {
 
 void Session::onResume() {
   user_.recoverFreeLife();
-  user_.syncLoginSession(scope_,
-                         [this] { showOldDeviceNotice(game_, game_.settings.handoverHintUrl); });
+  user_.syncLoginSession(scope_, [this](const std::string& errorCode) {
+    showLostSessionNotice(game_, errorCode, game_.settings.handoverHintUrl);
+  });
   user_.syncVKRCards(scope_);
 }
 

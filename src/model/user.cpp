@@ -186,11 +186,11 @@ void User::merge(const ServerUser& serverUser) {
   isVKRConnected_ = serverUser.isVKRConnected.value_or(isVKRConnected_);
 }
 
-void User::syncLoginSession(Scope& scope, Callback<> onSessionDestroyed) {
+void User::syncLoginSession(Scope& scope, Callback<const std::string&> onSessionDestroyed) {
   if (!admit("syncLoginSession")) {
     return;
   }
-  const Callback<> onLost = scope.guard(onSessionDestroyed);
+  const Callback<const std::string&> onLost = scope.guard(onSessionDestroyed);
   network_.tryGet(
       scope_, "/login_sessions", authorize(deviceKeys()), [this, onLost](const Reply& reply) {
         // A failing server says nothing of where the session is.
@@ -198,7 +198,7 @@ void User::syncLoginSession(Scope& scope, Callback<> onSessionDestroyed) {
           scope_.after(SESSION_RETRY, [this, onLost] { syncLoginSession(scope_, onLost); });
         } else if (!reply.isOk()) {
           isLoggedIn_ = false;
-          onLost();
+          onLost(reply.errorCode());
         }
       });
 }

@@ -96,9 +96,10 @@ public:
 
   /// Registers on the first run, and again when the server no longer knows the saved account.
   void login(Scope& scope, const Outcome<>& outcome = {});
-  /// Logs out when the account has moved to another device. Asks again while the server is away or
-  /// failing.
-  void syncLoginSession(Scope& scope, Callback<> onSessionDestroyed = {});
+  /// Logs out when the server no longer takes this device's session, and tells the server's code:
+  /// `ERR_OLD_DEVICE` when the account has moved to another device. Asks again while the server is
+  /// away or failing.
+  void syncLoginSession(Scope& scope, Callback<const std::string&> onSessionDestroyed = {});
   void becomeAdmin();
 
   const std::string& lastPlayedEpisodeId() const { return lastPlayedEpisodeId_; }

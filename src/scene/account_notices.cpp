@@ -1,5 +1,6 @@
 #include "scene/account_notices.hpp"
 
+#include "model/user.hpp"
 #include "scene/game.hpp"
 #include "view/modal.hpp"
 #include "view/modal_variants.hpp"
@@ -15,6 +16,14 @@ void showOldDeviceNotice(Game& game, const std::string& helpUrl) {
                                  showWebViewModal(ui, helpUrl);
                                }
                              }});
+}
+
+void showLostSessionNotice(Game& game, const std::string& errorCode, const std::string& helpUrl) {
+  if (errorCode == User::ERR_OLD_DEVICE) {
+    showOldDeviceNotice(game, helpUrl);
+  } else {
+    game.ui.modal.showNotice(game.scope, game.ui.tr("ログインし直しの注意"));
+  }
 }
 
 }  // namespace zq

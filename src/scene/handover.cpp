@@ -68,8 +68,8 @@ private:
   }
 
   void leave() {
-    user_.syncLoginSession(game.scope, [&game = game] {
-      showOldDeviceNotice(game, game.settings.previousDeviceHintUrl);
+    user_.syncLoginSession(game.scope, [&game = game](const std::string& errorCode) {
+      showLostSessionNotice(game, errorCode, game.settings.previousDeviceHintUrl);
     });
     game.hideOverlay();
   }

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/user.hpp"
+#include "model/wallet.hpp"
 #include "support/driver.hpp"
 
 namespace zq {
@@ -132,6 +133,23 @@ TEST_F(StartUp, EachRefusalBlocksTheGameAndEndsTheRetries) {
     }
   }
   screenshot("maintenance");
+}
+
+TEST_F(StartUp, AnAccountTheServerLosesMidRunAsksForARestartAndIsThenRenewed) {
+  start();
+  const std::string lost = user().id();
+  const int money = player().wallet().money() + 5;
+  player().wallet().earn({.money = 5});
+  server.sql("DELETE FROM users");
+  stayAway(1min);
+  waitFor(text("アプリを再起動"));
+  screenshot("lost_session");
+  EXPECT_FALSE(sees(text("別の端末へ引き継がれました")));
+
+  start();
+  EXPECT_TRUE(user().isLoggedIn());
+  EXPECT_NE(user().id(), lost);
+  EXPECT_EQ(player().wallet().money(), money);
 }
 
 TEST_F(StartUp, LivesRefillAtFiveWhileTheGameRuns) {
