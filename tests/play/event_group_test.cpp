@@ -2,13 +2,34 @@
 
 #include "model/club_room/fukubiki_box.hpp"
 #include "model/reward_get_condition.hpp"
+#include "scene/chara_level_detail.hpp"
+#include "scene/club_room/club_room.hpp"
 #include "scene/self_ad_action.hpp"
-#include "support/driver.hpp"
+#include "support/club_play.hpp"
 
 namespace zq {
 namespace {
 
-using EventGroupPlay = Play;
+using EventGroupPlay = ClubPlay;
+
+TEST_F(EventGroupPlay, TheMonthsAdInTheClubRoomLeadsToItsGroupAndAnEventLeadsBack) {
+  start();
+  enter(CLUB_ROOM_SCENE);
+  tap(frame("masquerade_slide"));
+  waitForScene(EVENT_GROUP_SCENE.name);
+  waitFor(text("2024/06/30 23:59:59 まで"));
+  screenshot("event_group_of_the_month");
+
+  tap(frame("event_banner").nth(0));
+  waitForScene(CHARA_LEVEL_DETAIL_SCENE.name);
+  waitFor(text("アカリと6月の仮装の夜"));
+  tap(frame("btn_back"));
+  waitForScene(EVENT_GROUP_SCENE.name);
+  EXPECT_TRUE(sees(text("2024/06/30 23:59:59 まで")));
+
+  tap(frame("btn_back"));
+  waitForScene(CLUB_ROOM_SCENE.name);
+}
 
 TEST_F(EventGroupPlay, AnAnnouncementOpensAGroupWhichWaitsForItsEvents) {
   startBlank();

@@ -28,14 +28,18 @@ for name, look in ANNOUNCEMENTS.items():
     banner(f"image/self_ad/{name}.png", (480, 300), *look)
 for name in "halloween", "main_story", "point_campaign", "present_campaign", "bond":
     banner(f"image/self_ad/{name}_slide.png", (468, 184), *ANNOUNCEMENTS[name])
+# The monthly masquerade bond event: its ad and its group's picture.
+MASQUERADE = ("halloween", "シオン", "festive", "仮装の夜", "今月のキズナイベント開催中！", ROSE)
+banner("image/self_ad/masquerade_slide.png", (468, 184), *MASQUERADE)
 
-for name in "bond", "halloween":
-    place, who, variant, title, _, colour = ANNOUNCEMENTS[name]
+# A wide window hides the left 85 units of a group's picture, and a narrower one more of it.
+for name, look in ("bond", ANNOUNCEMENTS["bond"]), ("halloween", MASQUERADE):
+    place, who, variant, title, _, colour = look
     c = image(f"image/ui/event_group/{name}.png", 640, 620).paste(painted(place), scale=0.9)
-    for friend, x, y, size in ("ソウマ", 130, 220, 190), ("アカリ", 510, 220, 190), (who, 320, 270, 230):
+    for friend, x, y, size in ("ソウマ", 210, 220, 180), ("アカリ", 530, 220, 180), (who, 370, 270, 230):
         draw_bust(c, friend, x, y, size, "笑顔" if friend == who else "ノーマル", variant)
     c.draw(rect(0, 420, 640, 200), vertical(CLEAR, INK))
-    c.paste(headline(Canvas(600, 130), title, colour), y=535).stroke(c.box(2), colour, 4)
+    c.paste(headline(Canvas(520, 130), title, colour), 370, 535).stroke(c.box(2), colour, 4)
 
 cards = Atlas("image/skill_card/skill_card.jpg")
 for member in cast_members():
