@@ -1,15 +1,80 @@
 #include "support/driver.hpp"
 
+#include <cstdio>
+#include <ctime>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/display/window.hpp"
 
 namespace zq {
 
+/// One line for each piece of work on the event thread, in tab-separated columns: the test, the
+/// scene and overlay, what the work was, the microseconds of CPU time it took, and whether anything
+/// moves on screen after it. A frame is an update, which lets time pass, and a batch; between
+/// frames come input and reactions to it and to replies.
+class Driver::Costs {
+public:
+  explicit Costs(Driver& driver)
+      : driver_(driver), file_(openLog(), &std::fclose), isDrawing_(std::getenv("ZQ_DRAW")) {}
+
+  bool isOn() const { return file_ || isDrawing_; }
+
+  void measure(const char* what, const std::function<void()>& work) {
+    if (!file_) {
+      work();
+      return;
+    }
+    const long start = threadMicros();
+    work();
+    const long micros = threadMicros() - start;
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const Game* game = driver_.app_->game();
+    fmt::print(file_.get(), "{}.{}\t{}\t{}\t{}\t{}\t{:d}\n", test ? test->test_suite_name() : "",
+               test ? test->name() : "", game ? game->scenes.currentId() : "-",
+               game && !game->scenes.overlayId().empty() ? game->scenes.overlayId() : "-", what,
+               micros, driver_.device().scheduler.wantsFrames());
+  }
+
+  /// Batches the frame, as the window would, and shows it now and then.
+  void frame(Duration elapsed) {
+    measure("batch", [this] { driver_.device().stage.render(list_); });
+    sinceDrawn_ += elapsed;
+    if (isDrawing_ && sinceDrawn_ >= 500ms) {
+      sinceDrawn_ = 0ms;
+      if (!driver_.window_) {
+        driver_.window_ = std::make_unique<Window>(driver_.device().stage, "zq",
+                                                   driver_.device().stage.screenSize());
+      }
+      driver_.window_->present();
+    }
+  }
+
+private:
+  /// The CPU time of this thread: what other programs on the machine take is not counted.
+  static long threadMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1'000'000L + now.tv_nsec / 1000;
+  }
+
+  static std::FILE* openLog() {
+    const char* file = std::getenv("ZQ_COSTS");
+    return file ? std::fopen(file, "a") : nullptr;
+  }
+
+  Driver& driver_;
+  std::unique_ptr<std::FILE, decltype(&std::fclose)> file_;
+  bool isDrawing_;
+  DrawList list_;
+  Duration sinceDrawn_{};
+};
+
 Driver::Driver(PlayWorld& world, Path dataDir)
     : options{.device = {.dataDir = std::move(dataDir), .isHeadless = true, .seed = 1},
               .localServer = {{world.server.url(), world.server.resourceUrl()}}},
-      world_(world) {}
+      world_(world),
+      costs_(std::make_unique<Costs>(*this)) {}
 
 Driver::~Driver() {
   quit();
@@ -48,7 +113,10 @@ void Driver::startAt(const std::string& sceneId) {
 void Driver::step(Duration elapsed) {
   world_.server.settle(device().http);
   world_.clock.advance(elapsed);
-  app_->advance(elapsed);
+  costs_->measure(elapsed > 0ms ? "update" : "react", [&] { app_->advance(elapsed); });
+  if (costs_->isOn() && elapsed > 0ms) {
+    costs_->frame(elapsed);
+  }
   world_.server.settle(device().http);
 }
 
@@ -108,14 +176,14 @@ void Driver::drag(Vec2 from, Vec2 to) {
   constexpr int MOVES = 8;
   Input& input = device().stage.input();
   Scheduler& scheduler = device().scheduler;
-  scheduler.protect([&] { input.press(from + CONTENT_CENTER); });
+  costs_->measure("input", [&] { scheduler.protect([&] { input.press(from + CONTENT_CENTER); }); });
   for (int move = 1; move <= MOVES && from != to; ++move) {
     scheduler.protect(
         [&] { input.move(from + (to - from) * (1.0 * move / MOVES) + CONTENT_CENTER); });
     // The finger rests before it lifts, so that nothing is flung.
     wait(move < MOVES ? 20ms : 200ms);
   }
-  scheduler.protect([&] { input.release(to + CONTENT_CENTER); });
+  costs_->measure("input", [&] { scheduler.protect([&] { input.release(to + CONTENT_CENTER); }); });
   step(0ms);
 }
 

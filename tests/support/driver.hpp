@@ -38,6 +38,8 @@ struct PlayWorld {
 };
 
 /// One device. What it cannot do within ten seconds of game time throws, which fails the test.
+/// For measuring, `ZQ_COSTS=FILE` appends what each step cost the CPU to the file, and `ZQ_DRAW=1`
+/// also shows the game in a window twice a second of game time.
 class Driver {
 public:
   Driver(PlayWorld& world, Path dataDir);
@@ -98,10 +100,13 @@ public:
   Size windowSize{1280, 720};
 
 private:
+  class Costs;
+
   void step(Duration elapsed);
   DisplayObject* findTappable(const Finder& finder);
 
   PlayWorld& world_;
+  std::unique_ptr<Costs> costs_;
   std::map<std::string, std::string> settings_;
   std::unique_ptr<App> app_;
   std::unique_ptr<Window> window_;

@@ -1,4 +1,5 @@
-// The test program: no display, no sound card, and a console that speaks only on request.
+// The test program: no display or sound card unless asked for, and a console that speaks only on
+// request.
 #include <cstdlib>
 
 #include <gmock/gmock.h>
@@ -6,8 +7,8 @@
 #include "core/log.hpp"
 
 int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   // The tests run side by side, so the software rasteriser's own threads would only crowd them,
   // and the leak checker is steadier when no thread comes or goes as the program ends.
   setenv("LP_NUM_THREADS", "0", 0);
