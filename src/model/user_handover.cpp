@@ -96,7 +96,7 @@ bool User::restore(const JsonReader& gameData) {
       db.update(table, document.raw());
     }
   };
-  if (db.isLocked() || !isSave(gameData) || !db.transaction(replaceTables)) {
+  if (db.isLocked() || !isSave(gameData) || !db.tryTransaction(replaceTables)) {
     return false;
   }
   isHandoverDone_ = true;

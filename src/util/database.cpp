@@ -99,7 +99,7 @@ bool Database::leaveOut(const JsonError& error) {
   return true;
 }
 
-bool Database::transaction(const std::function<void()>& body) {
+bool Database::write(const std::function<void()>& body, bool isKeptForLater) {
   const auto unsavedBefore = unsaved_;
   const int failedBefore = failedWrites_;
   const int transientBefore = transientFailures_;
@@ -137,7 +137,7 @@ bool Database::transaction(const std::function<void()>& body) {
     for (const auto& [table, text] : std::exchange(unsaved_, {})) {
       mended_.erase(table);
     }
-  } else if (!isKept && !(hasFinished && transientFailures_ != transientBefore)) {
+  } else if (!isKept && !(isKeptForLater && hasFinished && transientFailures_ != transientBefore)) {
     unsaved_ = unsavedBefore;
   }
   for (const std::string& table : std::exchange(refused_, {})) {

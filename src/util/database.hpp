@@ -39,9 +39,12 @@ public:
   /// concerns no document of this database.
   bool leaveOut(const JsonError& error);
 
-  /// Keeps all that `body` writes or none of it: false when a write failed. An exception undoes the
-  /// writes too, and is passed on. May be nested.
-  bool transaction(const std::function<void()>& body);
+  /// Keeps all that `body` writes or none of it: false when a write failed, and what a full or
+  /// failing disk refused is written later. An exception undoes the writes too, and is passed on.
+  /// May be nested.
+  bool transaction(const std::function<void()>& body) { return write(body, true); }
+  /// A transaction that is forgotten when it fails, for a change that its caller takes back then.
+  bool tryTransaction(const std::function<void()>& body) { return write(body, false); }
 
   std::vector<std::string> getTableNames();
   /// Every document by the name of its table.
@@ -60,6 +63,7 @@ public:
   Signal<> appExiting;
 
 private:
+  bool write(const std::function<void()>& body, bool isKeptForLater);
   bool attempt(const std::function<void()>& access);
   void writeUnsaved();
   std::string sourceOf(const std::string& table) const;

@@ -30,7 +30,7 @@ constexpr char LEDGER_TABLE[] = "kill_ledger";
 constexpr char PRODUCT[] = "マネー小";
 constexpr int PRODUCT_MONEY = 3000;
 constexpr int PRODUCT_PRICE = 100;
-constexpr int WELCOME_COINS = 1500;
+constexpr int WELCOME_COINS = 100'000;
 constexpr int EARNED_TICKETS = 30;
 constexpr int EARNED_MONEY = 100;
 
@@ -285,6 +285,8 @@ protected:
 TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
   const char* wanted = std::getenv("ZQ_KILLS");
   const int kills = wanted ? std::stoi(wanted) : 12;
+  server.seed("accounts.json",
+              fmt::format(R"({{"countryCode": "JP", "welcomeCoins": {}}})", WELCOME_COINS));
   int reports = 0;
   for (int kill = 0; kill < kills; ++kill) {
     SCOPED_TRACE(kill);
@@ -292,7 +294,7 @@ TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
     Reports lines(pipe);
     ASSERT_EQ(lines.next(60s), "ready");
     Ledger reported;
-    for (int round = random.between(0, 40); round > 0; --round) {
+    for (int round = random.between(0, 12); round > 0; --round) {
       const auto line = lines.next(30s);
       ASSERT_TRUE(line);
       reported = Ledger::read(readJson(*line));

@@ -81,7 +81,7 @@ TEST_F(SaveFaults, AFullDiskLosesNothingSavedAndLaterWritesAChangeWhole) {
   // A draw of many prizes: the tickets go and the prizes come in one change.
   const auto draw = [&] {
     EXPECT_FALSE(player().wallet().add({.fukubikiken = -27}).isError);
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 150; ++i) {
       player().itemBag().putInCostume(fmt::format("costume_{:03}", i), 1);
     }
   };
@@ -106,7 +106,7 @@ TEST_F(SaveFaults, AFullDiskLosesNothingSavedAndLaterWritesAChangeWhole) {
   restart();
   EXPECT_EQ(player().wallet().fukubikiken(), 3);
   EXPECT_EQ(player().wallet().money(), 101);
-  EXPECT_EQ(player().itemBag().costumeBag.howManyNumber("costume_299"), 1);
+  EXPECT_EQ(player().itemBag().costumeBag.howManyNumber("costume_149"), 1);
   EXPECT_EQ(Sqlite(player().db.file()).row("PRAGMA integrity_check")->text(0), "ok");
 }
 

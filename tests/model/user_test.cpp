@@ -245,6 +245,27 @@ TEST_F(UserTest, AMalformedRestoreChangesNothing) {
   EXPECT_EQ(user().id(), "1");
 }
 
+TEST_F(UserTest, ARestoreThatTheDiskRefusesIsNeverWrittenLater) {
+  player().wallet().earn({.money = 5});
+  user();
+  const int pages = player().db.run("PRAGMA page_count").at(0).integer(0);
+  player().db.run(fmt::format("PRAGMA max_page_count = {}", pages));
+  const std::string roomy = fmt::format(R"("notes": {{"text": "{}"}})", std::string(9000, 'x'));
+  server.answer("/handover", 200,
+                R"({"gameData": {"user": {"id": 1, "token": "t"}, )" + roomy + "}}");
+  user().handover(scope, "name", "code", noted());
+  EXPECT_EQ(settled(), "failed-handover");
+  EXPECT_TRUE(logged.takeWarning("full") && logged.takeWarning("no such table: notes") &&
+              logged.takeWarning("undone"));
+
+  player().db.run("PRAGMA max_page_count = 1000000");
+  player().wallet().earn({.money = 1});
+  restart();
+  EXPECT_EQ(player().wallet().money(), 6);
+  EXPECT_THAT(player().db.getTableNames(), testing::Not(testing::Contains("notes")));
+  EXPECT_NE(user().id(), "1");
+}
+
 TEST_F(UserTest, ProfileAndAdminRightsAreTheServersToGive) {
   logIn();
   user().editProfile(scope, std::string(21, 'x'), "ソウマ", noted());
