@@ -43,6 +43,8 @@ struct Layers {
   View& sideMenu;
   View& modal;
   View& covers;
+  /// The frames of full-screen ads, above any dialog that the ad may come over.
+  View& adFrames;
   /// Blocking notices, full-screen ads and tap ripples.
   View& top;
   /// What a phone's system would draw.

@@ -134,6 +134,19 @@ TEST_F(AdsPlay, AnIntroducedCharacterPresentsTheFramedAdWhoseShopButtonComesBack
   EXPECT_THAT(heard, ElementsAre("hidden"));
 }
 
+TEST_F(AdsPlay, AFramedAdOverADialogCanBeClosed) {
+  start();
+  ui().modal.showNotice(screen->scope(), "お知らせ");
+  ads().showInterstitial(screen->scope(), "resume", {.onHidden = note("hidden")});
+  waitFor(frame("ad_rectangle"));
+  wait(1s);
+  screenshot("ad_frame_over_dialog");
+  closeFrame();
+  EXPECT_FALSE(sees(frame("ad_rectangle")));
+  EXPECT_THAT(heard, ElementsAre("hidden"));
+  tap(text("閉じる"));
+}
+
 TEST_F(AdsPlay, AFullScreenAdLiesAboveTheModalAndEndsOnceOnEveryPlatform) {
   start();
   supply().soldOut = {AdType::banner};

@@ -55,7 +55,8 @@ public:
   enum class Phase { start, end };
 
   /// The layer lies above the scenes and below the side menu and the modal.
-  AdsHelper(View& layer, AdSelector& selector, Audio& audio);
+  /// Footers go into `layer`, the frames of full-screen ads into `frameLayer`.
+  AdsHelper(View& layer, View& frameLayer, AdSelector& selector, Audio& audio);
 
   /// Once, before any ad is asked for.
   void init(PlayerState& player);
