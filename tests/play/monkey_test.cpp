@@ -72,7 +72,7 @@ public:
   const std::size_t actions = envNumber("ZQ_MONKEY_ACTIONS", 50);
   const std::size_t seed = envNumber("ZQ_MONKEY_SEED", 1);
   static constexpr std::size_t BURST = 25;
-  static constexpr int MOVES_HOME = 80;
+  static constexpr int MOVES_HOME = 120;
 
   /// Launches on a scene through the debug route.
   void launchOn(const std::string& scene, Json params = Json::object()) {
@@ -298,7 +298,8 @@ private:
       } else if (backQuitsIn != here && move % 3 != 2) {
         note("key back");
         pressKey("back");
-      } else if (!tapAnExit()) {
+      } else if (dice().roll() <= 30 || !tapAnExit()) {
+        // Now and then anything else, since "キャンセル" may be all that looks like a way back.
         tapSomething();
       }
       wait(move % 10 == 9 ? 10s : 1s);
