@@ -1,5 +1,6 @@
 #include "view/fanbook_list.hpp"
 
+#include "core/lists.hpp"
 #include "model/product_item_bag.hpp"
 #include "view/modal.hpp"
 
@@ -16,13 +17,14 @@ FanbookList::FanbookList(Ui& ui, Callback<const Fanbook&> onSelectFanbook,
       onEarlyBonusTutorial_(std::move(onEarlyBonusTutorial)) {
   bg.addImage("image/bg/main_living.jpg", {.width = CONTENT_WIDTH, .height = CONTENT_HEIGHT});
   fg.addText(tr("ファンブック一覧"), {.y = -220, .fontSize = 28});
-  shelf_.setIsLocked(true);
 }
 
 void FanbookList::show(const Fanbooks& fanbooks, const ProductItemBag& owned) {
   shelf_.deleteAllCols();
+  // Four fit; a longer shelf scrolls, or the books past the fourth could never be opened.
+  shelf_.setIsLocked(sizeOf(fanbooks.data) * COLUMN_WIDTH <= SHELF_WIDTH);
   for (const Fanbook& fanbook : fanbooks.data) {
-    Row& column = shelf_.insertCol(240);
+    Row& column = shelf_.insertCol(COLUMN_WIDTH);
     Image& cover = column.addFrame(atlas::FANBOOK, fanbook.thumbnail,
                                    {.x = column.centerX, .y = 185, .scale = 0.85});
     column.addText(

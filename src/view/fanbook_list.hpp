@@ -17,12 +17,15 @@ public:
   void hide();
 
 private:
+  static constexpr double SHELF_WIDTH = 1000;
+  static constexpr double COLUMN_WIDTH = 240;
+
   void explainHowToGet();
 
   Callback<const Fanbook&> onSelectFanbook_;
   Callback<> onEarlyBonusTutorial_;
   HorizontalTableView& shelf_ =
-      fg.add<HorizontalTableView>({.y = 15, .width = 1000, .height = 430});
+      fg.add<HorizontalTableView>({.y = 15, .width = SHELF_WIDTH, .height = 430});
 };
 
 }  // namespace zq

@@ -1,4 +1,6 @@
+#include "core/text.hpp"
 #include "model/product_item_bag.hpp"
+#include "scene/empty.hpp"
 #include "scene/fanbook_list.hpp"
 #include "support/driver.hpp"
 #include "util/audio_manager.hpp"
@@ -57,6 +59,33 @@ TEST_F(FanbookPlay, PagesTurnBySwipesAndByTitleWithoutAds) {
   waitFor(frame("ad_banner"));
   EXPECT_FALSE(ui().ads.isBlocked());
   EXPECT_EQ(ui().bgm.currentAudioSource(), "audio/bgm/home.mp3");
+}
+
+TEST_F(FanbookPlay, AShelfOfMoreThanFourScrollsToTheLastBook) {
+  startAt(EMPTY_SCENE.name);
+  std::string books;
+  for (const char* itemId : {"a", "b", "c", "d", "early_bonus"}) {
+    books += fill(R"({"itemId": "%s", "name": "%s", "thumbnail": "thumbnail_fanbook1",
+                  "pages": [{"image": "cover.jpg", "title": "表紙"}]},)",
+                  itemId, itemId);
+  }
+  books.pop_back();
+  dir.write("patches/json/fanbooks.json", R"({"data": [)" + books + "]}");
+  game().files.usePatches(dir.path() / "patches");
+  player().productItemBag().add({.itemId = "early_bonus"});
+  game().gotoScene2(FANBOOK_LIST_SCENE);
+  waitForScene(FANBOOK_LIST_SCENE.name);
+
+  scroll({0, 0}, {0, 3});
+  wait(1s);
+  screenshot("fanbook_shelf");
+  // Tapped where it shows, inside the shelf's right edge.
+  const Vec2 last =
+      waitFor(frame("thumbnail_fanbook1").nth(4)).contentBounds().center() - CONTENT_CENTER;
+  ASSERT_LT(last.x, 500 - 120 + 1);
+  tapAt(last.x, last.y);
+  waitFor(text("目次"));
+  EXPECT_TRUE(sees(text("表紙")));
 }
 
 }  // namespace
