@@ -144,8 +144,11 @@ def snowfield(c, y):
     c.draw(f"M0 {y + 20} Q400 {y - 40} 800 {y} Q1200 {y + 30} 1560 {y - 20} V720 H0Z", vertical("#c4d0ff", "#5560b0"))
 
 
-def station(c):
-    sky(c, 7)
+def station(c, morning=False):
+    if morning:
+        sunrise(c)
+    else:
+        sky(c, 7)
     night.ridge(c, 380, 150, vertical("#a8b4f0", INDIGO, NAVY), 6)
     night.ridge(c, 450, 70, vertical(INDIGO, NIGHT), 3)
     c.stroke("M620 140 L1560 215 M620 156 L1560 245", INK, 4)
@@ -158,6 +161,13 @@ def station(c):
     c.draw(rect(280, 220, 220, 54, 6), NIGHT, CYAN).neon_text("山頂駅", 390, 247, 34, CYAN)
     night.haze(c, 240, 530, 260, 60, FLAME, 0.5)
     firs(c, ((30, 540, 1.5), (1400, 500, 1), (1510, 560, 1.6)), "#1f4a66")
+    if morning:
+        glow_of_dawn(c)
+
+
+def station_dawn(c):
+    """The morning on which the ropeway runs again."""
+    station(c, morning=True)
 
 
 def exterior(c, with_sky=True):
@@ -171,15 +181,23 @@ def exterior(c, with_sky=True):
     firs(c, ((120, 580, 1.7), (260, 530, 1.1), (360, 500, 0.7), (1240, 520, 0.9), (1400, 590, 1.8)), "#1f3a66")
 
 
-def dawn(c):
+def sunrise(c):
     c.fill(vertical(INDIGO, (0.25, "#8a6ad0"), (0.45, "#ff9ab8"), (0.6, "#ffe0a0"), CREAM))
     night.comet(c, 420, 70, 300, -170)
     night.haze(c, 1180, 350, 620, 330, YELLOW, 0.7)
     c.draw(circle(1180, 350, 58), WHITE, glow=(CREAM, 30))
     for x, y in (260, 220), (560, 270), (1400, 190), (980, 150):
         c.draw(ellipse(x, y, 190, 15), fade(CREAM, 0.55), blur=7)
-    exterior(c, with_sky=False)
+
+
+def glow_of_dawn(c):
     c.draw(c.box(), linear(1300, 300, 300, 720, fade(ORANGE, 0.4), fade(PINK, 0.12)), blend="screen")
+
+
+def dawn(c):
+    sunrise(c)
+    exterior(c, with_sky=False)
+    glow_of_dawn(c)
 
 
 def secret(c):
@@ -232,13 +250,13 @@ def club_room(c):
 
 
 PLACES = {paint.__name__: paint for paint in (
-    main_living, halloween, kitchen, library, bedroom, greenhouse, dome, station, exterior, dawn, secret, dream, club_room)}
+    main_living, halloween, kitchen, library, bedroom, greenhouse, dome, station, station_dawn, exterior, dawn, secret, dream, club_room)}
 
 
 @functools.cache
 def painted(name):
     c = Canvas(1560, 720)
     PLACES[name](c)
-    if name != "dawn":
+    if name not in ("dawn", "station_dawn"):
         vignette(c)
     return c
