@@ -75,6 +75,8 @@ void EndCredit::showEndCardCollect(Callback<const std::string&> onShare, Callbac
     stopEffects();
     fadeStepOut(CARD_FADE);
   };
+  // The confetti falls behind the words and the buttons, which stay readable.
+  View& celebration = card.fg.addGroup();
   const Text& cheer =
       card.fg.addText(tr("クリアおめでとうございます！"), {.y = -170, .fontSize = 50});
   card.fg.addRepeatImage("image/ui/repeat_tile/line_wave.png",
@@ -98,7 +100,7 @@ void EndCredit::showEndCardCollect(Callback<const std::string&> onShare, Callbac
   for (const auto& [skeleton, animation] : {std::pair{"effect_confetti", "endroll_loop"},
                                             {"effect_kirapachi", "special_get_loop"},
                                             {"effect_triangle", "endroll_loop"}}) {
-    effects_.push_back(&ui.spines.load(layer, {.skeleton = skeleton}));
+    effects_.push_back(&ui.spines.load(celebration, {.skeleton = skeleton}));
     effects_.back()->setAnimation(animation, true);
   }
   layer.alpha = 0;
