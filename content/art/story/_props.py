@@ -233,9 +233,13 @@ def winder(c):
 
 
 def feather(c):
-    with c.at(rotate=55):
-        solid(c, "M0 -96 C50 -50 40 30 0 62 C-40 30 -50 -50 0 -96Z", BRASS)
-        c.stroke("M0 -80 V94" + "".join(f"M-24 {y - 20} L0 {y} L24 {y - 20}" for y in (-30, 0, 30)), darken(BRASS, 0.5), 3)
+    """A long, narrow vane of fine barbs on a quill: not to be taken for a leaf."""
+    with c.at(rotate=40):
+        solid(c, "M2 -112 C26 -84 30 -10 16 56 L4 64 L2 52 L-2 64 C-22 20 -28 -60 -8 -96 Q-4 -108 2 -112Z", BRASS)
+        barbs = "".join(f"M1 {y} L{17 - abs(y + 20) // 9} {y - 16} M1 {y} L{-15 + abs(y + 20) // 9} {y - 14}"
+                        for y in range(-92, 58, 8))
+        c.stroke(barbs, darken(BRASS, 0.3), 1.5)
+        c.stroke("M0 -106 Q3 0 0 112", darken(BRASS, 0.55), 4)
 
 
 def sweets(c, places):
