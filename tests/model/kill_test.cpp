@@ -33,6 +33,8 @@ constexpr int PRODUCT_PRICE = 100;
 constexpr int WELCOME_COINS = 100'000;
 constexpr int EARNED_TICKETS = 30;
 constexpr int EARNED_MONEY = 100;
+/// Enough for a kill to fall within an install now and then.
+constexpr int PATCH_FILES = 30;
 
 /// What the child has earned and spent by its own count, saved with each change that it counts.
 struct Ledger {
@@ -127,8 +129,8 @@ protected:
     // The resource server serves a path from the first patch that has it.
     std::error_code ignored;
     std::filesystem::remove_all(server.options.dataDir / "patches", ignored);
-    for (const char* name : {"kill_a.json", "kill_b.json"}) {
-      server.publish(patch, std::string("json/") + name, fmt::format("[{}]", round));
+    for (int file = 0; file < PATCH_FILES; ++file) {
+      server.publish(patch, fmt::format("json/kill_{}.json", file), fmt::format("[{}]", round));
     }
     PatchStore store(dir.path(), player().db);
     ScriptDownloader downloader(scheduler, http, store,
@@ -271,7 +273,10 @@ protected:
       figures_.purchases = std::max(figures_.purchases, bought);
     }
     PatchStore store(dir.path(), player().db);
-    EXPECT_EQ(patchFile("kill_a.json"), patchFile("kill_b.json")) << "a patch is installed whole";
+    for (int file = 1; file < PATCH_FILES; ++file) {
+      EXPECT_EQ(patchFile(fmt::format("kill_{}.json", file)), patchFile("kill_0.json"))
+          << "a patch is installed whole";
+    }
     figures_.draws = std::max(figures_.draws, saved.drawCost);
     restart();
   }
