@@ -12,13 +12,19 @@ namespace {
 
 using EventGroupPlay = ClubPlay;
 
-TEST_F(EventGroupPlay, TheMonthsAdInTheClubRoomLeadsToItsGroupAndAnEventLeadsBack) {
+TEST_F(EventGroupPlay,
+       TheMonthsAdInTheClubRoomLeadsToItsGroupWhichExplainsItselfAndAnEventLeadsBack) {
   start();
   enter(CLUB_ROOM_SCENE);
   tap(frame("masquerade_slide"));
   waitForScene(EVENT_GROUP_SCENE.name);
   waitFor(text("2024/06/30 23:59:59 まで"));
   screenshot("event_group_of_the_month");
+  tap(text("遊び方"));
+  waitFor(text("期間限定のキズナ"));
+  screenshot("event_group_how_to_play");
+  tap(frame("btn_close"));
+  waitUntilGone(text("期間限定のキズナ"));
 
   tap(frame("event_banner").nth(0));
   waitForScene(CHARA_LEVEL_DETAIL_SCENE.name);

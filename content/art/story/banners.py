@@ -48,6 +48,9 @@ for member in cast_members():
     draw_bust(c, member["charaId"], 60, 62, 84, variant="festive")
     c.stroke(c.box(2), GOLD, 4)
 
-    c = image(f"image/ui/event/{member['skeleton']}.png", 114, 328).fill(vertical(lighten(colour, 0.5), darken(colour)))
-    draw_bust(c, member["charaId"], 57, 84, 104)
-    c.draw(rect(0, 250, 114, 78), vertical(CLEAR, INK)).text(member["charaId"], y=300, size=26, outline=(INK, 3))
+    # The permanent bond's banner, and the masquerade's in costume.
+    for suffix, variant, y in ("", "basic", 84), ("_festive", "festive", 100):
+        c = image(f"image/ui/event/{member['skeleton']}{suffix}.png", 114, 328)
+        c.fill(vertical(lighten(colour, 0.5), darken(colour)))
+        draw_bust(c, member["charaId"], 57, y, 100 if y > 84 else 104, variant=variant)
+        c.draw(rect(0, 250, 114, 78), vertical(CLEAR, INK)).text(member["charaId"], y=300, size=26, outline=(INK, 3))

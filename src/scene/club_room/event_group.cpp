@@ -7,6 +7,7 @@
 #include "view/back_btn.hpp"
 #include "view/club_room/event_group.hpp"
 #include "view/modal.hpp"
+#include "view/tutorial.hpp"
 
 namespace zq {
 namespace {
@@ -65,12 +66,16 @@ private:
   }
 
   View& background_ = container.addGroup();
-  EventGroup& view_ = container.add<EventGroup>([this](const KizunaEvent& event) {
-    game.gotoScene2(CHARA_LEVEL_DETAIL_SCENE, {event.eventId, params.eventGroupId, wayBack()});
-  });
+  EventGroup& view_ = container.add<EventGroup>(
+      [this](const KizunaEvent& event) {
+        game.gotoScene2(CHARA_LEVEL_DETAIL_SCENE, {event.eventId, params.eventGroupId, wayBack()});
+      },
+      [this] { tutorial_.show({.tutorialIds = {"キズナイベントについて"}}); });
   View& headerLayer_ = container.addGroup();
   BackBtn& backBtn_ = container.add<BackBtn>({.onRelease = [this] { goBack(); }});
-  Header header_{game, headerLayer_, container.addGroup()};
+  View& popups_ = container.addGroup();
+  Header header_{game, headerLayer_, popups_};
+  TutorialView& tutorial_ = popups_.add<TutorialView>();
 };
 
 }  // namespace

@@ -5,11 +5,14 @@
 
 namespace zq {
 
-EventGroup::EventGroup(Ui& ui, Callback<const KizunaEvent&> onTapEvent)
+EventGroup::EventGroup(Ui& ui, Callback<const KizunaEvent&> onTapEvent, Callback<> onTapHowToPlay)
     : View(ui), onTapEvent_(std::move(onTapEvent)) {
   add<BgText>(tr("キャラクターを選択してください"), Text::Options{.fontSize = 26})
       .moveTo(275, -240);
-  addFrameButton(atlas::CLUB_ROOM, "btn_how_to_play", {.x = 275, .y = 218, .label = tr("遊び方")});
+  addFrameButton(atlas::CLUB_ROOM, "btn_how_to_play",
+                 {.x = 275, .y = 218, .label = tr("遊び方"), .onTap = [onTapHowToPlay](Button&) {
+                    onTapHowToPlay();
+                  }});
 }
 
 void EventGroup::setEventGroup(const KizunaGroup& group, const KizunaEvents::List& events) {

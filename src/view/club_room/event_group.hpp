@@ -8,7 +8,7 @@ namespace zq {
 
 class EventGroup : public View {
 public:
-  EventGroup(Ui& ui, Callback<const KizunaEvent&> onTapEvent);
+  EventGroup(Ui& ui, Callback<const KizunaEvent&> onTapEvent, Callback<> onTapHowToPlay);
 
   void setEventGroup(const KizunaGroup& group, const KizunaEvents::List& events);
   /// Shows no group.
