@@ -6,6 +6,7 @@
 #include "util/audio_manager.hpp"
 #include "util/device.hpp"
 #include "view/ads/ads_helper.hpp"
+#include "view/line_small.hpp"
 
 namespace zq {
 namespace {
@@ -164,6 +165,57 @@ TEST_F(LinePlay, AnEffectWhoseAnimationIsMissingDoesNotBlockTheLine) {
   EXPECT_THAT(
       logged.takeWarnings({"アニメのファイル", "未定義のアニメーション", "指定されたキャラ"}),
       testing::IsEmpty());
+}
+
+class SmallLinePlay : public Play {
+protected:
+  void play(const std::string& pages) {
+    line = Line::read(readJson(R"({"pages": [)" + pages + "]}"));
+    view.setLine(line, [this] { ++completions; });
+  }
+  void readOn() {
+    wait(2s);
+    tapAt(0, 0);
+  }
+
+  SmallLineView& view = startBlank().add<SmallLineView>(player().characters());
+  Line line;
+  int completions = 0;
+};
+
+TEST_F(SmallLinePlay, OneCharacterFollowsTheCentreAndTheLineEndsOnceItsTextIsRead) {
+  play(R"({"centerCharaId": "アカリ", "centerSkin": "ない組み合わせ", "bgm": "mystery.mp3",
+           "text": "ちょっと休けいしよう。"},
+          {"centerCharaId": "アカリ", "text": "続きは後で。"},
+          {"centerCharaId": "ソウマ", "text": "交代だ。"},
+          {"bgm": "なし", "text": "だれもいない。"})");
+  tapAt(0, 0);
+  pressKey("enter");
+  wait(2s);
+  EXPECT_FALSE(sees(text("続きは後で。")));
+  EXPECT_EQ(ui().bgm.currentAudioSource(), "audio/bgm/mystery.mp3");
+  const DisplayObject* akari = &waitFor(frame("akari"));
+
+  readOn();
+  waitFor(text("続きは後で。"));
+  EXPECT_EQ(&waitFor(frame("akari")), akari);
+  readOn();
+  waitFor(frame("souma"));
+  EXPECT_FALSE(sees(frame("akari")));
+  readOn();
+  waitFor(text("だれもいない。"));
+  EXPECT_FALSE(sees(frame("souma")));
+  EXPECT_EQ(ui().bgm.currentAudioSource(), "");
+  EXPECT_EQ(completions, 0);
+
+  readOn();
+  readOn();
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(logged.contains("line.onComplete が nil です"));
+
+  play(R"({"text": "すぐ終わる。"}, {"text": "まだある。"})");
+  pressKey("escape");
+  EXPECT_EQ(completions, 2);
 }
 
 }  // namespace
