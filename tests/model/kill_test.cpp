@@ -27,6 +27,7 @@ namespace {
 constexpr char PIPE_VARIABLE[] = "ZQ_KILL_PIPE";
 constexpr char SEED_VARIABLE[] = "ZQ_KILL_SEED";
 constexpr char LEDGER_TABLE[] = "kill_ledger";
+constexpr char INSTALLING[] = "installing";
 constexpr char PRODUCT[] = "マネー小";
 constexpr int PRODUCT_MONEY = 3000;
 constexpr int PRODUCT_PRICE = 100;
@@ -135,7 +136,12 @@ protected:
     PatchStore store(dir.path(), player().db);
     ScriptDownloader downloader(scheduler, http, store,
                                 {settings.resUrlBase, dir.path() / "tmp/patches"});
-    downloader.download({{"kill", patch}}, {});
+    // The install follows the last file at once, and a kill may be aimed at it.
+    downloader.download({{"kill", patch}}, {.onProgress = [this](int count, int max) {
+                          if (count == max) {
+                            report(INSTALLING);
+                          }
+                        }});
     settle();
   }
 };
@@ -299,20 +305,31 @@ TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
     Reports lines(pipe);
     ASSERT_EQ(lines.next(60s), "ready");
     Ledger reported;
-    for (int round = random.between(0, 12); round > 0; --round) {
+    const auto take = [&](const std::string& line) {
+      if (line != INSTALLING) {
+        reported = Ledger::read(readJson(line));
+        ++reports;
+      }
+    };
+    // Some kills wait for an install, the others come at any moment.
+    const bool isAimed = random.between(0, 2) == 0;
+    for (int round = random.between(0, 12); round > 0 || isAimed; --round) {
       const auto line = lines.next(30s);
       ASSERT_TRUE(line);
-      reported = Ledger::read(readJson(*line));
-      ++reports;
+      take(*line);
+      if (isAimed && *line == INSTALLING) {
+        break;
+      }
     }
-    usleep(random.between(0, 20'000));
+    if (!isAimed) {
+      usleep(random.between(0, 20'000));
+    }
     ::kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself";
     while (const auto line = lines.next(0ms)) {
-      reported = Ledger::read(readJson(*line));
-      ++reports;
+      take(*line);
     }
     check(reported);
   }
