@@ -27,7 +27,8 @@ struct Event {
   JsonReader seed;
 };
 
-/// The permanent group, this month's and, closed, last month's.
+/// The permanent group, this month's and, closed, last month's. The club room's ad of each month
+/// names that month's group by its id (content/art/club_room_self_ads.py).
 std::vector<EventGroup> currentGroups(const Call& call) {
   const Month month = Month::current(call.clock);
   return {{"permanent", "bond"},
