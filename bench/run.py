@@ -215,8 +215,8 @@ def measure_idle(display):
         listener.close()
         report("title waiting for a login that never answers: turns/s", f"{turns:.0f}",
                "(the title moves: about 60 turns and frames a second)")
-        report("  ... turns/s without a frame drawn", f"{max(turns - drawn, 0):.0f}",
-               "target 0: no polling")
+        report("  ... turns/s that drew no frame", f"{max(turns - drawn, 0):.0f}",
+               "(a poll every 4 ms would add up to 250)")
 
 
 def run_play_tests(display, test_filter, costs, repeat=1, draw=False, on_line=None):
