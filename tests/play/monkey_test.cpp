@@ -120,6 +120,7 @@ protected:
           breakServer();
         }
         act();
+        ++acted_;
         checkHealth();
       }
       server.heal();
@@ -148,7 +149,8 @@ private:
   }
 
   std::string trail() const {
-    std::string all = fmt::format("seed {}, in {}:", seed, GetParam().name);
+    std::string all =
+        fmt::format("seed {}, in {}, after {} actions:", seed, GetParam().name, acted_);
     for (const std::string& step : trail_) {
       all += "\n  " + step;
     }
@@ -331,6 +333,7 @@ private:
     return !open.empty() && tapIfCan(*dice().pick(open));
   }
 
+  std::size_t acted_ = 0;
   bool isBroken_ = false;
   const bool isTracing_ = std::getenv("ZQ_MONKEY_TRACE") != nullptr;
   std::optional<Random> random_;
