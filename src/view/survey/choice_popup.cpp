@@ -18,6 +18,8 @@ void ChoicePopup::show(const ChoiceSet& choiceSet, std::vector<Item> items, Show
   options_ = std::move(options);
   items_ = std::move(items);
   question.setText(choiceSet.question);
+  // A screen may have moved the question; the band goes with it.
+  questionShade_.y = question.y;
   questionShade_.isVisible = !choiceSet.question.empty();
   choices_ = ui.random.shuffle(choiceSet.choices);
   for (int i = 0; i < sizeOf(choices_); ++i) {
