@@ -240,6 +240,8 @@ void JudgeScene::prove(const JudgeActor::Proof& proof, Callback<> onComplete) {
 
 void JudgeScene::fadeControls(double alpha) {
   lineView_.fadeControls(alpha, 200ms);
+  // The proof shows its target close up; the stage must not show them a second time.
+  lineView_.fadeCast(alpha, 200ms);
   lineView_.headerAreaGroup.animate({.alpha = alpha, .time = 200ms});
 }
 
