@@ -3,9 +3,12 @@
 from _places import painted
 from _props import *
 from kit.figure import cast_members
+from kit.output import read_json
 from kit.screenplay.dialogue import wrap
 
-CAST = cast_members()
+# The book is given before the end, so it keeps quiet about those whom a guise still hides.
+HIDDEN = {chara["skeleton"] for chara in read_json("json/characters.json")["data"] if chara.get("isGuise")}
+CAST = [member for member in cast_members() if member["skeleton"] not in HIDDEN]
 TOUR = dict(main_living="談話室", kitchen="厨房", library="図書室", bedroom="客室", greenhouse="温室", dome="観測ドーム")
 
 
