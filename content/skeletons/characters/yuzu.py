@@ -25,9 +25,9 @@ FIGURE = Figure(
     casual=(
         HAIR.but(extras=("twin_tails",)),
         casual_wear("#ff9a4c", GREEN, "tee"),
-        [star_pin(CYAN)],
+        [leaf_clip(), star_pin(CYAN)],
     ),
-    festive=(HAIR.but(tips=ORANGE), party_dress("#3c2c50", GOLD), [ears("#3c2c50", GOLD)]),
+    festive=(HAIR.but(tips=ORANGE), party_dress("#3c2c50", GOLD), [ears("#3c2c50", GOLD), leaf_clip()]),
 )
 
 if __name__ == "__main__":
