@@ -19,5 +19,9 @@ inline constexpr Color neonGreen = Color::rgb(70, 242, 234);
 inline constexpr Color neonRed = Color::rgb(247, 12, 58);
 inline constexpr Color neonYellow = Color::rgb(214, 215, 70);
 inline constexpr Color neonDarkRed = Color::rgb(128, 0, 0);
+/// Red for words on the night blue, where neon red is too dark to read.
+inline constexpr Color neonRedText = Color::rgb(255, 84, 112);
+/// Pink for words on the night blue.
+inline constexpr Color neonPinkText = Color::rgb(255, 61, 154);
 
 }  // namespace zq::colors

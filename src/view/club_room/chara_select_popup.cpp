@@ -53,8 +53,9 @@ void CharaSelectPopup::drawCell(View& cell, const Character& chara) {
       .setOnTap([this, &chara] { toggle(chara); });
   if (hasSide) {
     cell.add<Rect>({.y = 44, .width = 100, .height = 30, .color = {0, 0.7}});
-    cell.addText(tr("%sに設置", tr(isLeft ? "左" : "右")),
-                 {.y = 44, .fontSize = 20, .color = isLeft ? colors::neonGreen : colors::neonRed});
+    cell.addText(
+        tr("%sに設置", tr(isLeft ? "左" : "右")),
+        {.y = 44, .fontSize = 20, .color = isLeft ? colors::neonGreen : colors::neonRedText});
   }
 }
 

@@ -11,7 +11,8 @@ JobButton::JobButton(Ui& ui, const Options& options)
       finishedIcon_(addPositionedButton(atlas::CLUB_ROOM, "btn_job_icon3.png",
                                         {.onTap = options.onReceiveTimeJobReward})) {
   runningTexts_.addText(
-      tr("調達中"), {.x = 278, .y = 42, .fontSize = 20, .color = colors::neonRed, .anchorX = 0});
+      tr("調達中"),
+      {.x = 278, .y = 42, .fontSize = 20, .color = colors::neonRedText, .anchorX = 0});
   runningTexts_.addText(tr("完了まで"), {.x = 278, .y = 65, .fontSize = 20, .anchorX = 0});
   runningTexts_.addPositionedButton(atlas::CLUB_ROOM, "btn_job_skip.png",
                                     {.onTap = options.onTapShorten});

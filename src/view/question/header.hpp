@@ -25,7 +25,7 @@ private:
                                  .y = -332,
                                  .fontSize = 26,
                                  .maxWidth = 716,
-                                 .color = colors::neonRed,
+                                 .color = colors::neonRedText,
                                  .anchorX = 0});
   NumberImage& turns_ = add<NumberImage>({.x = -362, .y = -302, .scale = 0.75, .diffX = -10});
 };

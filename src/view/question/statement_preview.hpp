@@ -1,6 +1,7 @@
 // Lets the player read the statement before committing to answer.
 #pragma once
 
+#include "extension/colors.hpp"
 #include "view/common_popup.hpp"
 #include "view/question/statement_box.hpp"
 
@@ -23,7 +24,7 @@ private:
                                     .y = -212,
                                     .fontSize = 28,
                                     .width = 700,
-                                    .color = Color::rgb(255, 0, 51),
+                                    .color = colors::neonRedText,
                                     .anchorY = 0});
   StatementBox& statement_ = fg.add<StatementBox>(Vec2{-182, -6}, 28);
   Callback<> onTapGoToAnswer_;

@@ -10,9 +10,11 @@ public:
   QuestionTitleCard(Ui& ui, const std::string& question) : EffectView(ui) {
     add<TapFilter>({.color = BLACK});
     addPositioned(atlas::QUESTION, "title_question_ja.png");
-    addText(
-        question,
-        {.y = 20, .fontSize = 40, .width = 1100, .align = Align::center, .color = colors::neonRed});
+    addText(question, {.y = 20,
+                       .fontSize = 40,
+                       .width = 1100,
+                       .align = Align::center,
+                       .color = colors::neonRedText});
   }
 
   /// Waits, fades and removes itself.
