@@ -30,7 +30,7 @@ void QuestionHelper::showText() {
   waiting_.cancel();
   const std::string text = std::exchange(hasSpoken_, true)
                                ? tr(fmt::format("尋問Tips {}", ui.random.between(1, TIP_COUNT)))
-                               : "まずは質問カードを選んで質問するんだな！";
+                               : tr("尋問Tips 最初");
   text_.setText(text, [this] {
     isTyping_ = false;
     waiting_.after(
