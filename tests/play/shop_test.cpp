@@ -64,6 +64,15 @@ TEST_F(ShopPlay, ARefusedPurchaseSaysWhyAndDeliversNothing) {
   EXPECT_EQ(player().wallet().money(), 0);
 }
 
+TEST_F(ShopPlay, ACoinShopWithoutOffersSaysSoInsteadOfStayingBlank) {
+  server.seed("accounts.json", R"({"countryCode": "JP", "welcomeCoins": 99})");
+  startAt("scene.vantor_product_shop");
+  tap(frame("マネー小"));
+  tap(text("購入する"));
+  waitForScene("scene.coin_shop");
+  waitFor(text("現在購入できる商品はありません"));
+}
+
 TEST_F(ShopPlay, AShortageLeadsToTheCoinShopWithItsOffersAndContact) {
   server.seed("accounts.json", R"({"countryCode": "JP", "welcomeCoins": 99})");
   configure("__isRewardAdsEnabled", "true");
@@ -74,6 +83,7 @@ TEST_F(ShopPlay, AShortageLeadsToTheCoinShopWithItsOffersAndContact) {
   waitForScene("scene.coin_shop");
   wait(300ms);
   screenshot("coin_shop");
+  EXPECT_FALSE(sees(text("現在購入できる商品はありません")));
 
   tap(text("問い合わせ"));
   tap(text("問い合わせる"));
@@ -176,6 +186,8 @@ TEST_F(ShopPlay, WholeAndSelectablePresentsAreTakenOnce) {
   box.show();
   wait(300ms);
   screenshot("present_box");
+  waitFor(text("マネー: 1000枚"));
+  waitFor(text("福引券: 36枚"));
   tap(text("すべて受け取る"));
   tap(text("受け取る"));
   tap(text("これにする").nth(1));
