@@ -52,6 +52,13 @@ private:
   void showPresents();
   void playGift(const CharaLevelActor::Added& gift);
 
+  Callback<> whenKnown(void (CharaLevelDetailScene::*step)()) {
+    return [this, step] {
+      if (chara_) {
+        (this->*step)();
+      }
+    };
+  }
   void showWaitMessage() { ui.modal.show(visit, {.message = tr("しばらくお待ち下さい...")}); }
   Callback<> tell(const char* key) {
     return [this, key] { ui.modal.showNotice(visit, tr(key)); };
@@ -59,7 +66,8 @@ private:
 
   KizunaEvents& events_ = player.kizunaEvents();
   const BondCatalogues catalogues_{player};
-  /// All three are known, or else the waiting notice covers the screen.
+  /// All three are known, or else the waiting notice covers the screen. Another modal can take
+  /// that notice down, so the buttons that need them wait for them too.
   const KizunaEvent* event_ = nullptr;
   const KizunaGroup* group_ = nullptr;
   const Character* chara_ = nullptr;
@@ -67,10 +75,10 @@ private:
 
   View& page_ = container.addGroup();
   CharaLevelDetail& view_ = page_.add<CharaLevelDetail>(
-      {.onTapRanking = [this] { showRanking(); },
-       .onTapPresent = [this] { showPresents(); },
-       .onTapSkillCard = [this] { showSkillCards(); },
-       .onTapRewardBtn = [this] { showRewards(); },
+      {.onTapRanking = whenKnown(&CharaLevelDetailScene::showRanking),
+       .onTapPresent = whenKnown(&CharaLevelDetailScene::showPresents),
+       .onTapSkillCard = whenKnown(&CharaLevelDetailScene::showSkillCards),
+       .onTapRewardBtn = whenKnown(&CharaLevelDetailScene::showRewards),
        .onTapHowToPlayBtn = [this] { tutorial_.show({.tutorialIds = {"キズナptについて"}}); },
        .onTapGachaBtn = [this] { gotoMall(); },
        .onTapExchangeBtn = [this] { game.showOverlay(COSTUME_CONVERT_SCENE); }});

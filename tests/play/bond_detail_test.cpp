@@ -7,6 +7,7 @@
 #include "scene/empty.hpp"
 #include "support/driver.hpp"
 #include "view/bond/chara_point_notices.hpp"
+#include "view/modal.hpp"
 
 namespace zq {
 namespace {
@@ -29,6 +30,19 @@ struct BondPlay : Play {
         fmt::format("INSERT INTO bond_points VALUES ({}, '{}/アカリ', {})", userId, group, points));
   }
 };
+
+TEST_F(BondPlay, ItsButtonsWaitForTheEventWhenAnotherModalTookTheNoticeDown) {
+  startAt("scene.empty");
+  open("unknown");
+  waitFor(text("イベント情報を取得中"));
+  pressKey("back");
+  tap(text("いいえ"));
+  waitUntilGone(text("アプリを終了しますか？"));
+  tap(frame("btn_reward"));
+  wait(1s);
+  EXPECT_EQ(game().scenes.currentId(), "scene.chara_level_detail");
+  EXPECT_FALSE(ui().modal.isOpen());
+}
 
 TEST_F(BondPlay, AGiftRaisesSeveralLevelsAndAFailedOneCostsNothing) {
   startAt("scene.empty");
