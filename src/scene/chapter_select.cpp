@@ -209,9 +209,10 @@ private:
   ChapterStrip& strip_ = container.add<ChapterStrip>();
   PartList& partList_ = container.add<PartList>();
   View& controls_ = container.addGroup();
-  View& popups_ = container.addGroup();
-  /// Leaves the header and the footer free.
+  /// Holds the chapters and parts still while a part is being entered. It leaves the header and
+  /// the footer free, and lies under the popups, which must answer whenever they are shown.
   TapFilter& blocker_ = container.add<TapFilter>({.height = CONTENT_HEIGHT - 200});
+  View& popups_ = container.addGroup();
 
   Header header_{game, controls_, popups_};
   BackBtn& backBtn_ = controls_.add<BackBtn>({.onRelease = [this] { goBack(); }});
