@@ -163,6 +163,21 @@ TEST_F(ChapterSelectPlay, TheEarlyClearMustStartBeforeItsPartAndItsBadgeGoesWhen
   EXPECT_FALSE(sees(text("早期クリア挑戦中！")));
 }
 
+TEST_F(ChapterSelectPlay, ItsPopupsAnswerWhileAPartIsBeingEntered) {
+  start();
+  clearUpTo("part_2_story_1");
+  openChapterSelect({.selectedChapterId = "chapter_2"});
+  tap(text("月下美人"));
+  server.stall("/timestamp");
+  tap(text("OK!"));
+  wait(500ms);
+  tap(frame("icon_life_area"));
+  waitFor(text("チケットで回復"));
+  tap(frame("btn_close"));
+  waitUntilGone(text("チケットで回復"));
+  server.heal();
+}
+
 TEST_F(ChapterSelectPlay, TheShopLeadsBackToTheSameChapterWithTheRecoveryPopup) {
   start();
   clearUpTo("part_2_story_1");
