@@ -23,6 +23,8 @@ from collections import defaultdict
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(ROOT / "tools"))
+from virtual_display import VirtualDisplay, stop  # noqa: E402
 RELEASE = ROOT / "build/release/bin"
 PROFILE = ROOT / "build/profile/bin"
 TICKS = os.sysconf("SC_CLK_TCK")
@@ -41,23 +43,13 @@ def report(name, value, target=""):
     print(f"  {name:<58} {value:>14}  {target}", flush=True)
 
 
-class Display:
+class Display(VirtualDisplay):
     """An X server for this run alone."""
 
     def __init__(self, size="1280x720x24"):
-        read, write = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", size, "-nolisten", "tcp"],
-            pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as answer:
-            self.name = ":" + answer.readline().strip()
+        super().__init__(size)
         self.env = dict(os.environ, DISPLAY=self.name, SDL_VIDEODRIVER="x11",
                         SDL_AUDIODRIVER="dummy")
-
-    def close(self):
-        self.process.terminate()
-        self.process.wait()
 
 
 def peak_rss(pid):
@@ -70,15 +62,6 @@ def peak_rss(pid):
 def cpu_seconds(pid):
     fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / TICKS
-
-
-def stop(process):
-    process.terminate()
-    try:
-        process.wait(10)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
 
 
 def micros_now():

@@ -11,6 +11,9 @@ from pathlib import Path
 
 from PIL import ImageGrab
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+from virtual_display import VirtualDisplay, stop  # noqa: E402
+
 SKIP = 77
 WIDTH, HEIGHT = 1280, 720
 # Where the new player's way lies in a 1280 by 720 window.
@@ -31,37 +34,20 @@ class RealWindow:
     def __init__(self, program, folder):
         self.folder = folder
         self.log = folder / "zq.log"
-        self.x = self._start_x()
-        self.display = f":{self.x.display}"
+        try:
+            self.x = VirtualDisplay(f"{WIDTH}x{HEIGHT}x24")
+        except RuntimeError as error:
+            raise Failure(str(error))
+        self.display = self.x.name
         self.env = dict(os.environ, DISPLAY=self.display, SDL_AUDIODRIVER="dummy")
         with open(self.log, "wb") as log:
             self.game = subprocess.Popen(
                 [program, "--data-dir", folder / "data", "--window", f"{WIDTH}x{HEIGHT}"],
                 stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT, env=self.env)
 
-    def _start_x(self):
-        read, write = os.pipe()
-        x = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten",
-             "tcp"], pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as answer:
-            number = answer.readline().strip()
-        if not number:
-            x.kill()
-            x.wait()
-            raise Failure("Xvfb did not start")
-        x.display = number
-        return x
-
     def close(self):
-        for process in (self.game, self.x):
-            process.terminate()
-            try:
-                process.wait(10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        stop(self.game)
+        self.x.close()
 
     def logged(self, text):
         return text in self.log.read_text(encoding="utf-8", errors="replace")

@@ -28,6 +28,26 @@ void enter(Driver& device, const Finder& field, const std::string& characters) {
   device.type(characters);
 }
 
+/// On a new device: opens the handover's restore screen and fills in the id and the code.
+void fillInRestore(Driver& next, const std::string& id, const std::string& code) {
+  openMenu(next);
+  next.tap(text("引き継ぎ"));
+  next.tap(text("引き継ぎコード入力"));
+  next.wait(300ms);
+  next.tapAt(130, -110);
+  next.type(id);
+  next.tapAt(130, 10);
+  next.type(code);
+}
+
+/// The new device plays on the old one's account, with the money earned there.
+void expectHandedOver(Driver& next, Driver& old, int money) {
+  openMenu(next);
+  EXPECT_EQ(next.player().wallet().money(), money);
+  EXPECT_TRUE(next.player().user().isLoggedIn());
+  EXPECT_EQ(next.player().user().id(), old.player().user().id());
+}
+
 using SideMenuPlay = Play;
 
 TEST_F(SideMenuPlay, VolumesAndNotificationSettingsAreKept) {
@@ -204,14 +224,7 @@ TEST_F(SideMenuPlay, ASaveIsHandedOverAndTheOldDeviceRefused) {
   wait(0ms);
 
   Driver next(*this, dir.path() / "next");
-  openMenu(next);
-  next.tap(text("引き継ぎ"));
-  next.tap(text("引き継ぎコード入力"));
-  next.wait(300ms);
-  next.tapAt(130, -110);
-  next.type(player().user().handoverId());
-  next.tapAt(130, 10);
-  next.type(code.substr(0, 4));
+  fillInRestore(next, player().user().handoverId(), code.substr(0, 4));
   next.screenshot("handover_restore");
   next.tap(text("引き継ぎ"));
   next.waitFor(text("間違っています"));
@@ -221,10 +234,7 @@ TEST_F(SideMenuPlay, ASaveIsHandedOverAndTheOldDeviceRefused) {
   next.type(code.substr(4));
   next.tap(text("引き継ぎ"));
   next.waitFor(text("引き継ぎが完了しました"));
-  openMenu(next);
-  EXPECT_EQ(next.player().wallet().money(), 77);
-  EXPECT_TRUE(next.player().user().isLoggedIn());
-  EXPECT_EQ(next.player().user().id(), player().user().id());
+  expectHandedOver(next, *this, 77);
 
   device().system.resume();
   waitFor(text("別の端末へ引き継がれました"));
@@ -245,14 +255,7 @@ TEST_F(SideMenuPlay, ARestoreWhoseReplyIsLostIsTriedAgainFromTheSameScreen) {
   wait(0ms);
 
   Driver next(*this, dir.path() / "next");
-  openMenu(next);
-  next.tap(text("引き継ぎ"));
-  next.tap(text("引き継ぎコード入力"));
-  next.wait(300ms);
-  next.tapAt(130, -110);
-  next.type("moving_on");
-  next.tapAt(130, 10);
-  next.type(player().user().handoverCode());
+  fillInRestore(next, "moving_on", player().user().handoverCode());
   server.loseReply("/handover");
   next.tap(text("引き継ぎ"));
   next.waitFor(text("引き継ぎに失敗しました"));
@@ -262,10 +265,7 @@ TEST_F(SideMenuPlay, ARestoreWhoseReplyIsLostIsTriedAgainFromTheSameScreen) {
   next.tap(text("引き継ぎ"));
   next.waitFor(text("引き継ぎが完了しました"));
 
-  openMenu(next);
-  EXPECT_EQ(next.player().wallet().money(), 77);
-  EXPECT_TRUE(next.player().user().isLoggedIn());
-  EXPECT_EQ(next.player().user().id(), player().user().id());
+  expectHandedOver(next, *this, 77);
 }
 
 }  // namespace

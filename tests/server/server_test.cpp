@@ -43,6 +43,14 @@ struct ServerTest : OnlineFixture {
     return answered;
   }
 
+  /// What the device "next" sends to restore the save handed over as "moving_on".
+  Query restoringOnNext() {
+    return {{"handoverId", "moving_on"},
+            {"handoverCode", user().handoverCode()},
+            {"deviceId", "next"},
+            {"appVer", "1.00"}};
+  }
+
   /// Every text of the server's database that holds `secret`.
   std::vector<std::string> storedCopies(const std::string& secret) {
     std::vector<std::string> found;
@@ -82,10 +90,7 @@ TEST_F(ServerTest, ACodeHandsTheAccountOverOnceAndTheOldTokenIsRefusedEverywhere
   }
   user().createHandoverCode(scope, "moving_on", noted());
   ASSERT_EQ(settled(), "ok");
-  const Query restoring{{"handoverId", "moving_on"},
-                        {"handoverCode", user().handoverCode()},
-                        {"deviceId", "next"},
-                        {"appVer", "1.00"}};
+  const Query restoring = restoringOnNext();
   const JsonReader handed = ask("GET", "/handover", restoring).json()["gameData"]["user"];
   EXPECT_EQ(handed["id"].text(), user().id());
   EXPECT_NE(handed["token"].text(""), old.at("userToken"));
@@ -109,10 +114,7 @@ TEST_F(ServerTest, ARestoreWhoseReplyWasLostIsGivenAgainToItsDeviceUntilItsToken
   const Query old = user().authorize({{"deviceId", system.device.deviceId}, {"appVer", "1.00"}});
   user().createHandoverCode(scope, "moving_on", noted());
   ASSERT_EQ(settled(), "ok");
-  const Query restoring{{"handoverId", "moving_on"},
-                        {"handoverCode", user().handoverCode()},
-                        {"deviceId", "next"},
-                        {"appVer", "1.00"}};
+  const Query restoring = restoringOnNext();
   const auto restored = [&](const Query& keys) {
     Json save = ask("GET", "/handover", keys).json()["gameData"].raw();
     const std::string token = save["user"].value("token", "");
