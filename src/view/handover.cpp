@@ -10,6 +10,8 @@ namespace zq {
 namespace {
 
 constexpr const char* CANCEL_FRAME = "3x3_btn_cancel.png";
+/// The longest id that the server takes, as the page tells the player.
+constexpr size_t HANDOVER_ID_LENGTH = 15;
 
 void dismiss(Popup& page, Callback<> then = {}) {
   page.hide({.onComplete = [&page, then] {
@@ -90,8 +92,12 @@ void HandoverView::showCreateHandoverId() {
       "引き継ぎIDは半角英数字とアンダースコア(_)"
       "を使い合計4文字以上、15文字以内で作成してください。",
       {.y = -80, .fontSize = 22, .width = 640, .align = Align::center});
-  auto& field = page.fg.add<TextField>(
-      {.y = 30, .width = 500, .height = 60, .placeholder = "半角英数字(15文字以内)"});
+  auto& field = page.fg.add<TextField>({.y = 30,
+                                        .width = 500,
+                                        .height = 60,
+                                        .placeholder = "半角英数字(15文字以内)",
+                                        .accepts = TextField::Accepts::word,
+                                        .maxLength = HANDOVER_ID_LENGTH});
   const auto submit = [this, &field] {
     if (field.isVisible && !field.text().empty()) {
       field.isVisible = false;
@@ -131,8 +137,12 @@ void HandoverView::showHandoverPage() {
   View& fields = page.fg.addGroup();
   const auto addField = [&](double y, const char* label) -> TextField& {
     addLabel(page, y, label);
-    return fields.add<TextField>(
-        {.x = 130, .y = y, .width = 440, .height = 60, .placeholder = label});
+    return fields.add<TextField>({.x = 130,
+                                  .y = y,
+                                  .width = 440,
+                                  .height = 60,
+                                  .placeholder = label,
+                                  .accepts = TextField::Accepts::word});
   };
   TextField& id = addField(-110, "引き継ぎID");
   TextField& code = addField(10, "引き継ぎコード");

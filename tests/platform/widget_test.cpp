@@ -140,7 +140,8 @@ TEST_F(Widgets, AFieldEditsAtTheCaretAndKeepsItsKeysFromTheGame) {
 }
 
 TEST_F(Widgets, ANumericFieldTakesDigitsOnlyAndLetsGoOfTheKeyboard) {
-  TextField& field = root.add<TextField>({.x = 200, .y = 100, .isNumeric = true, .maxLength = 3});
+  TextField& field = root.add<TextField>(
+      {.x = 200, .y = 100, .accepts = TextField::Accepts::digits, .maxLength = 3});
   field.focus();
   input.sendText("a１-234");
   EXPECT_EQ(field.text(), "123");
@@ -151,6 +152,26 @@ TEST_F(Widgets, ANumericFieldTakesDigitsOnlyAndLetsGoOfTheKeyboard) {
   field.isVisible = false;
   wait(1s);
   EXPECT_FALSE(input.textInputClient());
+}
+
+TEST_F(Widgets, AFieldTakesOnlyWhatItsKindHoldsAndWhatItsFontCanDraw) {
+  const struct {
+    TextField::Accepts accepts;
+    std::string kept;
+  } kinds[]{
+      {TextField::Accepts::any, "Ａb_１ ザル-%s"},
+      {TextField::Accepts::digits, "1"},
+      {TextField::Accepts::word, "Ab_1s"},
+  };
+  for (const auto& [accepts, kept] : kinds) {
+    SCOPED_TRACE(kept);
+    TextField& field = root.add<TextField>({.accepts = accepts});
+    field.focus();
+    input.sendComposition("😀");
+    input.sendText("Ａb_１ 😀ザル-%s\t");
+    EXPECT_EQ(field.text(), kept);
+    field.removeSelf();
+  }
 }
 
 }  // namespace

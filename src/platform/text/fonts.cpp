@@ -34,6 +34,7 @@ struct Fonts::Faces {
   }
 
   FT_Face& of(Font font) { return faces[static_cast<size_t>(font)]; }
+  FT_Face of(Font font) const { return faces[static_cast<size_t>(font)]; }
 
   FT_Library library = nullptr;
   std::array<FT_Face, 2> faces{};
@@ -60,6 +61,10 @@ double Fonts::advance(Font font, char32_t character) {
     entry->second = 1.0 * units / face->units_per_EM;
   }
   return entry->second;
+}
+
+bool Fonts::has(Font font, char32_t character) const {
+  return FT_Get_Char_Index(faces_->of(font), character) != 0;
 }
 
 const Fonts::Glyph& Fonts::glyph(Font font, char32_t character, int pixelSize) {

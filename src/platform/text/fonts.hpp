@@ -28,8 +28,11 @@ public:
   Fonts(const FontFiles& files, Textures& textures);
   ~Fonts();
 
-  /// How far the pen moves, as a fraction of the font size.
+  /// How far the pen moves, as a fraction of the font size. A character that the font lacks is
+  /// a fault of whoever wrote the text, and is logged.
   double advance(Font font, char32_t character);
+  /// Whether the font can draw the character.
+  bool has(Font font, char32_t character) const;
   /// Valid until the next frame begins.
   const Glyph& glyph(Font font, char32_t character, int pixelSize);
 

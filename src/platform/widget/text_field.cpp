@@ -12,17 +12,14 @@ constexpr double PADDING = 10;
 constexpr Color INK{0.1};
 constexpr Color ACCENT = Color::rgb(40, 150, 240);
 
-std::u32string keepAllowed(std::u32string_view typed, bool isNumeric) {
-  std::u32string kept;
-  for (char32_t c : typed) {
-    if (isNumeric && c >= U'０' && c <= U'９') {
-      c = U'0' + (c - U'０');
-    }
-    if (isNumeric ? c >= U'0' && c <= U'9' : c >= U' ' && c != 0x7F) {
-      kept += c;
-    }
-  }
-  return kept;
+/// Full-width letters and digits as their half-width forms.
+char32_t halfWidth(char32_t c) {
+  return c >= U'！' && c <= U'～' ? c - U'！' + U'!' : c;
+}
+
+bool isWordCharacter(char32_t c) {
+  return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
+         c == U'_';
 }
 
 }  // namespace
@@ -59,6 +56,23 @@ TextField::TextField(Stage& stage, const Options& options)
     return true;
   };
   setText(options.text);
+}
+
+std::u32string TextField::keepAllowed(std::u32string_view typed) const {
+  std::u32string kept;
+  for (char32_t c : typed) {
+    if (options_.accepts != Accepts::any) {
+      c = halfWidth(c);
+    }
+    const bool isTaken = options_.accepts == Accepts::digits ? c >= U'0' && c <= U'9'
+                         : options_.accepts == Accepts::word
+                             ? isWordCharacter(c)
+                             : c >= U' ' && c != 0x7F && stage().fonts().has(Font::regular, c);
+    if (isTaken) {
+      kept += c;
+    }
+  }
+  return kept;
 }
 
 std::string TextField::text() const {
@@ -106,7 +120,7 @@ void TextField::blurAny(Stage& stage) {
 
 void TextField::insertText(const std::string& text) {
   const size_t room = options_.maxLength - std::min(options_.maxLength, text_.size());
-  const std::u32string added = keepAllowed(decodeUtf8(text), options_.isNumeric).substr(0, room);
+  const std::u32string added = keepAllowed(decodeUtf8(text)).substr(0, room);
   if (!added.empty()) {
     text_.insert(caretIndex_, added);
     caretIndex_ += added.size();
@@ -116,7 +130,8 @@ void TextField::insertText(const std::string& text) {
 }
 
 void TextField::setComposition(const std::string& text) {
-  composition_ = decodeUtf8(text);
+  // Only what the field would take is shown of a conversion.
+  composition_ = keepAllowed(decodeUtf8(text));
   refresh();
 }
 

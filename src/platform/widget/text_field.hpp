@@ -13,6 +13,8 @@ class Text;
 /// its being hidden.
 class TextField : public Group, public TextInputClient {
 public:
+  enum class Accepts { any, digits, word };
+
   struct Options {
     double x = 0;
     double y = 0;
@@ -20,8 +22,9 @@ public:
     double height = 50;
     std::string text;
     std::string placeholder;
-    /// Takes digits only; full-width ones become plain.
-    bool isNumeric = false;
+    /// What it takes: any character that its font can draw, digits only, or what an id or code
+    /// is made of (half-width letters, digits and "_"). Full-width ones become plain.
+    Accepts accepts = Accepts::any;
     /// Shows dots in place of the characters.
     bool isSecure = false;
     bool isCentered = false;
@@ -52,6 +55,7 @@ public:
   Box inputArea() const override { return contentBounds(); }
 
 private:
+  std::u32string keepAllowed(std::u32string_view typed) const;
   std::u32string shownText() const;
   double offsetOf(size_t index) const;
   void placeCaretAt(Vec2 point);

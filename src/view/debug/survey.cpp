@@ -11,7 +11,7 @@ void SurveyControlView::show(int progressId, Callback<std::optional<int>> onChan
                                 .width = 130,
                                 .height = 30,
                                 .text = std::to_string(progressId),
-                                .isNumeric = true});
+                                .accepts = TextField::Accepts::digits});
   for (auto* change : {&field.edited, &field.submitted, &field.ended}) {
     change->connect(field.scope(), [onChangeProgressId](const std::string& text) {
       onChangeProgressId(parseInteger(text));
