@@ -56,10 +56,14 @@ const std::vector<std::string> TYPED{"ザル", "a",   "0",  "1234567890123456789
 const std::vector<std::string> CODES{"server-error", "invalid-token", "maintenance",
                                      "bad-request",  "not-found",     "what-is-this"};
 
-/// Moves that lead back, or on: tried before any other.
-const std::vector<Finder> EXITS{frame("btn_back"), frame("btn_close"), text("閉じる"),
-                                text("戻る"),      text("もどる"),     text("キャンセル"),
-                                text("OK"),        text("ギブアップ"), text("はい")};
+/// Moves that lead back, or on: tried before any other. A trial's evidence prompt is left only
+/// by presenting something.
+const std::vector<Finder> EXITS{
+    frame("btn_back"),  frame("btn_close"), text("閉じる"),     text("戻る"), text("もどる"),
+    text("キャンセル"), text("OK"),         text("ギブアップ"), text("はい"), text("突きつける")};
+
+/// What the developer menus' "エラーを起こす" raises on purpose.
+const std::vector<std::string> DELIBERATE_ERRORS{"テスト用エラーです", "テスト用のエラーです"};
 
 std::size_t envNumber(const char* name, std::size_t fallback) {
   const char* value = std::getenv(name);
@@ -165,11 +169,14 @@ private:
         logged.takeWarning(warning);
       }
     }
+    for (const std::string& deliberate : DELIBERATE_ERRORS) {
+      logged.takeWarning(deliberate);
+    }
     if (const auto warnings = logged.warnings(); !warnings.empty()) {
       throw std::runtime_error(warnings.front() + "\n" + trail());
     }
-    // A player who quits starts the game again.
-    if (device().system.isExitRequested()) {
+    // A player who quits, or is asked to restart, starts the game again.
+    if (device().system.isExitRequested() || sees(text("再起動"))) {
       note("relaunch after quitting");
       server.heal();
       GetParam().enter(*this);
@@ -297,12 +304,14 @@ private:
       note("in " + here + (game().scenes.isChanging() ? " changing" : ""));
       if (sees(text("アプリを終了しますか？")) && tapIfCan(text("いいえ"))) {
         backQuitsIn = here;
-      } else if (backQuitsIn != here && move % 3 != 2) {
+      } else if (backQuitsIn != here ? move % 3 != 2 : move % 8 == 0) {
+        // Backspace again now and then, since what is open may have changed.
         note("key back");
         pressKey("back");
-      } else if (dice().roll() <= 30 || !tapAnExit()) {
-        // Now and then anything else, since "キャンセル" may be all that looks like a way back.
-        tapSomething();
+      } else if (const int roll = dice().roll(); roll <= 30 || !tapAnExit()) {
+        // Now and then anything else, since "キャンセル" may be all that looks like a way back;
+        // sometimes anywhere, as a veil or backdrop may be covered at its centre by an ad.
+        tapSomething(roll <= 8);
       }
       wait(move % 10 == 9 ? 10s : 1s);
       checkHealth();
