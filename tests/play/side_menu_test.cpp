@@ -213,7 +213,8 @@ TEST_F(SideMenuPlay, ASaveIsHandedOverAndTheOldDeviceRefused) {
   screenshot("handover_id");
   tap(text("コード発行"));
   tap(text("閉じる"));
-  enter(*this, text("ab"), "_cd");
+  // Full-width forms come in as plain ones, and what cannot be in an id is refused.
+  enter(*this, text("ab"), "＿ｃ😀ｄ");
   tap(text("コード発行"));
   waitFor(text("引き継ぎコード確認ページ"));
   wait(300ms);
