@@ -28,6 +28,8 @@ constexpr char PIPE_VARIABLE[] = "ZQ_KILL_PIPE";
 constexpr char SEED_VARIABLE[] = "ZQ_KILL_SEED";
 constexpr char LEDGER_TABLE[] = "kill_ledger";
 constexpr char INSTALLING[] = "installing";
+/// Begins the line that names the work that the child starts.
+constexpr char DOING[] = "doing ";
 constexpr char PRODUCT[] = "マネー小";
 constexpr int PRODUCT_MONEY = 3000;
 constexpr int PRODUCT_PRICE = 100;
@@ -152,7 +154,13 @@ TEST_F(KillChild, DISABLED_Plays) {
   report("ready");
   const pid_t parent = getppid();
   for (int round = 0; getppid() == parent; ++round) {
-    switch (random.between(1, 6)) {
+    const int work = random.between(1, 6);
+    report(DOING + std::string(work <= 2   ? "a save"
+                               : work == 3 ? "a draw"
+                               : work == 4 ? "a purchase"
+                               : work == 5 ? "a handover"
+                                           : "a patch"));
+    switch (work) {
       case 1:
       case 2:
         earn();
@@ -299,27 +307,35 @@ TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
   server.seed("accounts.json",
               fmt::format(R"({{"countryCode": "JP", "welcomeCoins": {}}})", WELCOME_COINS));
   int reports = 0;
+  std::map<std::string, int> killedIn;
   for (int kill = 0; kill < kills; ++kill) {
     SCOPED_TRACE(kill);
     const auto [child, pipe] = startChild(1000 + kill);
     Reports lines(pipe);
     ASSERT_EQ(lines.next(60s), "ready");
     Ledger reported;
+    std::string doing = "nothing";
     const auto take = [&](const std::string& line) {
-      if (line != INSTALLING) {
+      if (line.starts_with(DOING)) {
+        doing = line.substr(std::strlen(DOING));
+      } else if (line == INSTALLING) {
+        doing = "a patch's install";
+      } else {
         reported = Ledger::read(readJson(line));
         ++reports;
+        doing = "nothing";
       }
     };
     // Some kills wait for an install, the others come at any moment.
     const bool isAimed = random.between(0, 2) == 0;
-    for (int round = random.between(0, 12); round > 0 || isAimed; --round) {
+    for (int round = random.between(0, 12); round > 0 || isAimed;) {
       const auto line = lines.next(30s);
       ASSERT_TRUE(line);
       take(*line);
       if (isAimed && *line == INSTALLING) {
         break;
       }
+      round -= line->starts_with(DOING) ? 0 : 1;
     }
     if (!isAimed) {
       usleep(random.between(0, 20'000));
@@ -331,10 +347,14 @@ TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
     while (const auto line = lines.next(0ms)) {
       take(*line);
     }
+    ++killedIn[doing];
     check(reported);
   }
   std::cout << fmt::format("{} kills after {} reports; {} coin purchases and {} tickets drawn\n",
                            kills, reports, figures_.purchases, figures_.draws);
+  for (const auto& [doing, count] : killedIn) {
+    std::cout << fmt::format("  {} killed in {}\n", count, doing);
+  }
 }
 
 }  // namespace
