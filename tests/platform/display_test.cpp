@@ -82,6 +82,28 @@ TEST_F(DisplayInAWindow, AStillScreenDrawsNoFrames) {
   EXPECT_FALSE(scheduler.wantsFrames());
 }
 
+TEST_F(DisplayInAWindow, TheLastCharacterOfAParagraphTakesTheOneBeforeItDown) {
+  // Three characters a row, each 40 square: "あいう / えお / かき。", not "えおか / き。".
+  root.add<Text>(
+      "あいうえおかき。",
+      Text::Options{.x = 100, .y = 100, .fontSize = 40, .width = 120, .anchorX = 0, .anchorY = 0});
+  Bitmap screen = Window(stage, "test", {CONTENT_WIDTH, CONTENT_HEIGHT}).capture();
+  const auto isInked = [&screen](int column, int row) {
+    for (int y = 0; y < 50; ++y) {
+      for (int x = 0; x < 40; ++x) {
+        if (screen.at(100 + column * 40 + x, 100 + row * 50 + y) != DARK) {
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(isInked(1, 1));
+  EXPECT_FALSE(isInked(2, 1));
+  EXPECT_TRUE(isInked(2, 2));
+  EXPECT_FALSE(isInked(0, 3));
+}
+
 TEST_F(DisplayInAWindow, TheWindowMapsClicksOntoTheCroppedCanvasAndDropsKeyRepeats) {
   Window window(stage, "test", {640, 360});
   root.add<Rect>({.x = 340, .y = 100, .width = 4, .height = 4}).setOnTap([this] {

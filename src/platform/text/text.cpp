@@ -1,5 +1,8 @@
 #include "platform/text/text.hpp"
 
+#include <algorithm>
+#include <functional>
+
 #include "core/text.hpp"
 #include "platform/display/draw_list.hpp"
 #include "platform/display/stage.hpp"
@@ -73,6 +76,26 @@ size_t Text::firstRowLength(std::u32string_view paragraph) const {
   return paragraph.size();
 }
 
+/// A paragraph's last row that would hold one character, with at most its closing punctuation,
+/// takes the last character of the row above along when it still fits.
+void Text::keepCompanyForLastCharacter(std::vector<std::u32string>& rows, size_t first) const {
+  if (rows.size() < first + 2) {
+    return;
+  }
+  std::u32string& last = rows.back();
+  std::u32string& above = rows[rows.size() - 2];
+  const auto isPunctuation = [](char32_t c) { return NEVER_FIRST.find(c) != NEVER_FIRST.npos; };
+  if (std::count_if(last.begin(), last.end(), std::not_fn(isPunctuation)) > 1 || above.size() < 3) {
+    return;
+  }
+  const size_t cut = above.size() - 1;
+  const std::u32string joined = above.substr(cut) + last;
+  if (mayBreakBetween(above[cut - 1], above[cut]) && measure(joined) <= *options_.width + 0.01) {
+    above.resize(cut);
+    last = joined;
+  }
+}
+
 void Text::layOut() {
   fontSize_ = options_.fontSize;
   std::vector<std::u32string> rows;
@@ -81,11 +104,15 @@ void Text::layOut() {
     std::u32string paragraph = decodeUtf8(line);
     std::erase_if(paragraph, [](char32_t c) { return c < ' '; });
     std::u32string_view rest = paragraph;
+    const size_t first = rows.size();
     do {
       rows.emplace_back(rest.substr(0, firstRowLength(rest)));
       rest.remove_prefix(rows.back().size());
-      longest = std::max(longest, measure(rows.back()));
     } while (!rest.empty());
+    keepCompanyForLastCharacter(rows, first);
+  }
+  for (const std::u32string& row : rows) {
+    longest = std::max(longest, measure(row));
   }
   if (options_.maxWidth && longest > *options_.maxWidth) {
     fontSize_ *= *options_.maxWidth / longest;

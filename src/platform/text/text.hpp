@@ -56,6 +56,7 @@ private:
   void layOut();
   double measure(std::u32string_view row) const;
   size_t firstRowLength(std::u32string_view paragraph) const;
+  void keepCompanyForLastCharacter(std::vector<std::u32string>& rows, size_t first) const;
 
   std::string text_;
   Options options_;
