@@ -1,5 +1,6 @@
 #include "view/chara_list.hpp"
 
+#include "extension/colors.hpp"
 #include "model/character.hpp"
 #include "view/modal.hpp"
 
@@ -31,9 +32,11 @@ void CharaList::addCell(const Character& chara, size_t place,
                         const Callback<const Character&>& onTapChara) {
   constexpr size_t COLUMNS = 8;
   View& cell = cells_.addGroup(place % COLUMNS * 135.0 - 480, place / COLUMNS * 160.0 - 160);
-  cell.tint = chara.isIntroduced ? 1 : 0.1;
-  cell.addPanel("3x3_selecting_frame_blue.png", {0, -6, 124, 124});
-  cell.addFrame(atlas::CHARA_ICON, *chara.icon, {.y = -6, .scale = 0.56})
+  // Someone not yet met is a silhouette; the "???" under it must still read on the night blue.
+  View& silhouette = cell.addGroup();
+  silhouette.tint = chara.isIntroduced ? 1 : 0.1;
+  silhouette.addPanel("3x3_selecting_frame_blue.png", {0, -6, 124, 124});
+  silhouette.addFrame(atlas::CHARA_ICON, *chara.icon, {.y = -6, .scale = 0.56})
       .setOnTap([this, &chara, onTapChara] {
         if (chara.isIntroduced) {
           onTapChara(chara);
@@ -41,7 +44,11 @@ void CharaList::addCell(const Character& chara, size_t place,
           ui.modal.showNotice(scope(), tr("このキャラはまだ未開放です"));
         }
       });
-  cell.addText(chara.isIntroduced ? chara.name : "???", {.y = 66, .fontSize = 16, .maxWidth = 130});
+  cell.addText(chara.isIntroduced ? chara.name : "???",
+               {.y = 66,
+                .fontSize = 16,
+                .maxWidth = 130,
+                .color = chara.isIntroduced ? colors::white : colors::unknownText});
 }
 
 }  // namespace zq

@@ -26,8 +26,9 @@ private:
       addField("名前", {-250, -260}, {.x = -150, .y = -260, .fontSize = 34, .anchorX = 0});
   Text& age_ = addField("年齢", {-250, -190},
                         {.x = -130, .y = -190, .fontSize = 34, .maxWidth = 150, .anchorX = 0});
+  // A long date shrinks to keep the gap before 身長 that the short ones leave.
   Text& birthday_ = addField("誕生日", {30, -190},
-                             {.x = 140, .y = -190, .fontSize = 34, .maxWidth = 150, .anchorX = 0});
+                             {.x = 140, .y = -190, .fontSize = 34, .maxWidth = 125, .anchorX = 0});
   Text& height_ =
       addField("身長", {300, -190}, {.x = 410, .y = -190, .fontSize = 34, .anchorX = 0});
   Text& profile_ =

@@ -128,5 +128,32 @@ TEST_F(PopupPlay, TheCastListOpensOnlyIntroducedProfilesAndSurvivesClosingOneTwi
   EXPECT_EQ(game().scenes.overlayId(), "");
 }
 
+TEST_F(PopupPlay, TheCastListNamesStrangersLegiblyAndTheProfileKeepsALongBirthdayApart) {
+  player().characters().findByCharaId("ユズ")->isIntroduced = true;
+  screen.removeSelf();
+  game().showOverlay(CHARA_LIST_SCENE);
+  wait(500ms);
+  // The darkest and the brightest pixel around the first "???": its letters against the panel.
+  const Box box = device().stage.canvasToScreen().applyToBox(waitFor(text("???")).contentBounds());
+  Bitmap shot = capture();
+  int darkest = 255;
+  int brightest = 0;
+  for (int y = static_cast<int>(box.y); y < box.bottom(); ++y) {
+    for (int x = static_cast<int>(box.x); x < box.right(); ++x) {
+      const Pixel& pixel = shot.at(x, y);
+      const int light = (pixel.r * 3 + pixel.g * 6 + pixel.b) / 10;
+      darkest = std::min(darkest, light);
+      brightest = std::max(brightest, light);
+    }
+  }
+  EXPECT_GT(brightest - darkest, 90);
+
+  tap(frame(cutExtension(*player().characters().findByCharaId("ユズ")->icon)));
+  wait(300ms);
+  screenshot("chara_profile_long_birthday");
+  const Box birthday = waitFor(text("12月22日")).contentBounds();
+  EXPECT_GE(waitFor(text("身長")).contentBounds().x - birthday.right(), 30);
+}
+
 }  // namespace
 }  // namespace zq
