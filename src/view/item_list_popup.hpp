@@ -23,6 +23,8 @@ private:
 
   View& grid_ = fg.addGroup();
   View& pictures_ = fg.addGroup();
+  /// Over the empty grid.
+  View& none_ = fg.addGroup(300, -25);
   Image& marker_ = fg.addFrame(atlas::COMMON, "after_ad_removal_ja", {-300, -50});
   ItemPopup& detail_ = add<ItemPopup>();
 };

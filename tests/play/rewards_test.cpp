@@ -165,5 +165,18 @@ TEST_F(RewardPlay, TheEvidenceListOpensOneDetailAtATime) {
   EXPECT_TRUE(isClosed);
 }
 
+TEST_F(RewardPlay, AnEmptyEvidenceListSaysThatThereIsNothingYet) {
+  auto& list = startBlank().add<ItemListPopup>(player().productItemBag());
+  list.show({});
+  wait(1s);
+  screenshot("item_list_empty");
+  EXPECT_TRUE(sees(text("まだ証拠はありません")));
+  tap(frame("btn_close"));
+  wait(200ms);
+  list.show({Items::load(game().files, episodeFile("main", "items")).data.front()});
+  wait(1s);
+  EXPECT_FALSE(sees(text("まだ証拠はありません")));
+}
+
 }  // namespace
 }  // namespace zq
