@@ -42,7 +42,10 @@ def sketch(c):
         for x, y in (100, 190), (245, 205), (390, 215):
             silhouette(c, x, y, 450 - y)
         c.draw("M62 186 Q56 136 110 146 Q140 150 138 186Z M76 228 l24 10 l24 -10 v24 l-24 -10 l-24 10Z", SHADE)
-        c.draw("M204 204 L208 170 L226 172 L236 156 L254 166 L276 162 L286 204Z", SHADE).draw(rect(176, 290, 34, 46, 3), SHADE)
+        # Souma: short hair swept to one side, the glasses letting the lamp through, his notebook.
+        c.draw("M196 224 Q190 164 240 157 Q286 152 289 198 L285 206 Q272 182 244 180 Q214 182 196 224Z", SHADE)
+        c.draw(rect(176, 290, 34, 46, 3), SHADE)
+        c.draw(union(rect(219, 200, 22, 15, 5), rect(249, 200, 22, 15, 5), rect(239, 204, 12, 3)), fade("#ffd89a", 0.4))
         c.draw(circle(390, 166, 21), SHADE)
         with c.at(390, 215, 0.82):
             horns(c, 0, 0)
