@@ -3,6 +3,7 @@
 #include "model/character_log.hpp"
 #include "model/item_bag.hpp"
 #include "model/user.hpp"
+#include "platform/skeleton/skeleton_sprite.hpp"
 #include "scene/chara_level_detail.hpp"
 #include "scene/empty.hpp"
 #include "support/driver.hpp"
@@ -189,6 +190,20 @@ TEST_F(BondPlay, PointNoticesLeaveByThemselvesOrByAKey) {
   EXPECT_EQ(ended, 1);
   wait(200ms);
   EXPECT_EQ(ended, 11);
+}
+
+TEST_F(BondPlay, TheCharacterStandsInFrontOfTheBottomBand) {
+  startAt("scene.empty");
+  open("bond");
+  wait(1s);
+  screenshot("bond_detail");
+  const Finder bandOrFigure{"the band or the character", [](const DisplayObject& object) {
+                              return object.name == "black" ||
+                                     dynamic_cast<const SkeletonSprite*>(&object);
+                            }};
+  const std::vector<DisplayObject*> drawn = findAll(bandOrFigure);
+  ASSERT_EQ(drawn.size(), 2);
+  EXPECT_EQ(drawn.front()->name, "black");
 }
 
 }  // namespace
