@@ -147,6 +147,23 @@ TEST_F(AdsPlay, AFramedAdOverADialogCanBeClosed) {
   tap(text("閉じる"));
 }
 
+TEST_F(AdsPlay, AFramedWebAdWaitsForItsPicture) {
+  server.stall("/ads/rectangle.jpg");
+  start();
+  supply().soldOut = {AdType::banner};
+  ads().showInterstitial(screen->scope(), "idle", {note("shown"), note("hidden"), note("failure")});
+  wait(3s);
+  EXPECT_FALSE(sees(frame("ad_frame")));
+  server.heal();
+  waitFor(frame("ad_frame"));
+  EXPECT_TRUE(sees(frame("rectangle")));
+  wait(1s);
+  screenshot("ad_frame_web");
+  closeFrame();
+  EXPECT_THAT(heard, ElementsAre("shown", "hidden"));
+  EXPECT_FALSE(ads().isBlocked());
+}
+
 TEST_F(AdsPlay, AFullScreenAdLiesAboveTheModalAndEndsOnceOnEveryPlatform) {
   start();
   supply().soldOut = {AdType::banner};

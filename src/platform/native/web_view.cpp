@@ -82,13 +82,19 @@ void WebView::showPage(std::string_view html, const std::string& name) {
   // The pictures of the last page stay until they are replaced, so that a reload does not flicker.
   auto previous = std::exchange(pictures_, {});
   for (const HtmlBlock& block : page_.blocks) {
-    if (block.kind == Kind::image && pictures_.size() < MAX_PICTURES &&
-        pictures_.try_emplace(block.content, previous[block.content]).second) {
-      fetchPicture(block.content);
+    if (block.kind == Kind::image && pictures_.size() < MAX_PICTURES) {
+      pictures_.try_emplace(block.content, previous[block.content]);
     }
   }
   layOut();
-  urlRequest.emit({Event::Type::loaded, name});
+  pageName_ = name;
+  awaitedPictures_ = pictures_.size();
+  if (awaitedPictures_ == 0) {
+    urlRequest.emit({Event::Type::loaded, name});
+  }
+  for (const auto& [reference, picture] : pictures_) {
+    fetchPicture(reference);
+  }
 }
 
 void WebView::showMessage(const std::string& message) {
@@ -107,6 +113,9 @@ void WebView::fetchPicture(const std::string& reference) {
       pictures_[reference] =
           Frame::of(stage().textures().make(std::move(*bitmap)), cutExtension(reference));
       layOut();
+    }
+    if (--awaitedPictures_ == 0) {
+      urlRequest.emit({Event::Type::loaded, pageName_});
     }
   };
   http_.request(loading_, {.url = resolveAddress(url_, reference)}, onReply);

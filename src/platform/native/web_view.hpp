@@ -32,6 +32,8 @@ public:
   };
 
   struct Event {
+    /// `loaded` comes once the page and every picture on it have arrived or failed, as a
+    /// browser's load event does.
     enum class Type { request, link, loaded, error };
 
     Type type;
@@ -70,6 +72,9 @@ private:
   HtmlPage page_;
   /// By the address as the page wrote it; empty while loading.
   std::map<std::string, Frame> pictures_;
+  /// The pictures of the page that has been shown, still on their way.
+  size_t awaitedPictures_ = 0;
+  std::string pageName_;
   Weak<ScrollView> pane_;
   Scope loading_ = scope().child();
 };

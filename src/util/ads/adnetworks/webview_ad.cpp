@@ -60,6 +60,7 @@ public:
 
   void hide(const AdOptions&) override {
     shown_.cancel();
+    isRevealAwaited_ = false;
     if (!webView_) {
       return;
     }
@@ -74,16 +75,24 @@ public:
 private:
   void present(const AdOptions& options) override {
     isAutoLoad = firstArg(showArgs)["isAutoLoad"].flag();
-    if (!isAutoLoad || !isPageLoaded_) {
-      reload();
-    }
     if (options.area) {
       webView_->moveTo(options.area->center());
       webView_->resize(options.area->size());
     }
-    webView_->isVisible = true;
     shown_.cancel();
     shown_.every(REFRESH_INTERVAL, [this] { reload(); });
+    if (isAutoLoad && isPageLoaded_) {
+      reveal();
+    } else {
+      // Shown before its picture has come, the ad would be an empty frame.
+      isRevealAwaited_ = true;
+      reload();
+    }
+  }
+
+  void reveal() {
+    isRevealAwaited_ = false;
+    webView_->isVisible = true;
     showListeners.onShown();
   }
 
@@ -120,6 +129,12 @@ private:
       leaveForBrowser(event.url);
     } else if (event.type == WebView::Event::Type::loaded) {
       isPageLoaded_ = true;
+      if (isRevealAwaited_) {
+        reveal();
+      }
+    } else if (event.type == WebView::Event::Type::error &&
+               std::exchange(isRevealAwaited_, false)) {
+      showListeners.onFailure();
     }
   }
 
@@ -148,6 +163,8 @@ private:
   std::optional<Path> pageFile_;
   Weak<WebView> webView_;
   bool isPageLoaded_ = false;
+  /// Shown, but not yet visible: the page is still loading.
+  bool isRevealAwaited_ = false;
   Scope scope_ = environment_.layer.scope().child();
   Scope shown_ = scope_.child();
   Scope away_ = shown_.child();
