@@ -5,7 +5,9 @@
 #include "model/character.hpp"
 #include "model/game_progress.hpp"
 #include "model/next_date.hpp"
+#include "scene/chapter_select.hpp"
 #include "scene/container_scene.hpp"
+#include "scene/part_changer.hpp"
 #include "util/analytics.hpp"
 #include "view/ads/ads_helper.hpp"
 #include "view/chapter_select/next_date.hpp"
@@ -32,7 +34,7 @@ private:
 
   void didShow() override {
     if (!hasDay_) {
-      params.onComplete();
+      leave();
     }
   }
 
@@ -52,7 +54,7 @@ private:
                   if (button == 2) {
                     share(willPay);
                   } else {
-                    params.onComplete();
+                    leave();
                   }
                 }});
   }
@@ -66,7 +68,7 @@ private:
                               .onHidden =
                                   [this] {
                                     sharing_.cancel();
-                                    params.onComplete();
+                                    leave();
                                   }};
     if (part_->shareImage) {
       options.image = "image/share/" + *part_->shareImage;
@@ -74,6 +76,18 @@ private:
           withQuery(game.settings.storeUrl(), {{"ref", "share_" + part_->partId}}));
     }
     showShareModal(ui, visit, options);
+  }
+
+  /// Opened by the router, the screen hands back to it; opened on its own, as from the settings
+  /// file, it goes on as the router would.
+  void leave() {
+    if (params.onComplete) {
+      params.onComplete();
+    } else if (part_) {
+      game.partChanger().leadOnAfterChapter(*part_, params.episodeId);
+    } else {
+      game.gotoScene2(CHAPTER_SELECT_SCENE);
+    }
   }
 
   void thank(bool willPay) {

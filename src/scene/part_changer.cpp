@@ -34,12 +34,15 @@ PartChanger& Game::partChanger() {
   return part<PartChanger>(*this);
 }
 
-void PartChanger::gotoPart(const Part& part, const std::string& episodeId, Callback<> onCancel) {
+PartChanger::Route PartChanger::routeOf(const Part& part, const std::string& episodeId) const {
   const Chapters& chapters = game_.player.chapters(episodeId);
   const Chapter* chapter = chapters.findChapterByPart(part);
   require(chapter != nullptr, "パートがチャプターに存在しません: " + part.partId);
-  const Route route{episodeId, chapters, *chapter, *chapter->findPartByPartId(part.partId)};
+  return {episodeId, chapters, *chapter, *chapter->findPartByPartId(part.partId)};
+}
 
+void PartChanger::gotoPart(const Part& part, const std::string& episodeId, Callback<> onCancel) {
+  const Route route = routeOf(part, episodeId);
   GameProgress& progress = game_.player.gameProgress(episodeId);
   progress.incrementPlayCountOfPart(part.partId);
   if (!part.isBadEnd()) {
@@ -127,6 +130,13 @@ void PartChanger::complete(const Route& route, bool isCleared) {
                       .onComplete = [=, this] { leadOn(route, *nextPart, false); }});
   } else {
     leadOn(route, *nextPart, true);
+  }
+}
+
+void PartChanger::leadOnAfterChapter(const Part& lastPart, const std::string& episodeId) {
+  const Route route = routeOf(lastPart, episodeId);
+  if (const Part* nextPart = findNextPart(route)) {
+    leadOn(route, *nextPart, false);
   }
 }
 

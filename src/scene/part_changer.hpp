@@ -17,6 +17,9 @@ public:
   /// Records the start and opens the part's scene. A part with a game in progress first asks
   /// whether to continue; `onCancel` hears when the player backs out of that.
   void gotoPart(const Part& part, const std::string& episodeId, Callback<> onCancel = {});
+  /// What follows the next-day screen after a chapter's last part: the between-part overlay
+  /// towards the next chapter.
+  void leadOnAfterChapter(const Part& lastPart, const std::string& episodeId);
 
 private:
   /// A part, with its place in the story.
@@ -27,6 +30,7 @@ private:
     const Part& part;
   };
 
+  Route routeOf(const Part& part, const std::string& episodeId) const;
   void askToContinue(const Route& route, Callback<> onCancel);
   void startOver(const Route& route);
   void openFromStart(const Route& route);

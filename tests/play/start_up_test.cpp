@@ -1,6 +1,7 @@
 // From an empty data folder to the first scene, and what goes on behind the scenes from then on.
 #include <nlohmann/json.hpp>
 
+#include "model/game_progress.hpp"
 #include "model/user.hpp"
 #include "model/wallet.hpp"
 #include "support/driver.hpp"
@@ -103,6 +104,18 @@ TEST_F(StartUp, TheFirstSceneIsGivenItsParameters) {
   // An overlay reached as a scene goes back when it closes.
   tap(frame("btn_close"));
   waitForScene("scene.home");
+}
+
+TEST_F(StartUp, TheNextDayReachedAsTheFirstSceneGoesOnToTheNextChapterWhenClosed) {
+  configure("__initialScene", R"({"name": "scene.next_date", "params":
+      {"episodeId": "main", "chapterId": "chapter_0", "partId": "part_0_story_2"}})");
+  launch();
+  waitForScene("scene.next_date");
+  wait(6s);
+  tap(frame("next_day_ja"));
+  tap(text("閉じる"));
+  waitForScene("scene.story");
+  EXPECT_EQ(player().gameProgress("main").lastPlayedPartId(), "part_1_story_1");
 }
 
 TEST_F(StartUp, TheSettingsNameTheDefaultFontFromTheFontFolder) {
