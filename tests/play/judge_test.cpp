@@ -143,5 +143,23 @@ TEST_F(JudgePlay, WrongTapsCostSecondsAndTheLastMistakeLeadsToTheBadEnd) {
   EXPECT_FALSE(record("part").isCleared);
 }
 
+TEST_F(JudgePlay, WithoutAPartItPlaysTheDevelopersTrialOverTheFirstCase) {
+  startAt("scene.empty");
+  enter(JUDGE_SCENE, "");
+  readUntil(text("Q. ゴウだけが口にした物を示すのは？"));
+  tap(frame("tray").nth(0));
+  tap(text("突きつける"));
+  readUntil(text("氷をカップに入れたのは？"));
+  wait(1s);
+  tap(text("ゴウ自身"));
+  readUntil(text("宿主はだれ？"));
+  wait(1s);
+  tap(text("テツ"));
+  readUntil(text("OK!"));
+  tap(text("OK!"));
+  EXPECT_EQ(readToExit(), "complete");
+  EXPECT_TRUE(record("part_1_judge_debug").isCleared);
+}
+
 }  // namespace
 }  // namespace zq

@@ -106,7 +106,8 @@ void StoryPlayer::openChapterSelect() {
 
 void StoryPlayer::expectAllCleared() {
   for (const Part* each : player().chapters(episodeId_).getParts()) {
-    EXPECT_TRUE(progress().isClearedPart(*each)) << each->partId;
+    // A developer's part is not in a player's part list.
+    EXPECT_TRUE(each->isDebug || progress().isClearedPart(*each)) << each->partId;
   }
 }
 

@@ -76,7 +76,8 @@ class Episode(Interpreter):
         self.begin(block.fields[0], block.options.get("skin"))
         self.tables["chapters"][-1]["parts"].append(record(
             partId=self.part_id, type=part_type, title=block.fields[1], lifeToUse=lives, shareRewardTickets=1,
-            isEnd=block.flag("end"), endType=block.options.get("end"), unlockConditionId=block.options.get("unlock"),
+            isDebug=block.flag("debug"), isEnd=block.flag("end"), endType=block.options.get("end"),
+            unlockConditionId=block.options.get("unlock"),
             appearCharactersAtClubRoom=block.names("joins") or None, **members))
 
     def on_condition(self, block):
