@@ -117,6 +117,48 @@ TEST_F(SpareViews, TheAnswerSheetToggles) {
   EXPECT_FALSE(sees(frame("answer_confirm_ja")));
 }
 
+/// The picked answer of a blank, read back from its label, whose rows may be broken.
+const Text* labelOf(Driver& driver, const std::string& answer) {
+  for (DisplayObject* found : driver.findAll(text(answer.substr(0, 3)))) {
+    const auto* label = dynamic_cast<const Text*>(found);
+    if (label && replaceAll(label->text(), "\n", "") == answer) {
+      return label;
+    }
+  }
+  return nullptr;
+}
+
+TEST_F(SpareViews, ALongAnswerFillsItsBlankInEvenRowsThatFit) {
+  View& root = startBlank();
+  auto& sheet = root.add<AnswerSheet>(root);
+  for (const auto& [episode, part, answers] :
+       {std::tuple<std::string, std::string, std::vector<std::string>>{
+            "main", "part_6_question_1", {"金平糖", "気づいていて", "別れたくない"}},
+        {"after_normal_end", "after_question_1", {"ランタンの真下", "隠し部屋", "喜ばせる"}}}) {
+    sheet.set(QuestionActor::open(player(), {episode, part})->blankedQuestion(), {}, {});
+    sheet.show();
+    for (size_t blank = 0; blank < answers.size(); ++blank) {
+      tap(text(std::vector<std::string>{"①", "②", "③"}[blank]));
+      tap(text(answers[blank]));
+    }
+    screenshot("long_answers");
+    for (const std::string& answer : answers) {
+      SCOPED_TRACE(answer);
+      const Text* label = labelOf(*this, answer);
+      ASSERT_NE(label, nullptr);
+      std::vector<size_t> lengths;
+      for (const std::string& row : split(label->text(), "\n")) {
+        lengths.push_back(decodeUtf8(row).size());
+      }
+      EXPECT_LE(std::ranges::max(lengths) - std::ranges::min(lengths), 1u);
+      EXPECT_LE(label->width(), 110);
+      // As many rows on screen as in the text: none of them wrapped.
+      EXPECT_DOUBLE_EQ(label->height(), label->fontSize() * Text::LINE_HEIGHT * lengths.size());
+    }
+    sheet.hide();
+  }
+}
+
 TEST_F(SpareViews, ABondOpensOverTheMapAndGoesBackToItAlsoAfterTheMall) {
   startAt("scene.empty");
   loadBonds();

@@ -15,9 +15,22 @@ double restingX(int index) {
   return 150.0 * index - 285;
 }
 
-double fontSizeFor(const std::string& text) {
-  const size_t length = decodeUtf8(text).size();
-  return length >= 10 ? 18 : length >= 5 ? 20 : length == 4 ? 24 : 30;
+constexpr double LABEL_WIDTH = 110;
+constexpr size_t LONGEST_ROW = 5;
+constexpr size_t MOST_ROWS = 3;
+
+/// Up to five characters take one row. A longer answer is shared out over rows of about equal
+/// length, so that no row holds one character left over.
+std::string inRows(const std::string& text) {
+  const std::u32string characters = decodeUtf8(text);
+  const size_t rows =
+      std::clamp<size_t>((characters.size() + LONGEST_ROW - 1) / LONGEST_ROW, 1, MOST_ROWS);
+  const size_t perRow = (characters.size() + rows - 1) / rows;
+  std::u32string shared;
+  for (size_t start = 0; start < characters.size(); start += perRow) {
+    shared += (start == 0 ? U"" : U"\n") + characters.substr(start, perRow);
+  }
+  return encodeUtf8(shared);
 }
 
 }  // namespace
@@ -96,13 +109,14 @@ void BlankButton::addCandidate(Row& row, const Choice& choice) {
 
 void BlankButton::select(const Choice& choice) {
   selected_ = choice;
-  setLabel(choice.text, fontSizeFor(choice.text));
+  setLabel(inRows(choice.text), decodeUtf8(choice.text).size() <= 3 ? 30 : 24);
   picker_.remove();
 }
 
+/// The font shrinks until the longest row fits.
 void BlankButton::setLabel(const std::string& text, double fontSize) {
   button_.setLabelImage(
-      addText(text, {.fontSize = fontSize, .width = 110, .align = Align::center}));
+      addText(text, {.fontSize = fontSize, .maxWidth = LABEL_WIDTH, .align = Align::center}));
 }
 
 }  // namespace zq
