@@ -19,7 +19,7 @@ def compiled(source):
     with tempfile.TemporaryDirectory() as folder:
         path = Path(folder, "draft.txt")
         path.write_text("@chapter c | 1 | title | thumbnail=t\n" + source, encoding="utf-8")
-        episode = Episode(screenplay.cast())
+        episode = Episode(screenplay.cast(), screenplay.outfits())
         episode.run(read(path))
     return episode.tables
 
@@ -38,6 +38,12 @@ class Compiler(unittest.TestCase):
         lines = compiled("@story p | t\n!bg a; bgm m\n:1\n@ask q\n@wrong w\n!bg b\n:2\n@section\n:3")["lines"]
         settings = [(line["pages"][0]["bg"], line["pages"][0]["bgm"]) for line in lines]
         self.assertEqual(settings, [("a.jpg", "m.mp3"), ("b.jpg", "m.mp3"), ("a.jpg", "m.mp3")])
+
+    def test_people_awake_in_a_costumed_investigation_stand_in_the_costume(self):
+        objects = compiled("@room living | 談話室 | floor=1\n@room secret | 隠し部屋 | floor=1\n"
+                           "@survey s | t | skin=ハロウィン\n@step go | rooms=living,secret\n"
+                           "@tap living.ホロ\n:1\n@tap secret.ノア | +asleep\n:2")["objects"]
+        self.assertEqual([found["objectId"] for found in objects], ["living_horo_festive_1", "secret_noa_asleep"])
 
     def test_faults_are_reported_with_their_place(self):
         for fault in "\nだれか:text", "\nアカリ 爆笑:text", "\n!boom\n:text", "\n:text\n!se door", "\n:" + "あ" * 97, " | items=none\n:text":

@@ -56,6 +56,8 @@ for name, found in objects.items():
     elif thing == "asleep":
         add_sleeper(atlas, name, found["charaIds"][0], layout[thing])
     else:
+        # room_skeleton_1, or room_skeleton_festive_1 for somebody in costume
+        outfit = name.split("_")[2] if name.count("_") == 3 else "basic"
         c = atlas.frame(name, 124, 204, at=(layout["standing"][int(thing) - 1], STANDING_Y))
         c.draw(ellipse(c.cx, 196, 34, 6), fade(INK, 0.5))
-        draw_figure(c, found["charaIds"][0], c.cx, 197, 156, chibi=True)
+        draw_figure(c, found["charaIds"][0], c.cx, 197, 156, variant=outfit, chibi=True)

@@ -20,11 +20,16 @@ def cast():
     return {record["charaId"]: record for record in _records("characters.json")}
 
 
+def outfits():
+    """The costume, such as "festive", that each skin combination puts together."""
+    return {record["combinationId"]: record["skins"][0].split("_")[-1] for record in _records("skin_combinations.json")}
+
+
 def episodes():
     """Every episode, compiled, by id."""
     compiled = {}
     for record in _records("episodes.json"):
-        episode = compiled[record["episodeId"]] = Episode(cast())
+        episode = compiled[record["episodeId"]] = Episode(cast(), outfits())
         episode.run(read(STORY / "places.txt", *sorted((STORY / record["episodeId"]).glob("*.txt"))))
     return compiled
 

@@ -24,8 +24,8 @@ def _grades(costume, is_trial):
 
 
 class Episode(Interpreter):
-    def __init__(self, cast):
-        self.cast = cast
+    def __init__(self, cast, outfits):
+        self.cast, self.outfits = cast, outfits
         self.tables = {name: [] for name in TABLES}
         # By object id: the room and the gimmick that it has wherever a step says nothing else.
         self.fixtures = self.lasting_fixtures = {}
@@ -187,11 +187,15 @@ class Episode(Interpreter):
         self.gimmicks += [fixture | {"progressId": self.step} for room, fixture in self.fixtures.values() if room in rooms]
 
     def place(self, room, thing, is_asleep):
-        """The id of the object; people who are awake take the room's standing places in turn."""
+        """The id of the object; people who are awake take the room's standing places in turn, dressed as the
+        part says (`room_skeleton_festive_1`). Sleepers stay in their own clothes."""
         name, people = thing, []
         if thing in self.cast:
             self.standing[room] += not is_asleep
-            name, people = f"{self.cast[thing]['skeleton']}_{'asleep' if is_asleep else self.standing[room]}", [thing]
+            outfit = self.outfits.get(self.skin, "basic")
+            dressed = [] if is_asleep or outfit == "basic" else [outfit]
+            state = "asleep" if is_asleep else str(self.standing[room])
+            name, people = "_".join([self.cast[thing]["skeleton"], *dressed, state]), [thing]
             present = self.tables["chapters"][-1]["parts"][-1]["appearCharactersAtSurvey"]
             present += [thing] * (thing not in present)
         found = record(objectId=f"{room}_{name}", roomId=room, image=f"{room}_{name}.png", charaIds=people,
