@@ -23,9 +23,9 @@ for name, label in (
             outline=(darken(RED, 0.6), 3),
             slant=0.1,
         )
-c = frame("balloon_answer_encourage", 290, 84, at=(320, 335))
+c = frame("balloon_answer_encourage", 290, 84, at=(320, 290))
 c.draw(c.box(5, 26), darken(GREEN, 0.35), WHITE, 3, shadow=1.5)
-frame("balloon_answer_encourage_ja", 270, 60, at=(320, 335)).text("わかったら回答しよう！", size=23)
+frame("balloon_answer_encourage_ja", 270, 60, at=(320, 290)).text("わかったら回答しよう！", size=23)
 c = frame("arrow_question", 120, 70, at=(690, 560))
 c.stroke(
     "M16 14 L38 35 L16 56 M48 14 L70 35 L48 56 M80 14 L102 35 L80 56", YELLOW, 8, glow=(ORANGE, 3)
