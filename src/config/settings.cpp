@@ -91,7 +91,6 @@ void Settings::useLocalServer(const std::string& gameServer, const std::string& 
            fmt::format("『{}』をクリア！ 彗星の夜、眠らぬ者が謎を解く。 #{} #天文部工房 {}",
                        APP_TITLE, APP_TITLE, infoUrl));
   fallBack(handoverFormUrl, gameServer + "/pages/handover_request?userId=%s");
-  fallBack(statusUrl, gameServer + "/pages/status");
   fallBack(snsUrls, {gameServer + "/pages/sns"});
   fallBack(appsUrls, {gameServer + "/pages/apps"});
 }

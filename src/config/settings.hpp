@@ -139,7 +139,6 @@ struct Settings {
   /// What the end card shares: the title, a teaser, the hashtags and the announcement's address.
   std::string endCardShareText;
   std::string supportMailAddress = "support@zq.example";
-  std::string statusUrl;
   std::vector<std::string> snsUrls;
   std::vector<std::string> appsUrls;
 

@@ -116,7 +116,6 @@ void applySettingsFile(Settings& settings, const JsonReader& file) {
   take("__episodeQuestionnaireUrl", settings.episodeQuestionnaireUrl);
   take("__endCardShareText", settings.endCardShareText);
   take("__supportMailAddress", settings.supportMailAddress);
-  take("__statusUrl", settings.statusUrl);
   take("__snsUrls", settings.snsUrls);
   take("__appsUrls", settings.appsUrls);
 
