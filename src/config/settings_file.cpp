@@ -50,6 +50,62 @@ struct Overrides {
   const JsonReader& record;
 };
 
+/// The settings for developers: switches, a test account, the debug code and the admin secret.
+void applyDeveloperSettings(const Overrides& take, Settings& settings) {
+  take("__isDebug", settings.isDebug);
+  take("__forcePartSelect", settings.forcePartSelect);
+  take("__alertWarn", settings.alertWarn);
+  take("__isTestEnabled", settings.isTestEnabled);
+  take("__isTrelloEnabled", settings.isTrelloEnabled);
+  take("__isForcePatcherEnabled", settings.isForcePatcherEnabled);
+  take("__forceShowCharaProfile", settings.forceShowCharaProfile);
+  take("__forceReceiveEarlyBonus", settings.forceReceiveEarlyBonus);
+  take("__vkrUserId", settings.vkrUserId);
+  take("__vkrUserToken", settings.vkrUserToken);
+  take("__accessCodeDigest", settings.accessCodeDigest);
+  take("__adminSecret", settings.adminSecret);
+}
+
+/// The servers, and the pages that the game opens.
+void applyAddresses(const Overrides& take, Settings& settings) {
+  take("__apiUrl", settings.apiUrl);
+  take("__resUrlBase", settings.resUrlBase);
+  take("__errorReportUrl", settings.errorReportUrl);
+  take("__pushApiUrl", settings.pushApiUrl);
+  take("__trelloApiUrl", settings.trelloApiUrl);
+  take("__socialApiUrl", settings.socialApiUrl);
+  take("__infoUrl", settings.infoUrl);
+  take("__earlyBonusHintUrl", settings.earlyBonusHintUrl);
+  take("__freeCoinHelpUrl", settings.freeCoinHelpUrl);
+  take("__vkrConnectionHintUrl", settings.vkrConnectionHintUrl);
+  take("__handoverHintUrl", settings.handoverHintUrl);
+  take("__previousDeviceHintUrl", settings.previousDeviceHintUrl);
+  take("__maintenanceUrl", settings.maintenanceUrl);
+  take("__presentCampaignHintUrl", settings.presentCampaignHintUrl);
+  take("__snsPostUrl", settings.snsPostUrl);
+  take("__adHostUrl", settings.adHostUrl);
+  take("__videoHelpUrl", settings.videoHelpUrl);
+  take("__contactFormUrl", settings.contactFormUrl);
+  take("__handoverFormUrl", settings.handoverFormUrl);
+  take("__storyQuestionnaireUrl", settings.storyQuestionnaireUrl);
+  take("__questionnaireUrl", settings.questionnaireUrl);
+  take("__episodeQuestionnaireUrl", settings.episodeQuestionnaireUrl);
+  take("__endCardShareText", settings.endCardShareText);
+  take("__supportMailAddress", settings.supportMailAddress);
+  take("__snsUrls", settings.snsUrls);
+  take("__appsUrls", settings.appsUrls);
+}
+
+/// The outside services: the social network, the issue tracker and push notifications.
+void applyServices(const Overrides& take, Settings& settings) {
+  take("__twitterKey", settings.twitterKey);
+  take("__twitterSecret", settings.twitterSecret);
+  take("__twitterCallbackUrl", settings.twitterCallbackUrl);
+  take("__officialScreenName", settings.officialScreenName);
+  take("__trelloSetting", settings.trelloSetting);
+  take("__onesignal", settings.onesignal);
+}
+
 }  // namespace
 
 void applyRules(Settings& settings, const JsonReader& record) {
@@ -78,53 +134,9 @@ void applySettingsFile(Settings& settings, const JsonReader& file) {
   take("__initialScene", settings.initialScene);
   take("__noPatchValidationScenes", settings.noPatchValidationScenes);
   take("__fontMakinas", settings.fontMakinas);
-
-  take("__isDebug", settings.isDebug);
-  take("__forcePartSelect", settings.forcePartSelect);
-  take("__alertWarn", settings.alertWarn);
-  take("__isTestEnabled", settings.isTestEnabled);
-  take("__isTrelloEnabled", settings.isTrelloEnabled);
-  take("__isForcePatcherEnabled", settings.isForcePatcherEnabled);
-  take("__forceShowCharaProfile", settings.forceShowCharaProfile);
-  take("__forceReceiveEarlyBonus", settings.forceReceiveEarlyBonus);
-  take("__vkrUserId", settings.vkrUserId);
-  take("__vkrUserToken", settings.vkrUserToken);
-  take("__accessCodeDigest", settings.accessCodeDigest);
-  take("__adminSecret", settings.adminSecret);
-
-  take("__apiUrl", settings.apiUrl);
-  take("__resUrlBase", settings.resUrlBase);
-  take("__errorReportUrl", settings.errorReportUrl);
-  take("__pushApiUrl", settings.pushApiUrl);
-  take("__trelloApiUrl", settings.trelloApiUrl);
-  take("__socialApiUrl", settings.socialApiUrl);
-  take("__infoUrl", settings.infoUrl);
-  take("__earlyBonusHintUrl", settings.earlyBonusHintUrl);
-  take("__freeCoinHelpUrl", settings.freeCoinHelpUrl);
-  take("__vkrConnectionHintUrl", settings.vkrConnectionHintUrl);
-  take("__handoverHintUrl", settings.handoverHintUrl);
-  take("__previousDeviceHintUrl", settings.previousDeviceHintUrl);
-  take("__maintenanceUrl", settings.maintenanceUrl);
-  take("__presentCampaignHintUrl", settings.presentCampaignHintUrl);
-  take("__snsPostUrl", settings.snsPostUrl);
-  take("__adHostUrl", settings.adHostUrl);
-  take("__videoHelpUrl", settings.videoHelpUrl);
-  take("__contactFormUrl", settings.contactFormUrl);
-  take("__handoverFormUrl", settings.handoverFormUrl);
-  take("__storyQuestionnaireUrl", settings.storyQuestionnaireUrl);
-  take("__questionnaireUrl", settings.questionnaireUrl);
-  take("__episodeQuestionnaireUrl", settings.episodeQuestionnaireUrl);
-  take("__endCardShareText", settings.endCardShareText);
-  take("__supportMailAddress", settings.supportMailAddress);
-  take("__snsUrls", settings.snsUrls);
-  take("__appsUrls", settings.appsUrls);
-
-  take("__twitterKey", settings.twitterKey);
-  take("__twitterSecret", settings.twitterSecret);
-  take("__twitterCallbackUrl", settings.twitterCallbackUrl);
-  take("__officialScreenName", settings.officialScreenName);
-  take("__trelloSetting", settings.trelloSetting);
-  take("__onesignal", settings.onesignal);
+  applyDeveloperSettings(take, settings);
+  applyAddresses(take, settings);
+  applyServices(take, settings);
 }
 
 }  // namespace zq
