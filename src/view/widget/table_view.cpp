@@ -2,6 +2,22 @@
 
 namespace zq {
 
+namespace {
+
+/// A list's frame and looks, with the directions in which it may scroll.
+template <class Options>
+ScrollView::Options scrollOptions(const Options& options, ScrollView::Options directions) {
+  directions.x = options.x;
+  directions.y = options.y;
+  directions.width = options.width;
+  directions.height = options.height;
+  directions.backgroundColor = options.backgroundColor;
+  directions.hideScrollBar = options.hideScrollBar;
+  return directions;
+}
+
+}  // namespace
+
 ListView::ListView(Ui& ui, const ScrollView::Options& options, bool isVertical)
     : ScrollView(ui.stage, options), ui_(ui), isVertical_(isVertical) {}
 
@@ -47,15 +63,7 @@ double ListView::extentOf(int count) const {
 }
 
 TableView::TableView(Ui& ui, const Options& options)
-    : ListView(ui,
-               {.x = options.x,
-                .y = options.y,
-                .width = options.width,
-                .height = options.height,
-                .backgroundColor = options.backgroundColor,
-                .hideScrollBar = options.hideScrollBar,
-                .horizontalScrollDisabled = true},
-               true) {}
+    : ListView(ui, scrollOptions(options, {.horizontalScrollDisabled = true}), true) {}
 
 void TableView::scrollToIndex(int index, Duration time, Callback<> onComplete) {
   scrollToPosition({0, -extentOf(index - 1)}, time, std::move(onComplete));
@@ -63,14 +71,8 @@ void TableView::scrollToIndex(int index, Duration time, Callback<> onComplete) {
 
 HorizontalTableView::HorizontalTableView(Ui& ui, const Options& options)
     : ListView(ui,
-               {.x = options.x,
-                .y = options.y,
-                .width = options.width,
-                .height = options.height,
-                .backgroundColor = options.backgroundColor,
-                .hideScrollBar = options.hideScrollBar,
-                .horizontalScrollDisabled = options.horizontalScrollDisabled,
-                .verticalScrollDisabled = true},
+               scrollOptions(options, {.horizontalScrollDisabled = options.horizontalScrollDisabled,
+                                       .verticalScrollDisabled = true}),
                false) {
   onRemove_ = options.onColRemove;
 }
