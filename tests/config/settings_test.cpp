@@ -1,3 +1,4 @@
+// The settings: the environment files, the settings file and the servers they name.
 #include "config/settings.hpp"
 
 #include "support/fixture.hpp"

@@ -1,3 +1,4 @@
+// Scopes, signals and timers: what is cancelled stays silent, and what runs survives its listeners.
 #include "core/error.hpp"
 #include "core/signal.hpp"
 #include "support/fixture.hpp"

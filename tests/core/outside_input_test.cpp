@@ -1,3 +1,4 @@
+// The doors for outside input: paths, table names, templates and addresses to open.
 #include "core/digest.hpp"
 #include "core/json.hpp"
 #include "core/text.hpp"

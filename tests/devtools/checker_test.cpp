@@ -1,3 +1,4 @@
+// The master-data checker, on the shipped content and on content with planted faults.
 #include <sstream>
 
 #include <nlohmann/json.hpp>

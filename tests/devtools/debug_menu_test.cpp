@@ -1,3 +1,4 @@
+// The debug menu: grants, the volume, the handover, the admin secret, videos and the monitor.
 #include "model/preference.hpp"
 #include "model/user.hpp"
 #include "support/driver.hpp"

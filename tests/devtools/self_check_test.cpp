@@ -1,3 +1,4 @@
+// The self-check, which plays the shipped episodes and the lottery on a copy of the player.
 #include "devtools/self_check.hpp"
 
 #include "model/game_progress.hpp"

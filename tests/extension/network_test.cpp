@@ -1,3 +1,4 @@
+// The door to the game server: request keys, retries and time-outs.
 #include <condition_variable>
 #include <mutex>
 

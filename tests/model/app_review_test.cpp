@@ -1,3 +1,4 @@
+// When the game asks for a review.
 #include "model/app_review.hpp"
 
 #include "model/character.hpp"

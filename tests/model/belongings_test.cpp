@@ -1,3 +1,4 @@
+// The wallet, the item bags and the goods put aside for later.
 #include "model/event_reward_bag.hpp"
 #include "model/item_bag.hpp"
 #include "model/product_item_bag.hpp"

@@ -1,3 +1,4 @@
+// Bond events: levels, their load from the server and gifts.
 #include "model/chara_level_actor.hpp"
 #include "model/character.hpp"
 #include "model/character_log.hpp"

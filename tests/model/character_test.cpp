@@ -1,3 +1,4 @@
+// The cast: saved characters, the character log and costumes raised with money.
 #include "model/character.hpp"
 
 #include "model/character_log.hpp"

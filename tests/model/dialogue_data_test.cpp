@@ -1,3 +1,4 @@
+// Dialogue pages and the lines that characters say over presents.
 #include "model/character.hpp"
 #include "model/item_bag.hpp"
 #include "model/line.hpp"

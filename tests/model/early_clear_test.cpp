@@ -1,3 +1,4 @@
+// The race for the early-clear bonus, judged by the server's clock.
 #include "model/early_clear_bonus.hpp"
 #include "model/product_item_bag.hpp"
 #include "support/online_fixture.hpp"

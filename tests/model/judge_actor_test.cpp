@@ -1,3 +1,4 @@
+// The trial's actor: mistakes, grades and what a replay pays.
 #include "model/judge/judge_actor.hpp"
 
 #include "model/wallet.hpp"

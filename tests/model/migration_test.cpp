@@ -1,3 +1,4 @@
+// Moving an older save's lists into the present shape.
 #include "model/db_migration.hpp"
 #include "support/model_fixture.hpp"
 

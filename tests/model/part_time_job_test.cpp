@@ -1,3 +1,4 @@
+// Part-time jobs, which go on while the game is closed.
 #include "model/part_time_job.hpp"
 
 #include "support/online_fixture.hpp"

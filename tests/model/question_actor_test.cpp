@@ -1,3 +1,4 @@
+// The questioning's actor: draws, asks, turns and levels, and quitting in between.
 #include "model/question/question_actor.hpp"
 
 #include "model/item_bag.hpp"

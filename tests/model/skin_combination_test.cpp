@@ -1,3 +1,4 @@
+// The catalogues of skin combinations and stills.
 #include "model/skin_combination.hpp"
 
 #include "model/still.hpp"

@@ -1,3 +1,4 @@
+// The story's actor: questions, bad ends and what the data lacks.
 #include "model/story/story_actor.hpp"
 
 #include "support/episode_fixture.hpp"

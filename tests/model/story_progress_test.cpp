@@ -1,3 +1,4 @@
+// The player's way through the parts, what it costs and pays, and how it is saved.
 #include "model/character.hpp"
 #include "model/game_manager.hpp"
 #include "model/game_progress.hpp"

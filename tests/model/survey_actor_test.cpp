@@ -1,3 +1,4 @@
+// The investigation's actor: gimmicks, steps, evidence and hints.
 #include "model/survey/survey_actor.hpp"
 
 #include "model/character.hpp"

@@ -1,3 +1,4 @@
+// The user against the local server: account, lives, purchases, presents, restores, campaigns.
 #include "core/dates.hpp"
 #include "model/game_progress.hpp"
 #include "model/product_item_bag.hpp"

@@ -1,3 +1,4 @@
+// The display layer in a window: pixels, taps, transitions, text and textures.
 #include <SDL2/SDL.h>
 #include <sanitizer/lsan_interface.h>
 

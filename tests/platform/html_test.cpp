@@ -1,3 +1,4 @@
+// The web view's reader of pages.
 #include "platform/native/html.hpp"
 
 #include "support/fixture.hpp"

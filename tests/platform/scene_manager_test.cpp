@@ -1,3 +1,4 @@
+// Changes of scene and overlays.
 #include "platform/scene/scene_manager.hpp"
 
 #include "support/stage_fixture.hpp"

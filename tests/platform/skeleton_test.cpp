@@ -1,3 +1,4 @@
+// Skeletons: poses, slots, skins, mixes, queues, events and faulty files.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// The device id, and which addresses the game may open.
 #include "platform/native/system.hpp"
 
 #include "support/fixture.hpp"

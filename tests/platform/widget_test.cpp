@@ -1,3 +1,4 @@
+// Scroll views, sliders and text fields under a finger.
 #include "platform/display/shapes.hpp"
 #include "platform/widget/scroll_view.hpp"
 #include "platform/widget/slider.hpp"

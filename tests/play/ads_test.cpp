@@ -1,3 +1,4 @@
+// Advertising on every screen: idle ads, the ad removal, framed ads and rewarded videos.
 #include <nlohmann/json.hpp>
 
 #include "model/character.hpp"

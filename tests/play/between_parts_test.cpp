@@ -1,3 +1,4 @@
+// The road from one part to the next: lives, new members and the next day.
 #include <nlohmann/json.hpp>
 
 #include "config/settings.hpp"

@@ -1,3 +1,4 @@
+// Buttons under a finger: locking, modals that come up and lists that take a drag.
 #include "view/button.hpp"
 
 #include "support/driver.hpp"

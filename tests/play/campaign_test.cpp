@@ -1,3 +1,4 @@
+// Giveaways and point campaigns.
 #include <nlohmann/json.hpp>
 
 #include "model/game_progress.hpp"

@@ -1,3 +1,4 @@
+// Chapter select: what is open, continuing a game and backing out of a part.
 #include "config/settings.hpp"
 #include "model/early_clear_bonus.hpp"
 #include "model/tutorial.hpp"

@@ -1,3 +1,4 @@
+// The club room's hub: the pair on stage, presents, confetti, the bond screen and jobs.
 #include "scene/club_room/club_room.hpp"
 
 #include "model/character_log.hpp"

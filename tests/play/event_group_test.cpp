@@ -1,3 +1,4 @@
+// The groups of bond and special events.
 #include "scene/club_room/event_group.hpp"
 
 #include "model/club_room/fukubiki_box.hpp"

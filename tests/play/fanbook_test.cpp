@@ -1,3 +1,4 @@
+// The fanbook shelf and its pages.
 #include "core/text.hpp"
 #include "model/product_item_bag.hpp"
 #include "scene/empty.hpp"

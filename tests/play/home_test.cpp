@@ -1,3 +1,4 @@
+// The home screen: daily bonus, true end, review prompt, early clear and a new player's start.
 #include "scene/home.hpp"
 
 #include "model/early_clear_bonus.hpp"

@@ -1,3 +1,4 @@
+// The journal: stills, stories, costumes and where to get them.
 #include "scene/club_room/journal.hpp"
 
 #include "model/character.hpp"

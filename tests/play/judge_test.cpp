@@ -1,3 +1,4 @@
+// The trial screen.
 #include "model/item_bag.hpp"
 #include "model/wallet.hpp"
 #include "support/part_play.hpp"

@@ -1,3 +1,4 @@
+// The dialogue: characters, skipping, effects, cards and hiding in the middle.
 #include "view/line.hpp"
 
 #include "model/character.hpp"

@@ -1,3 +1,4 @@
+// The mall: lottery draws, souvenirs and campaign points.
 #include "scene/club_room/mall.hpp"
 
 #include "config/settings.hpp"

@@ -1,3 +1,4 @@
+// The modal dialog: its buttons, waits, keys and owners.
 #include "view/modal.hpp"
 
 #include "support/driver.hpp"

@@ -1,3 +1,4 @@
+// The kinds of modal: sharing, numbered buttons, the review prompt and web pages.
 #include "view/modal_variants.hpp"
 
 #include "support/driver.hpp"

@@ -1,3 +1,4 @@
+// Popups: tutorials, the character grid, banners, the level-up meter and the cast list.
 #include "model/character.hpp"
 #include "scene/chara_list.hpp"
 #include "support/driver.hpp"

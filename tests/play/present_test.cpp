@@ -1,3 +1,4 @@
+// Giving presents to the cast.
 #include "scene/club_room/present.hpp"
 
 #include "model/character_log.hpp"

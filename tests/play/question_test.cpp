@@ -1,3 +1,4 @@
+// The questioning screen.
 #include "model/question/result.hpp"
 #include "model/tutorial.hpp"
 #include "model/wallet.hpp"

@@ -1,3 +1,4 @@
+// Rewards: daily bonuses, achievements, VIPs, the rewards overlay and the evidence list.
 #include "model/achievement.hpp"
 #include "model/character.hpp"
 #include "model/game_manager.hpp"

@@ -1,3 +1,4 @@
+// The game's announcements of itself, and what they do.
 #include "view/self_ads.hpp"
 
 #include "model/club_room/self_ads.hpp"

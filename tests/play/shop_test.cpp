@@ -1,3 +1,4 @@
+// The coin and product shops: purchases, refusals and shortages.
 #include "model/product_item_bag.hpp"
 #include "model/user.hpp"
 #include "model/wallet.hpp"

@@ -1,3 +1,4 @@
+// The side menu: volumes, notifications, its rows, the admin code and the developer rows.
 #include "scene/side_menu/side_menu.hpp"
 
 #include <nlohmann/json.hpp>

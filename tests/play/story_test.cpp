@@ -1,3 +1,4 @@
+// The story screen: reading, answering, bad ends and section ads.
 #include "model/character.hpp"
 #include "model/product_item_bag.hpp"
 #include "model/tutorial.hpp"

@@ -1,3 +1,4 @@
+// The investigation screens: puzzles, evidence, objects, bad ends and hints.
 #include "model/character_log.hpp"
 #include "model/kizuna_event.hpp"
 #include "model/product_item_bag.hpp"

@@ -1,3 +1,4 @@
+// The player's profile: name and icon.
 #include "scene/club_room/user_profile.hpp"
 
 #include "model/achievement.hpp"

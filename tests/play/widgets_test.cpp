@@ -1,3 +1,4 @@
+// The game's widgets played on a screen: lists, dropdowns, tabs and number selectors.
 #include "platform/native/dialogs.hpp"
 #include "platform/widget/switch.hpp"
 #include "platform/widget/text_field.hpp"

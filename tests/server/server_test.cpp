@@ -1,3 +1,4 @@
+// The local game server's guards: tokens, the handover, bad requests, pages and served files.
 #include "core/digest.hpp"
 #include "server/local_server.hpp"
 #include "support/online_fixture.hpp"

@@ -1,3 +1,4 @@
+// Choosing among the preloaded ads of a placement.
 #include <nlohmann/json.hpp>
 
 #include "support/fixture.hpp"

@@ -1,3 +1,4 @@
+// Music and sound effects: cross-fades, volumes and missing files.
 #include "util/audio_manager.hpp"
 
 #include <thread>

@@ -1,3 +1,4 @@
+// The database: documents, locks, transactions and damaged files.
 #include "support/model_fixture.hpp"
 
 namespace zq {

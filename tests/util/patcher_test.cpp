@@ -1,3 +1,4 @@
+// Installing, cleaning and refusing patches.
 #include <zip.h>
 
 #include "core/digest.hpp"

@@ -1,3 +1,4 @@
+// Local push notifications.
 #include "util/push_notification.hpp"
 
 #include "support/online_fixture.hpp"

@@ -1,3 +1,4 @@
+// Sharing, the support form and the warning alerts.
 #include "util/share.hpp"
 
 #include "config/settings.hpp"

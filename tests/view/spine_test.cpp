@@ -1,3 +1,4 @@
+// Skeletons as the game shows them: pace, events, missing pages, costumes and caches.
 #include "platform/display/draw_list.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/text/fonts.hpp"

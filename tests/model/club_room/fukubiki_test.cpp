@@ -1,3 +1,4 @@
+// The lottery: its odds, its costs and a draw that outlives the run.
 #include "model/club_room/fukubiki.hpp"
 
 #include "core/digest.hpp"

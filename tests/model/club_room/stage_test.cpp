@@ -1,3 +1,4 @@
+// Who stands in the club room and who talks.
 #include "model/character_log.hpp"
 #include "model/club_room/bg.hpp"
 #include "model/club_room/club_room_actor.hpp"
