@@ -31,13 +31,12 @@ TextField::TextField(Stage& stage, const Options& options)
       frame_(add<Rect>(
           {.width = options.width, .height = options.height, .cornerRadius = 6, .strokeWidth = 3})),
       placeholder_(
-          add<Text>(options.placeholder,
-                    Text::Options{.x = options.isCentered ? 0 : PADDING - options.width / 2,
-                                  .fontSize = fontSize_,
-                                  .maxWidth = options.width - 2 * PADDING,
-                                  .color = 0.6,
-                                  .font = Font::regular,
-                                  .anchorX = options.isCentered ? 0.5 : 0})),
+          add<Text>(options.placeholder, Text::Options{.x = PADDING - options.width / 2,
+                                                       .fontSize = fontSize_,
+                                                       .maxWidth = options.width - 2 * PADDING,
+                                                       .color = 0.6,
+                                                       .font = Font::regular,
+                                                       .anchorX = 0})),
       line_(add<Group>().add<Group>()),
       label_(line_.add<Text>(
           "",
@@ -204,7 +203,7 @@ void TextField::refresh() {
   const double half = options_.width / 2 - PADDING;
   const double length = offsetOf(shown.size());
   if (length <= 2 * half) {
-    line_.x = options_.isCentered ? -length / 2 : -half;
+    line_.x = -half;
   } else {
     line_.x = std::clamp(line_.x, -half - caret_.x, half - caret_.x);
     line_.x = std::clamp(line_.x, half - length, -half);

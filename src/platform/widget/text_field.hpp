@@ -27,7 +27,6 @@ public:
     Accepts accepts = Accepts::any;
     /// Shows dots in place of the characters.
     bool isSecure = false;
-    bool isCentered = false;
     /// In characters.
     size_t maxLength = 256;
   };
