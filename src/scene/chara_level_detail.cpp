@@ -58,7 +58,6 @@ private:
       }
     };
   }
-  void showWaitMessage() { ui.modal.show(visit, {.message = tr("しばらくお待ち下さい...")}); }
   Callback<> tell(const char* key) {
     return [this, key] { ui.modal.showNotice(visit, tr(key)); };
   }
@@ -182,7 +181,7 @@ void CharaLevelDetailScene::showRanking() {
     onFailure();
     return;
   }
-  showWaitMessage();
+  ui.modal.showWaitMessage(visit);
   events_.getRanking(visit, params.eventId, {show, onFailure});
 }
 
@@ -205,7 +204,7 @@ void CharaLevelDetailScene::showAchievements(const Ranking::Rank& rank) {
     ui.modal.hide();
     achievements_.show(list, name);
   };
-  showWaitMessage();
+  ui.modal.showWaitMessage(visit);
   player.achievements().load(visit, {.targetUserId = rank.userId,
                                      .noRetry = true,
                                      .onSuccess = show,

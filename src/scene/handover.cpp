@@ -47,7 +47,7 @@ private:
       hideFields();
       ui.modal.showNotice(visit, tr(errorCode), giveFieldsBack);
     };
-    ui.modal.show(visit, {.message = tr("しばらくお待ち下さい...")});
+    ui.modal.showWaitMessage(visit);
     user_.handover(visit, id, code, {onSuccess, onFailure});
   }
 

@@ -79,7 +79,7 @@ private:
   }
 
   void sync(PresentCampaign& campaign) {
-    ui.modal.show(visit, {.message = tr("しばらくお待ち下さい...")});
+    ui.modal.showWaitMessage(visit);
     visit.after(500ms, [this, &campaign] {
       user_.syncCampaignStatus(
           visit, campaign, [this] { ui.modal.showNotice(visit, tr("達成状況を同期しました")); });

@@ -65,7 +65,7 @@ private:
   }
 
   void purchase(const VantorProduct& product) {
-    ui.modal.show(visit, {.message = tr("しばらくお待ち下さい...")});
+    ui.modal.showWaitMessage(visit);
     user_.purchaseVantorProduct(product);
   }
 

@@ -66,6 +66,10 @@ void Modal::showNotice(Scope& owner, std::string message, Callback<> onClosed) {
                .buttonListener = onClosed});
 }
 
+void Modal::showWaitMessage(Scope& owner, Callback<> onShown) {
+  show(owner, {.message = layer_.tr("しばらくお待ち下さい..."), .onShown = onShown});
+}
+
 void Modal::open(Builder build, Callback<> onHidden) {
   if (!deferUntilFree([=, this] { open(build, onHidden); })) {
     present(build(layer_), {}, onHidden, [](const KeyEvent&) { return true; });

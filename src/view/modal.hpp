@@ -42,6 +42,8 @@ public:
   Popup* show(Scope& owner, ModalOptions options);
   /// A message with the one button "閉じる".
   void showNotice(Scope& owner, std::string message, Callback<> onClosed = {});
+  /// "しばらくお待ち下さい...", which only `hide` closes.
+  void showWaitMessage(Scope& owner, Callback<> onShown = {});
   /// Opens a dialog of another make. It consumes every key.
   void open(Builder build, Callback<> onHidden = {});
 

@@ -139,7 +139,7 @@ private:
 
   void loadBoxes(const Callback<const FukubikiBoxes::List&>& onLoad) {
     isWaiting_ = true;
-    ui.modal.show(visit, {.message = tr("しばらくお待ち下さい...")});
+    ui.modal.showWaitMessage(visit);
     const FukubikiBoxes::UsableQuery query{
         .charaIds = player.gameManager().getUnlockCharas(),
         .onSuccess =

@@ -216,7 +216,7 @@ void DeveloperRows::showOwnedCards() {
     ui_.modal.showNotice(
         scope_, ui_.tr(isUnlinked ? "ばんとるゲームと連携方法" : "所持カードの取得に失敗しました"));
   };
-  ui_.modal.show(scope_, {.message = ui_.tr("しばらくお待ち下さい...")});
+  ui_.modal.showWaitMessage(scope_);
   scope_.after(500ms, [=, this] {
     game_.player.user().syncVKRCards(scope_, {onSuccess, onFailure});
   });

@@ -136,7 +136,7 @@ void SideMenu::editNotifications() {
       popup.removeSelf();
     });
   };
-  ui_.modal.show(scope_, {.message = ui_.tr("しばらくお待ち下さい...")});
+  ui_.modal.showWaitMessage(scope_);
   game_.player.user().syncNotificationSetting(
       scope_,
       {edit, [this] { ui_.modal.showNotice(scope_, ui_.tr("通知設定の取得に失敗しました")); }});

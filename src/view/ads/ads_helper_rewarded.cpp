@@ -158,7 +158,7 @@ void AdsHelper::showWaitModal() {
            .onTap = [this] { ui_.system.openUrl(ui_.settings.videoHelpUrl); }});
     }
   };
-  ui_.modal.show(scope_, {.message = ui_.tr("しばらくお待ち下さい..."), .onShown = addHelpButton});
+  ui_.modal.showWaitMessage(scope_, addHelpButton);
 }
 
 void AdsHelper::hideModalThen(Callback<> next) {
