@@ -5,6 +5,7 @@
 #include "scene/account_notices.hpp"
 #include "scene/container_scene.hpp"
 #include "util/contact.hpp"
+#include "util/translator.hpp"
 #include "view/handover.hpp"
 #include "view/modal.hpp"
 #include "view/modal_variants.hpp"
@@ -32,7 +33,9 @@ private:
       view_.refreshTopPage();
     };
     const auto onFailure = [this, giveFieldBack](const std::string& errorCode) {
-      ui.modal.showNotice(visit, tr(errorCode.empty() ? Network::ERR : errorCode), giveFieldBack);
+      ui.modal.showNotice(
+          visit, ui.translator.getTextOr(errorCode.empty() ? Network::ERR : errorCode, "error"),
+          giveFieldBack);
     };
     user_.createHandoverCode(visit, id, {onSuccess, onFailure});
   }
@@ -45,7 +48,8 @@ private:
     };
     const auto onFailure = [=, this](const std::string& errorCode) {
       hideFields();
-      ui.modal.showNotice(visit, tr(errorCode), giveFieldsBack);
+      ui.modal.showNotice(visit, ui.translator.getTextOr(errorCode, "failed-handover"),
+                          giveFieldsBack);
     };
     ui.modal.showWaitMessage(visit);
     user_.handover(visit, id, code, {onSuccess, onFailure});

@@ -25,6 +25,11 @@ std::string Translator::getText(std::string_view key) const {
   return std::string(key);
 }
 
+std::string Translator::getTextOr(std::string_view key, std::string_view fallback) const {
+  const auto found = wordings_.find(key);
+  return found != wordings_.end() && found->second ? *found->second : getText(fallback);
+}
+
 std::vector<std::string> Translator::getTexts(const std::vector<std::string>& keys) const {
   std::vector<std::string> texts;
   for (const std::string& key : keys) {

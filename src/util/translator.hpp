@@ -20,6 +20,9 @@ public:
   Translator(const JsonReader& dictionary, std::string language);
 
   std::string getText(std::string_view key) const;
+  /// The wording of a key that came from outside, such as a server's error code, or else that of
+  /// the fallback: only the fallback's absence is a fault of the dictionary.
+  std::string getTextOr(std::string_view key, std::string_view fallback) const;
   std::vector<std::string> getTexts(const std::vector<std::string>& keys) const;
 
   /// The wording with its slots filled: `translator("%s枚", count)`.

@@ -42,6 +42,12 @@ TEST_F(UserProfilePlay, ANameAndAnIconAreSavedOnTheServerAfterAFailedTry) {
   tap(text("保存する"));
   waitFor(text("プロフィールの編集に失敗しました"));
   tap(text("閉じる"));
+  // A code that the game does not know is told as a failure all the same.
+  server.heal();
+  server.refuse("/profile", "what-is-this");
+  tap(text("保存する"));
+  waitFor(text("プロフィールの編集に失敗しました"));
+  tap(text("閉じる"));
   server.heal();
   tap(text("保存する"));
   tap(text("閉じる"));

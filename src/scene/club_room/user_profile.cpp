@@ -3,6 +3,7 @@
 #include "model/character.hpp"
 #include "model/user.hpp"
 #include "scene/container_scene.hpp"
+#include "util/translator.hpp"
 #include "view/achievement_list.hpp"
 #include "view/club_room/edit_profile.hpp"
 #include "view/club_room/user_profile.hpp"
@@ -64,8 +65,10 @@ private:
       });
     };
     const auto onFailure = [this](const std::string& errorCode) {
-      const bool isTransport = errorCode == "editProfile-error" || errorCode.empty();
-      ui.modal.showNotice(visit, tr(isTransport ? "プロフィールの編集に失敗しました" : errorCode));
+      const char* failed = "プロフィールの編集に失敗しました";
+      ui.modal.showNotice(visit, errorCode == "editProfile-error"
+                                     ? tr(failed)
+                                     : ui.translator.getTextOr(errorCode, failed));
     };
     ui.modal.show(visit, {.message = tr("保存中")});
     user_.editProfile(visit, userName, charaId, {onSuccess, onFailure});
