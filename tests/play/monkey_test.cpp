@@ -194,8 +194,7 @@ private:
     if (all.empty()) {
       return std::nullopt;
     }
-    DisplayObject* picked = dice().pick(all);
-    const Vec2 at = picked->contentBounds().center() - CONTENT_CENTER;
+    const auto& [picked, at] = dice().pick(all);
     note(fmt::format("tap {} \"{}\" at {:.0f},{:.0f}", typeid(*picked).name(), picked->name, at.x,
                      at.y));
     return at;

@@ -71,8 +71,14 @@ public:
   bool sees(const Finder& finder) { return !findAll(finder).empty(); }
   bool canTap(const Finder& finder) { return findTappable(finder) != nullptr; }
   std::vector<DisplayObject*> findAll(const Finder& finder);
-  /// Every object that a tap on its centre would reach now, in drawing order.
-  std::vector<DisplayObject*> tappables();
+  struct Tappable {
+    DisplayObject* object;
+    /// Where to tap it, from the centre of the canvas.
+    Vec2 at;
+  };
+  /// Every object that a tap would reach now, in drawing order: at its centre, or where a large
+  /// one is not covered.
+  std::vector<Tappable> tappables();
   /// Every text on screen, for messages.
   std::string screenTexts();
 

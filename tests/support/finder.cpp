@@ -43,19 +43,13 @@ void scrollIntoView(const DisplayObject& object) {
   }
 }
 
-/// Whether a tap on the object's centre gets to it, and the button that it is part of would answer.
-bool isReachable(DisplayObject& object) {
-  for (DisplayObject* holder = &object; holder; holder = holder->parent()) {
-    if (const auto* button = dynamic_cast<Button*>(holder); button && button->isInvalidTime()) {
-      return false;
-    }
-  }
-  const Vec2 center = object.contentBounds().center();
+/// Whether a tap at the point gets to the object.
+bool reaches(DisplayObject& object, Vec2 point) {
   std::vector<DisplayObject*> hits;
-  object.stage().root().collectHits(center, hits);
+  object.stage().root().collectHits(point, hits);
   for (const DisplayObject* hit : hits) {
     if (isWithin(hit, &object)) {
-      return object.stage().visibleArea().contains(center);
+      return object.stage().visibleArea().contains(point);
     }
     for (; !isWithin(&object, hit); hit = hit->parent()) {
       if (hit->touchListener || hit->tapListener) {
@@ -64,6 +58,50 @@ bool isReachable(DisplayObject& object) {
     }
   }
   return false;
+}
+
+bool isInvalidNow(const DisplayObject& object) {
+  for (const DisplayObject* holder = &object; holder; holder = holder->parent()) {
+    if (const auto* button = dynamic_cast<const Button*>(holder);
+        button && button->isInvalidTime()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+/// Whether a tap on the object's centre gets to it, and the button that it is part of would answer.
+bool isReachable(DisplayObject& object) {
+  return !isInvalidNow(object) && reaches(object, object.contentBounds().center());
+}
+
+/// Where a tap gets to the object: its centre, or for one that covers much of the screen, such as
+/// a veil or a backdrop, any of a grid of points on it, since what lies over its centre may leave
+/// the rest of it free.
+std::optional<Vec2> reachablePoint(DisplayObject& object) {
+  if (isInvalidNow(object)) {
+    return std::nullopt;
+  }
+  const Box bounds = object.contentBounds();
+  if (reaches(object, bounds.center())) {
+    return bounds.center();
+  }
+  const Box area = bounds.intersected(object.stage().visibleArea());
+  const Box screen = object.stage().visibleArea();
+  if (area.width * area.height < screen.width * screen.height / 4) {
+    return std::nullopt;
+  }
+  constexpr int STEPS = 6;
+  for (int row = 0; row < STEPS; ++row) {
+    for (int column = 0; column < STEPS; ++column) {
+      const Vec2 point{area.x + area.width * (column + 0.5) / STEPS,
+                       area.y + area.height * (row + 0.5) / STEPS};
+      if (reaches(object, point)) {
+        return point;
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -112,11 +150,13 @@ DisplayObject* Driver::findTappable(const Finder& finder) {
   return isReachable(*found.front()) ? found.front() : nullptr;
 }
 
-std::vector<DisplayObject*> Driver::tappables() {
-  std::vector<DisplayObject*> found;
+std::vector<Driver::Tappable> Driver::tappables() {
+  std::vector<Tappable> found;
   visitShown(device().stage.root(), [&](DisplayObject& object) {
-    if ((object.tapListener || object.touchListener) && isReachable(object)) {
-      found.push_back(&object);
+    if (object.tapListener || object.touchListener) {
+      if (const auto at = reachablePoint(object)) {
+        found.push_back({&object, *at - CONTENT_CENTER});
+      }
     }
   });
   return found;
