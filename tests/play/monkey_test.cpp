@@ -57,10 +57,11 @@ const std::vector<std::string> CODES{"server-error", "invalid-token", "maintenan
                                      "bad-request",  "not-found",     "what-is-this"};
 
 /// Moves that lead back, or on: tried before any other. A trial's evidence prompt is left only
-/// by presenting something.
-const std::vector<Finder> EXITS{
-    frame("btn_back"),  frame("btn_close"), text("閉じる"),     text("戻る"), text("もどる"),
-    text("キャンセル"), text("OK"),         text("ギブアップ"), text("はい"), text("突きつける")};
+/// by presenting something, and a lottery's prizes by going on.
+const std::vector<Finder> EXITS{frame("btn_back"),  frame("btn_close"), text("閉じる"),
+                                text("戻る"),       text("もどる"),     text("キャンセル"),
+                                text("OK"),         text("ギブアップ"), text("はい"),
+                                text("突きつける"), text("次へ")};
 
 /// What the developer menus' "エラーを起こす" raises on purpose.
 const std::vector<std::string> DELIBERATE_ERRORS{"テスト用エラーです", "テスト用のエラーです"};
