@@ -128,7 +128,13 @@ void QuestionScene::listenToActor() {
       gameOver();
     }
   });
-  actor_->levelIncremented.connect(visit, std::bind_front(&LevelUpPopup::show, &levelUp_));
+  actor_->levelIncremented.connect(visit, [this](QuestionActor::LevelUpBy by, Callback<> goOn) {
+    // The hand was laid out before the rise, when other cards could still be drawn.
+    levelUp_.show(by, [this, goOn] {
+      hand_.setCards(*actor_);
+      goOn();
+    });
+  });
   actor_->criticalCardOpened.connect(visit, [this] {
     hand_.setCards(*actor_);
     balloon_.hideUnlessOnFirstPage(actor_->cardsInHand());

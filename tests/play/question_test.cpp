@@ -155,6 +155,21 @@ TEST_F(QuestionPlay, AsksAndDrawsCostTurnsAndAreKeptOverARestart) {
   waitFor(text("これ以上カードを引けません"));
 }
 
+TEST_F(QuestionPlay, ARiseAboveTheDeepestCardsLeavesNoCallToDraw) {
+  start();
+  prepare(10, 1);
+  open();
+  pickCard(1);
+  tap(text("カードを使う"));
+  waitFor(text("核心を突いた"));
+  tap(text("OK"));
+  settle();
+  screenshot("question_deepest");
+  EXPECT_EQ(saved().level, 2);
+  EXPECT_TRUE(saved().cardsInHand.empty());
+  EXPECT_FALSE(sees(text("カードを引く")));
+}
+
 TEST_F(QuestionPlay, TheFifthActionOffersAFreeAskOrTheCriticalCards) {
   start();
   prepare(20, 10);
@@ -199,6 +214,8 @@ TEST_F(QuestionPlay, AVideoPaysForTheLuckyAskAndALongSilenceBringsThePrompt) {
 
   EXPECT_FALSE(sees(frame("balloon_answer_encourage")));
   waitFor(frame("balloon_answer_encourage"), 180s);
+  wait(400ms);
+  screenshot("question_prompt");
 }
 
 TEST_F(QuestionPlay, AWrongAnswerLeavesTheLastTurnWhereOnlyAVideoDrawsAndThenLoses) {
