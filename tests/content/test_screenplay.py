@@ -45,6 +45,11 @@ class Compiler(unittest.TestCase):
                            "@tap living.ホロ\n:1\n@tap secret.ノア | +asleep\n:2")["objects"]
         self.assertEqual([found["objectId"] for found in objects], ["living_horo_festive_1", "secret_noa_asleep"])
 
+    def test_the_accused_of_a_costumed_trial_stays_in_her_own_clothes(self):
+        lines = compiled("@trial p | t | host=ネムリ | skin=ハロウィン\nアカリ:1\nネムリ:2")["lines"]
+        dressed = [{page[f"{slot}CharaId"] for slot in SLOTS if f"{slot}Skin" in page} for page in lines[0]["pages"]]
+        self.assertEqual(dressed, [{"アカリ"}, {"アカリ"}])
+
     def test_faults_are_reported_with_their_place(self):
         for fault in "\nだれか:text", "\nアカリ 爆笑:text", "\n!boom\n:text", "\n:text\n!se door", "\n:" + "あ" * 97, " | items=none\n:text":
             with self.subTest(fault), self.assertRaisesRegex(ScriptError, "draft.txt:2"):

@@ -93,8 +93,9 @@ def _parse(rows, cast, columns):
     return scenes
 
 
-def _stage(scene, skin):
-    """Fills the slots: a speaker takes a free one, or that of whoever has been silent longest."""
+def _stage(scene, skin, undressed):
+    """Fills the slots: a speaker takes a free one, or that of whoever has been silent longest. All but the
+    undressed wear the skin."""
     speakers = {who for _, who, _ in scene if who}
     free = ["center"] if len(speakers) == 1 else ["left", "right", "center"]
     standing = {}
@@ -111,13 +112,13 @@ def _stage(scene, skin):
                 page[f"isTalker{slot.title()}"] = True
         for who, (slot, held_pose) in standing.items():
             page |= {f"{slot}CharaId": who, f"{slot}Animation": held_pose}
-            if skin:
+            if skin and who not in undressed:
                 page[f"{slot}Skin"] = skin
         yield page
 
 
-def staged_pages(rows, cast, skin=None, columns=STORY_COLUMNS):
-    return [page for scene in _parse(rows, cast, columns) for page in _stage(scene, skin)]
+def staged_pages(rows, cast, skin=None, columns=STORY_COLUMNS, undressed=()):
+    return [page for scene in _parse(rows, cast, columns) for page in _stage(scene, skin, undressed)]
 
 
 def club_room_pages(rows, cast):

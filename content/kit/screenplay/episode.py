@@ -51,7 +51,9 @@ class Episode(Interpreter):
 
     def line(self, block, is_detour=False):
         """Every line starts on an empty screen, so it restates the background and music that it inherits."""
-        pages = staged_pages(block.rows, self.cast, self.skin)
+        # The accused of a trial stays in her own clothes, as in a questioning.
+        accused = [self.trial["charaId"]] if self.trial else []
+        pages = staged_pages(block.rows, self.cast, self.skin, undressed=accused)
         pages[0] = self.setting | pages[0]
         if not is_detour:
             self.setting = self.setting | {key: page[key] for page in pages for key in ("bg", "bgm") if key in page}
@@ -114,7 +116,6 @@ class Episode(Interpreter):
     def on_section(self, block):
         if self.trial:
             self.asker = {"lineId": self.line(block), "targetCharaId": self.trial["charaId"]}
-            self.asker |= record(targetCharaSkin=self.skin)
             self.trial["sections"].append(self.asker)
         else:
             self.asker = {"lineId": self.line(block)}
@@ -263,7 +264,9 @@ class Episode(Interpreter):
         self.on_section(block)
 
     def on_facing(self, block):
-        self.asker["targetCharaId"] = self.cast[block.fields[0]]["charaId"]
+        faced = self.asker["targetCharaId"] = self.cast[block.fields[0]]["charaId"]
+        if self.skin and faced != self.trial["charaId"]:
+            self.asker["targetCharaSkin"] = self.skin
 
     def on_defeat(self, block):
         self.trial["badEndLineId"] = self.line(block, is_detour=True)
