@@ -12,6 +12,45 @@ constexpr const char* DEFAULT_CHARA_ICON = "0_akari_1";
 constexpr double FIRST_LINE_Y = 70;
 constexpr double LINE_HEIGHT = 50;
 
+/// One line a reward, the goods of a web form last, on a rainbow when the level is featured.
+void drawRewards(Row& row, const BondCatalogues& catalogues, const Level& level) {
+  std::vector<RewardLine> lines = catalogues.describe(level);
+  for (RewardLine& line : lines) {
+    line.name = fmt::format("{}「{}」", line.isCostume ? "衣装" : "", line.name);
+  }
+  if (level.formUrl) {
+    lines.push_back({level.rewardTitle, "icon_treasurebox"});
+  }
+  if (level.count() == 0 && !level.formUrl) {
+    row.addText("報酬はありません",
+                {.x = 85, .y = FIRST_LINE_Y, .fontSize = 22, .color = 0.6, .anchorX = 0});
+  }
+  for (double y = FIRST_LINE_Y; const RewardLine& line : lines) {
+    if (level.featuredReward) {
+      row.addFrame(atlas::COMMON, "bg_rainbow",
+                   {.x = 75, .y = y, .width = std::min(520.0, row.size.width - 95), .anchorX = 0});
+    }
+    line.addIcon(row, {105, y}, 40);
+    row.addText(line.name, {.x = 135,
+                            .y = y,
+                            .fontSize = 22,
+                            .maxWidth = row.size.width - 165,
+                            .color = colors::yellow,
+                            .anchorX = 0});
+    y += LINE_HEIGHT;
+  }
+}
+
+void addDetailButton(Row& row, const std::string& url) {
+  row.addButton("3x3_btn_cancel.png", {.x = row.size.width - 70,
+                                       .y = 30,
+                                       .width = 100,
+                                       .height = 45,
+                                       .label = "詳細",
+                                       .fontSize = 20,
+                                       .onTap = [&ui = row.ui, url] { ui.system.openUrl(url); }});
+}
+
 }  // namespace
 
 void RewardLine::addIcon(View& parent, Vec2 position, double side) const {
@@ -70,46 +109,12 @@ void drawLevelRow(Row& row, const BondCatalogues& catalogues, const Level& level
   addTickBox(row, {45, 32}, isReached);
   row.addText(fmt::format("必要キズナpt {}", level.pointCondition),
               {.x = 85, .y = 28, .fontSize = 22, .anchorX = 0});
-
-  std::vector<RewardLine> lines = catalogues.describe(level);
-  for (RewardLine& line : lines) {
-    line.name = fmt::format("{}「{}」", line.isCostume ? "衣装" : "", line.name);
-  }
-  if (level.formUrl) {
-    lines.push_back({level.rewardTitle, "icon_treasurebox"});
-  }
-  if (level.count() == 0 && !level.formUrl) {
-    row.addText("報酬はありません",
-                {.x = 85, .y = FIRST_LINE_Y, .fontSize = 22, .color = 0.6, .anchorX = 0});
-  }
-  for (double y = FIRST_LINE_Y; const RewardLine& line : lines) {
-    if (level.featuredReward) {
-      row.addFrame(atlas::COMMON, "bg_rainbow",
-                   {.x = 75, .y = y, .width = std::min(520.0, row.size.width - 95), .anchorX = 0});
-    }
-    line.addIcon(row, {105, y}, 40);
-    row.addText(line.name, {.x = 135,
-                            .y = y,
-                            .fontSize = 22,
-                            .maxWidth = row.size.width - 165,
-                            .color = colors::yellow,
-                            .anchorX = 0});
-    y += LINE_HEIGHT;
-  }
-
+  drawRewards(row, catalogues, level);
   if (level.formUrl && isReached) {
     addClaimButton(row, *level.formUrl);
   }
   if (level.descriptionUrl) {
-    row.addButton("3x3_btn_cancel.png", {.x = row.size.width - 70,
-                                         .y = 30,
-                                         .width = 100,
-                                         .height = 45,
-                                         .label = "詳細",
-                                         .fontSize = 20,
-                                         .onTap = [&ui = row.ui, url = *level.descriptionUrl] {
-                                           ui.system.openUrl(url);
-                                         }});
+    addDetailButton(row, *level.descriptionUrl);
   }
   row.addFrame(atlas::COMMON, "line_thick",
                {.x = row.centerX, .y = row.size.height - 3, .width = row.size.width - 40});
