@@ -82,20 +82,18 @@ void EndCredit::showEndCardCollect(Callback<const std::string&> onShare, Callbac
   card.fg.addRepeatImage("image/ui/repeat_tile/line_wave.png",
                          {.y = -120, .width = cheer.width() + 20});
   card.fg.addText(tr("今の気持ちを誰かとシェアしませんか？"), {.y = -30, .fontSize = 32});
-  card.fg.addButton("3x3_btn_plain_blue.png", {.x = -180,
-                                               .y = 100,
-                                               .width = 300,
-                                               .height = 90,
-                                               .label = "Twitter",
-                                               .fontSize = 30,
-                                               .onTap = [onShare] { onShare("twitter"); }});
-  card.fg.addButton("3x3_btn_plain_green.png", {.x = 180,
-                                                .y = 100,
-                                                .width = 300,
-                                                .height = 90,
-                                                .label = "LINE",
-                                                .fontSize = 30,
-                                                .onTap = [onShare] { onShare("line"); }});
+  const auto addShareButton = [&](const char* sheet, double x, const char* label,
+                                  std::string network) {
+    card.fg.addButton(sheet, {.x = x,
+                              .y = 100,
+                              .width = 300,
+                              .height = 90,
+                              .label = label,
+                              .fontSize = 30,
+                              .onTap = [onShare, network] { onShare(network); }});
+  };
+  addShareButton("3x3_btn_plain_blue.png", -180, "Twitter", "twitter");
+  addShareButton("3x3_btn_plain_green.png", 180, "LINE", "line");
 
   for (const auto& [skeleton, animation] : {std::pair{"effect_confetti", "endroll_loop"},
                                             {"effect_kirapachi", "special_get_loop"},
