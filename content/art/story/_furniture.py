@@ -4,6 +4,7 @@ import random
 
 from kit import night
 from kit.art import *
+from kit.figure import draw_figure
 
 WOOD, DARK_WOOD, BRASS, LINEN, FLAME = "#7a4658", "#3d2440", "#e0a94e", "#e8e6ff", "#ffb45c"
 FLOOR_Y = 450
@@ -171,3 +172,19 @@ def firs(c, places, colour):
 
 def vignette(c):
     c.draw(ellipse(780, 340, 1150, 640), radial(CLEAR, (0.55, CLEAR), fade(INK, 0.8)))
+
+
+# Where the hidden room's sleeper lies, in the investigation and in the dialogue.
+SECRET_SLEEPER = 740, 396
+
+
+def sleeper(c, who):
+    """Somebody asleep under a blanket, on a canvas 170 by 104, with the head to the left."""
+    solid(c, rect(12, 62, 84, 36, 16), WHITE, 1)
+    with c.clip(rect(0, 0, 100, 104)):
+        draw_figure(c, who, 152, 56, 126, chibi=True, rotate=-90, eyes="shut", brows="calm")
+    if who == "コハル":
+        solid(c, rect(78, 44, 14, 24, 5), WHITE, 0.7)
+    solid(c, "M96 98 V30 Q150 26 164 60 Q170 98 156 98Z", "#9fc0f0", 1)
+    solid(c, rect(92, 12, 15, 88, 7), LINEN, 1)
+    c.draw(union(star(124, 56, 6), star(146, 78, 6)), CREAM).text("z Z", 136, 14, 20, ICE, slant=0.2, outline=(NAVY, 2))

@@ -217,6 +217,14 @@ def secret(c):
     c.emoji("🕯", 1320, 394, 74).emoji("🎠", 330, 460, 130, shadow=5)
 
 
+def secret_noa(c):
+    """The hidden room while Noa sleeps in it, as its investigation shows her."""
+    secret(c)
+    x, y = SECRET_SLEEPER
+    with c.at(x - 170, y - 104, 2):
+        sleeper(c, "ノア")
+
+
 def dream(c):
     c.fill(vertical(INK, "#3a1a6e", "#b0489f"))
     night.stars(c, 300, 4)
@@ -250,7 +258,8 @@ def club_room(c):
 
 
 PLACES = {paint.__name__: paint for paint in (
-    main_living, halloween, kitchen, library, bedroom, greenhouse, dome, station, station_dawn, exterior, dawn, secret, dream, club_room)}
+    main_living, halloween, kitchen, library, bedroom, greenhouse, dome, station, station_dawn, exterior, dawn, secret, secret_noa,
+    dream, club_room)}
 
 
 @functools.cache

@@ -18,7 +18,7 @@ LAYOUT = {
     "dome": dict(chart=(330, 250, 200), logbook=(330, 424, 100), violin=(1020, 510, 170), gramophone=(1270, 390, 210),
                  asleep=(650, 496)),
     "station": dict(gondola=(1060, 300, 280), board=(490, 420, 220), snowman=(780, 460, 180)),
-    "secret": dict(portrait=(330, 240, 160), diary=(1200, 384, 104), asleep=(740, 396)),
+    "secret": dict(portrait=(330, 240, 160), diary=(1200, 384, 104), asleep=SECRET_SLEEPER),
 }
 STANDING_Y = 366
 
@@ -29,15 +29,7 @@ def framed_portrait(c):
 
 
 def add_sleeper(atlas, name, who, place):
-    c = atlas.frame(name, 170, 104, at=place)
-    solid(c, rect(12, 62, 84, 36, 16), WHITE, 1)
-    with c.clip(rect(0, 0, 100, 104)):
-        draw_figure(c, who, 152, 56, 126, chibi=True, rotate=-90, eyes="shut", brows="calm")
-    if who == "コハル":
-        solid(c, rect(78, 44, 14, 24, 5), WHITE, 0.7)
-    solid(c, "M96 98 V30 Q150 26 164 60 Q170 98 156 98Z", "#9fc0f0", 1)
-    solid(c, rect(92, 12, 15, 88, 7), LINEN, 1)
-    c.draw(union(star(124, 56, 6), star(146, 78, 6)), CREAM).text("z Z", 136, 14, 20, ICE, slant=0.2, outline=(NAVY, 2))
+    sleeper(atlas.frame(name, 170, 104, at=place), who)
 
 
 def add_prop(atlas, name, draw, x, y, size, width=1):
