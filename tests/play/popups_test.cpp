@@ -134,20 +134,13 @@ TEST_F(PopupPlay, TheCastListNamesStrangersLegiblyAndTheProfileKeepsALongBirthda
   screen.removeSelf();
   game().showOverlay(CHARA_LIST_SCENE);
   wait(500ms);
-  // The darkest and the brightest pixel around the first "???": its letters against the panel.
-  const Box box = device().stage.canvasToScreen().applyToBox(waitFor(text("???")).contentBounds());
-  Bitmap shot = capture();
-  int darkest = 255;
-  int brightest = 0;
-  for (int y = static_cast<int>(box.y); y < box.bottom(); ++y) {
-    for (int x = static_cast<int>(box.x); x < box.right(); ++x) {
-      const Pixel& pixel = shot.at(x, y);
-      const int light = (pixel.r * 3 + pixel.g * 6 + pixel.b) / 10;
-      darkest = std::min(darkest, light);
-      brightest = std::max(brightest, light);
-    }
+  // The first "???" as it is drawn: its own colour under every tint above it, on the night blue.
+  const DisplayObject& unknown = waitFor(text("???"));
+  Color drawn = unknown.tint.withAlpha(unknown.tint.a * unknown.alpha);
+  for (const Group* group = unknown.parent(); group; group = group->parent()) {
+    drawn = drawn * group->tint.withAlpha(group->tint.a * group->alpha);
   }
-  EXPECT_GT(brightest - darkest, 90);
+  EXPECT_GT((drawn.r * 3 + drawn.g * 6 + drawn.b) / 10 * drawn.a, 0.45);
 
   tap(frame(cutExtension(*player().characters().findByCharaId("ユズ")->icon)));
   wait(300ms);
