@@ -58,7 +58,13 @@ void JobTimer::begin(Time serverTime) {
     action_ = {job, fromUnixTime(saved["startTimestamp"].longInteger(0)),
                fromUnixTime(saved["endTimestamp"].longInteger(0)), saved["isFinished"].flag()};
   }
-  scope_.every(1s, [this] { tick(); });
+  ticking_ = scope_.every(1s, [this] { tick(); });
+  player_.db.appExiting.connect(scope_, [this] {
+    ticking_.cancel();
+    if (action_) {
+      save();
+    }
+  });
   services_.system.resumed.connect(scope_, [this] { syncTime(); });
 }
 

@@ -91,6 +91,7 @@ private:
   Time currentTimestamp_;
   /// By the device's clock.
   Time lastTick_;
+  Timer ticking_;
   bool isInitialized_ = false;
   bool isStarting_ = false;
   Scope scope_;

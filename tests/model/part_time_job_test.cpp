@@ -74,5 +74,23 @@ TEST_F(JobClock, ShorteningStopsAtThePresent) {
   EXPECT_EQ(phases, (std::vector{progress, finished, progress}));
 }
 
+TEST_F(JobClock, AtExitTheClockStopsAndTheRunningJobIsStoredAgain) {
+  start("middle");
+  Scope listening(scheduler);
+  int ticks = 0;
+  timer().actionStateChanged.connect(listening, [&](JobTimer::Phase, const Job&) { ++ticks; });
+  player().db.update("part_time_job", nullptr);
+  player().db.appExiting.emit();
+  wait(3s);
+  EXPECT_EQ(ticks, 0);
+
+  restart();
+  timer().init();
+  settle();
+  ASSERT_TRUE(timer().action());
+  EXPECT_EQ(timer().action()->job->id, "middle");
+  EXPECT_EQ(timer().getSecondsLeft(), 2h - 3s);
+}
+
 }  // namespace
 }  // namespace zq
