@@ -59,6 +59,7 @@ TEST_F(SpareViews, TheBondListShowsEachCharacterOnce) {
     wait(300ms);
     screenshot("bond_list");
     EXPECT_EQ(findAll(text("Lv.")).size(), 3u);
+    EXPECT_EQ(findAll(frame("icon_chara1")).size(), 3u);
     EXPECT_TRUE(sees(text(fill("Lv.%d", top.levels.back().level))));
     tap(frame("btn_close"));
     waitUntilGone(text("キズナレベル"));

@@ -3,6 +3,7 @@
 #include "model/character.hpp"
 #include "model/kizuna_event.hpp"
 #include "util/audio_manager.hpp"
+#include "view/atlases.hpp"
 #include "view/progress_bar.hpp"
 
 namespace zq {
@@ -34,12 +35,13 @@ void FriendPointPopup::show(const std::vector<Bond>& bonds) {
 
 void FriendPointPopup::drawBond(View& cell, const Bond& bond) {
   cell.addPanel("3x3_story_popup.png", {.width = COLUMN_WIDTH - 20, .height = ROW_HEIGHT - 10});
+  cell.addFrame(atlas::FRIEND_POINT, "icon_chara1", {.x = -185, .scale = 0.85});
   cell.addText(fill("Lv.%d", bond.event.levelNumberAt(bond.event.point)),
-               {.x = -190, .y = -18, .fontSize = 26, .color = colors::yellow, .anchorX = 0});
+               {.x = -145, .y = -18, .fontSize = 26, .color = colors::yellow, .anchorX = 0});
   cell.addText(bond.chara.name,
-               {.x = -90, .y = -18, .fontSize = 26, .maxWidth = 280, .anchorX = 0});
+               {.x = -55, .y = -18, .fontSize = 26, .maxWidth = 250, .anchorX = 0});
   const auto status = bond.event.getPointStatus();
-  cell.add<ProgressBar>({.sheet = "image/ui/meter/meter_ties.png", .y = 22, .width = 380})
+  cell.add<ProgressBar>({.sheet = "image/ui/meter/meter_ties.png", .x = 28, .y = 22, .width = 330})
       .setProgress(status ? status->percent : 1);
 }
 
