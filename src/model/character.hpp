@@ -8,6 +8,9 @@
 
 namespace zq {
 
+/// Gives tips on the questioning screen and presents the ads that nobody else can yet.
+inline constexpr const char* GUIDE_CHARA_ID = "ホロ";
+
 struct Character {
   static constexpr char DEFAULT_ANIMATION[] = "ノーマル";
 

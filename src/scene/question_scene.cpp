@@ -16,7 +16,6 @@ namespace zq {
 namespace {
 
 constexpr const char* CULPRIT_ID = "ネムリ";
-constexpr const char* HELPER_ID = "ホロ";
 constexpr const char* INTRODUCTION_KEY = "aboutQuestionPart";
 constexpr const char* GOAL_TUTORIAL = "尋問：尋問の目的と流れ";
 constexpr const char* REWARD_TUTORIAL = "尋問：ターン数と報酬";
@@ -45,7 +44,7 @@ void QuestionScene::willShow() {
     layer->cancelAnimations();
     layer->alpha = 1;
   }
-  helper_.show(player.characters().findByCharaId(HELPER_ID));
+  helper_.show(player.characters().findByCharaId(GUIDE_CHARA_ID));
   culprit_.show(player.characters().findByCharaId(CULPRIT_ID), "尋問_拘束");
   header_.setQuestion(actor_->blankedQuestion().question);
   header_.setTurns(actor_->turnLeft());

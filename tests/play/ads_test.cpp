@@ -135,6 +135,18 @@ TEST_F(AdsPlay, AnIntroducedCharacterPresentsTheFramedAdWhoseShopButtonComesBack
   EXPECT_THAT(heard, ElementsAre("hidden"));
 }
 
+TEST_F(AdsPlay, WhileTheStoryHasIntroducedNobodyTheGuidePresentsTheFramedAd) {
+  start();
+  for (Character& character : player().characters().data) {
+    character.isIntroduced = false;
+  }
+  ads().showInterstitial(screen->scope(), "resume", {.onHidden = note("hidden")});
+  waitFor(text("ホロ"));
+  EXPECT_FALSE(sees(text("アカリ")));
+  closeFrame();
+  EXPECT_THAT(heard, ElementsAre("hidden"));
+}
+
 TEST_F(AdsPlay, AFramedAdOverADialogCanBeClosed) {
   start();
   ui().modal.showNotice(screen->scope(), "お知らせ");

@@ -1,4 +1,6 @@
 // Interstitials: full-screen ones, and smaller ads in a frame where a character introduces them.
+#include <set>
+
 #include "config/settings.hpp"
 #include "core/random.hpp"
 #include "model/character.hpp"
@@ -16,7 +18,6 @@ namespace zq {
 namespace {
 
 constexpr const char* BLOCKER = "interstitial_ad";
-constexpr const char* DEFAULT_AD_LINE = "広告用会話_ホロ_初期";
 constexpr double BGM_MIN_VOLUME = 0.01;
 constexpr Duration VOLUME_SAFETY = 40s;
 /// Android's networks do not reliably report the end of a full-screen ad.
@@ -125,14 +126,18 @@ const Line* AdsHelper::chooseAdLine() {
   if (!lines_) {
     lines_ = std::make_shared<Lines>(Lines::load(ui_.files, episodeFile("main", "lines")));
   }
+  std::set<std::string_view> introduced;
+  for (const Character* character : player_->characters().findIntroducedCharacters()) {
+    introduced.insert(character->charaId);
+  }
   std::vector<std::string> lineIds;
   for (const JsonReader& record : ui_.files.loadJson("json/ads_lines.json").items()) {
-    const Character* speaker = player_->characters().findByCharaId(record["charaId"].text());
-    if (speaker && speaker->isIntroduced) {
+    if (introduced.contains(record["charaId"].text())) {
       lineIds.push_back(record["lineId"].text());
     }
   }
-  return lines_->findByLineId(lineIds.empty() ? DEFAULT_AD_LINE : ui_.random.pick(lineIds));
+  return lines_->findByLineId(lineIds.empty() ? fmt::format("広告用会話_{}_初期", GUIDE_CHARA_ID)
+                                              : ui_.random.pick(lineIds));
 }
 
 /// On iOS an ad's sound would mix with the game's.
