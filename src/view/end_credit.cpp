@@ -1,6 +1,7 @@
 #include "view/end_credit.hpp"
 
 #include "model/chapter.hpp"
+#include "platform/display/shapes.hpp"
 #include "util/spine_helper.hpp"
 #include "view/club_room/unlock_club_room_chara.hpp"
 #include "view/web_form_popup.hpp"
@@ -13,6 +14,9 @@ constexpr double BOTTOM = CONTENT_HEIGHT / 2;
 /// How long a line of the credits takes to cross the screen.
 constexpr Duration CROSSING = 5000ms;
 constexpr Duration CARD_FADE = 400ms;
+/// The card's own ink, under the words, so that no white sparkle passing behind merges with a
+/// glyph.
+constexpr Color CARD_INK = Color::rgb(13, 1, 48).withAlpha(0.9);
 
 }  // namespace
 
@@ -77,11 +81,20 @@ void EndCredit::showEndCardCollect(Callback<const std::string&> onShare, Callbac
   };
   // The confetti falls behind the words and the buttons, which stay readable.
   View& celebration = card.fg.addGroup();
+  View& clearings = card.fg.addGroup();
   const Text& cheer =
       card.fg.addText(tr("クリアおめでとうございます！"), {.y = -170, .fontSize = 50});
   card.fg.addRepeatImage("image/ui/repeat_tile/line_wave.png",
                          {.y = -120, .width = cheer.width() + 20});
-  card.fg.addText(tr("今の気持ちを誰かとシェアしませんか？"), {.y = -30, .fontSize = 32});
+  const Text& question =
+      card.fg.addText(tr("今の気持ちを誰かとシェアしませんか？"), {.y = -30, .fontSize = 32});
+  for (const auto& [words, height] : {std::pair{&cheer, 110.0}, {&question, 56.0}}) {
+    clearings.add<Rect>({.y = words->y,
+                         .width = words->width() + 48,
+                         .height = height,
+                         .color = CARD_INK,
+                         .cornerRadius = height / 2});
+  }
   const auto addShareButton = [&](const char* sheet, double x, const char* label,
                                   std::string network) {
     card.fg.addButton(sheet, {.x = x,

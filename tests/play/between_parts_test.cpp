@@ -203,9 +203,28 @@ TEST_F(BetweenPartsPlay, TheCreditsCanBeSkipped) {
   wait(500ms);
   EXPECT_EQ(line.y, y);
   tap(frame("btn_skip"));
-  waitFor(text("クリアおめでとうございます！"), 700ms);
-  wait(2s);
-  EXPECT_TRUE(sees(text("クリアおめでとうございます！")));
+  for (const char* words :
+       {"クリアおめでとうございます！", "今の気持ちを誰かとシェアしませんか？"}) {
+    const Box box = waitFor(text(words), 700ms).contentBounds();
+    wait(1s);
+    // The confetti goes on behind the words, whose every pixel stays as it was.
+    Bitmap first = capture();
+    const double scale = first.height / CONTENT_HEIGHT;
+    const double left = first.width / 2.0 + (box.x - CONTENT_WIDTH / 2) * scale;
+    int changed = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+      wait(250ms);
+      Bitmap later = capture();
+      for (int y = int(box.y * scale); y < int((box.y + box.height) * scale); ++y) {
+        for (int x = int(left); x < int(left + box.width * scale); ++x) {
+          const Pixel a = first.at(x, y);
+          const Pixel b = later.at(x, y);
+          changed += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 64;
+        }
+      }
+    }
+    EXPECT_EQ(changed, 0) << words;
+  }
 }
 
 TEST_F(BetweenPartsPlay, AnEpisodesEndAsksAboutItsChapterThenAnnouncesWhoJoined) {
