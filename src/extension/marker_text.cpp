@@ -1,14 +1,10 @@
 #include "extension/marker_text.hpp"
 
 #include "core/text.hpp"
+#include "platform/display/stage.hpp"
+#include "platform/text/fonts.hpp"
 
 namespace zq {
-namespace {
-
-/// These stay at the end of their row, even past the margin.
-constexpr std::u32string_view HANGING = U"。、？?！!♪";
-
-}  // namespace
 
 MarkerText::MarkerText(Stage& stage, const Options& options) : Group(stage), options_(options) {
   setText(options.text);
@@ -23,30 +19,40 @@ void MarkerText::setText(std::string text, Callback<> onComplete) {
   onComplete_ = std::move(onComplete);
   shownCount_ = 0;
 
-  Vec2 pen{options_.left, options_.top};
-  const auto newRow = [&] {
-    pen = {options_.left, pen.y + options_.fontSize + options_.lineMargin};
+  // Rows break where a plain text's rows would; the marks take no room.
+  const auto advance = [this](char32_t c) {
+    return stage().fonts().advance(options_.font, c) * options_.fontSize - 1;
   };
+  double top = options_.top;
   bool isHighlighted = false;
-  for (const char32_t code : decodeUtf8(options_.text)) {
-    if (code == '\n') {
-      newRow();
-    } else if (code == '*') {
-      isHighlighted = !isHighlighted;
-    } else {
-      Text& character = add<Text>(encodeUtf8({&code, 1}),
-                                  Text::Options{.fontSize = options_.fontSize,
-                                                .color = isHighlighted ? options_.color1 : WHITE,
-                                                .font = options_.font,
-                                                .anchorX = 0});
-      if (pen.x + character.width() - options_.left > options_.width &&
-          HANGING.find(code) == HANGING.npos) {
-        newRow();
+  for (const std::string& line : split(options_.text, "\n")) {
+    std::u32string paragraph = decodeUtf8(line);
+    std::vector<bool> highlights;
+    std::u32string plain;
+    for (const char32_t code : paragraph) {
+      if (code == '*') {
+        isHighlighted = !isHighlighted;
+      } else {
+        plain.push_back(code);
+        highlights.push_back(isHighlighted);
       }
-      character.moveTo(pen);
-      character.isVisible = false;
-      pen.x += character.width() - 1;
-      characters_.push_back(&character);
+    }
+    size_t index = 0;
+    for (const std::u32string& row : wrapParagraph(plain, options_.width, advance)) {
+      double left = options_.left;
+      for (const char32_t code : row) {
+        Text& character =
+            add<Text>(encodeUtf8({&code, 1}),
+                      Text::Options{.fontSize = options_.fontSize,
+                                    .color = highlights[index++] ? options_.color1 : WHITE,
+                                    .font = options_.font,
+                                    .anchorX = 0});
+        character.moveTo({left, top});
+        character.isVisible = false;
+        left += character.width() - 1;
+        characters_.push_back(&character);
+      }
+      top += options_.fontSize + options_.lineMargin;
     }
   }
 }

@@ -1,7 +1,11 @@
 // The display layer in a window: pixels, taps, transitions, text and textures.
+#include <tuple>
+#include <vector>
+
 #include <SDL2/SDL.h>
 #include <sanitizer/lsan_interface.h>
 
+#include "core/text.hpp"
 #include "extension/marker_text.hpp"
 #include "extension/transition.hpp"
 #include "platform/display/image.hpp"
@@ -215,7 +219,32 @@ TEST_F(Display, TextWrapsWithoutSpacesAndNeverStartsARowWithAFullStop) {
             10);
 }
 
-TEST_F(Display, TheTypewriterRevealsHighlightsHangsPunctuationAndCompletesOnce) {
+TEST(Wrapping, RowsBreakWhereJapaneseAllowsAndTheLastCharacterHasCompany) {
+  // Every character one wide, so the width is the number of characters a row.
+  const auto wrapped = [](std::u32string_view text, double width) {
+    std::u32string joined;
+    for (const std::u32string& row : wrapParagraph(text, width, [](char32_t) { return 1.0; })) {
+      joined += (joined.empty() ? U"" : U"/") + row;
+    }
+    return encodeUtf8(joined);
+  };
+  const std::vector<std::tuple<std::u32string_view, double, std::string>> cases = {
+      {U"あいうえおかき。", 3, "あいう/えお/かき。"},
+      {U"行きづまったらヒントを開いてみましょう。", 18,
+       "行きづまったらヒントを開いてみま/しょう。"},
+      {U"見つけた証拠は、いつでも読み返せます。", 17, "見つけた証拠は、いつでも読み返せ/ます。"},
+      {U"あいう」えお", 3, "あい/う」/えお"},
+      {U"あい「うえ", 3, "あい/「うえ"},
+      {U"ab cdef", 4, "ab /cdef"},
+      {U"残り120枚", 4, "残り/120枚"},
+      {U"あいう", 3, "あいう"},
+  };
+  for (const auto& [text, width, rows] : cases) {
+    EXPECT_EQ(wrapped(text, width), rows) << encodeUtf8(text);
+  }
+}
+
+TEST_F(Display, TheTypewriterRevealsHighlightsBreaksAsTextDoesAndCompletesOnce) {
   auto& text = root.add<MarkerText>({.fontSize = 20, .width = 60});
   text.setText("古い文", [this] { heard += "old"; });
   text.start();
@@ -230,8 +259,9 @@ TEST_F(Display, TheTypewriterRevealsHighlightsHangsPunctuationAndCompletesOnce) 
   const auto& characters = text.children();
   EXPECT_EQ(characters[1]->tint, colors::lightBlue);
   EXPECT_EQ(characters[2]->tint, WHITE);
-  EXPECT_EQ(characters[3]->position(), (Vec2{57, 0}));
-  EXPECT_EQ(characters[4]->position(), (Vec2{0, 24}));
+  // "あいう" fills the row, and the full stop may not start the next: "あい/う。え".
+  EXPECT_EQ(characters[2]->position(), (Vec2{0, 24}));
+  EXPECT_EQ(characters[4]->position(), (Vec2{38, 24}));
 }
 
 TEST_F(Display, UnusableFilesAreDetectedAndTexturesGoWithTheirLastUser) {

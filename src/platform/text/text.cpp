@@ -14,13 +14,38 @@ namespace {
 /// From the middle of a row down to its baseline, as a multiple of the font size.
 constexpr double BASELINE = 0.38;
 constexpr std::u32string_view NEVER_FIRST =
-    U"、。，．,.！？!?）」』】)…ー～♪ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
-constexpr std::u32string_view NEVER_LAST = U"（「『【(";
+    U"、。，．,.！？!?：；・）」』】〉》〕］｝”’)"
+    U"…ー～〜♪々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+constexpr std::u32string_view NEVER_LAST = U"（「『【〈《〔［｛“‘(";
 
 bool mayBreakBetween(char32_t before, char32_t after) {
   const auto isInWord = [](char32_t c) { return c > ' ' && c < 0x7F; };
   return !(isInWord(before) && isInWord(after)) && NEVER_FIRST.find(after) == NEVER_FIRST.npos &&
          NEVER_LAST.find(before) == NEVER_LAST.npos;
+}
+
+size_t firstRowLength(std::u32string_view paragraph, double width,
+                      const std::function<double(char32_t)>& advance) {
+  double used = 0;
+  size_t lastBreak = 0;
+  for (size_t i = 0; i < paragraph.size(); ++i) {
+    if (i > 0 && mayBreakBetween(paragraph[i - 1], paragraph[i])) {
+      lastBreak = i;
+    }
+    used += advance(paragraph[i]);
+    if (i > 0 && used > width + 0.01) {
+      return lastBreak > 0 ? lastBreak : i;
+    }
+  }
+  return paragraph.size();
+}
+
+double measure(std::u32string_view row, const std::function<double(char32_t)>& advance) {
+  double width = 0;
+  for (const char32_t character : row) {
+    width += advance(character);
+  }
+  return width;
 }
 
 /// Large sizes come in steps, so that a zooming title does not fill the atlas.
@@ -31,6 +56,36 @@ int rasterSize(double pixels) {
 }
 
 }  // namespace
+
+std::vector<std::u32string> wrapParagraph(std::u32string_view paragraph, double width,
+                                          const std::function<double(char32_t)>& advance) {
+  std::vector<std::u32string> rows;
+  do {
+    rows.emplace_back(paragraph.substr(0, firstRowLength(paragraph, width, advance)));
+    paragraph.remove_prefix(rows.back().size());
+  } while (!paragraph.empty());
+  if (rows.size() < 2) {
+    return rows;
+  }
+  std::u32string& last = rows.back();
+  std::u32string& above = rows[rows.size() - 2];
+  const auto isPunctuation = [](char32_t c) { return NEVER_FIRST.find(c) != NEVER_FIRST.npos; };
+  if (std::count_if(last.begin(), last.end(), std::not_fn(isPunctuation)) > 1 || above.size() < 3) {
+    return rows;
+  }
+  // A small kana or a long-vowel mark brings the character it belongs to: しょ/う。 becomes
+  // /しょう。
+  size_t cut = above.size() - 1;
+  while (cut > 2 && !mayBreakBetween(above[cut - 1], above[cut]) && above.size() - cut < 3) {
+    --cut;
+  }
+  const std::u32string joined = above.substr(cut) + last;
+  if (mayBreakBetween(above[cut - 1], above[cut]) && measure(joined, advance) <= width + 0.01) {
+    above.resize(cut);
+    last = joined;
+  }
+  return rows;
+}
 
 Text::Text(Stage& stage, std::string text, const Options& options)
     : DisplayObject(stage), text_(std::move(text)), options_(options) {
@@ -50,50 +105,12 @@ void Text::setFontSize(double fontSize) {
   layOut();
 }
 
+double Text::advance(char32_t character) const {
+  return stage().fonts().advance(options_.font, character) * fontSize_;
+}
+
 double Text::measure(std::u32string_view row) const {
-  double width = 0;
-  for (const char32_t character : row) {
-    width += stage().fonts().advance(options_.font, character) * fontSize_;
-  }
-  return width;
-}
-
-size_t Text::firstRowLength(std::u32string_view paragraph) const {
-  if (!options_.width) {
-    return paragraph.size();
-  }
-  double width = 0;
-  size_t lastBreak = 0;
-  for (size_t i = 0; i < paragraph.size(); ++i) {
-    if (i > 0 && mayBreakBetween(paragraph[i - 1], paragraph[i])) {
-      lastBreak = i;
-    }
-    width += measure(paragraph.substr(i, 1));
-    if (i > 0 && width > *options_.width + 0.01) {
-      return lastBreak > 0 ? lastBreak : i;
-    }
-  }
-  return paragraph.size();
-}
-
-/// A paragraph's last row that would hold one character, with at most its closing punctuation,
-/// takes the last character of the row above along when it still fits.
-void Text::keepCompanyForLastCharacter(std::vector<std::u32string>& rows, size_t first) const {
-  if (rows.size() < first + 2) {
-    return;
-  }
-  std::u32string& last = rows.back();
-  std::u32string& above = rows[rows.size() - 2];
-  const auto isPunctuation = [](char32_t c) { return NEVER_FIRST.find(c) != NEVER_FIRST.npos; };
-  if (std::count_if(last.begin(), last.end(), std::not_fn(isPunctuation)) > 1 || above.size() < 3) {
-    return;
-  }
-  const size_t cut = above.size() - 1;
-  const std::u32string joined = above.substr(cut) + last;
-  if (mayBreakBetween(above[cut - 1], above[cut]) && measure(joined) <= *options_.width + 0.01) {
-    above.resize(cut);
-    last = joined;
-  }
+  return zq::measure(row, [this](char32_t c) { return advance(c); });
 }
 
 void Text::layOut() {
@@ -103,13 +120,14 @@ void Text::layOut() {
   for (const std::string& line : split(text_, "\n")) {
     std::u32string paragraph = decodeUtf8(line);
     std::erase_if(paragraph, [](char32_t c) { return c < ' '; });
-    std::u32string_view rest = paragraph;
-    const size_t first = rows.size();
-    do {
-      rows.emplace_back(rest.substr(0, firstRowLength(rest)));
-      rest.remove_prefix(rows.back().size());
-    } while (!rest.empty());
-    keepCompanyForLastCharacter(rows, first);
+    if (!options_.width) {
+      rows.push_back(std::move(paragraph));
+      continue;
+    }
+    for (std::u32string& row :
+         wrapParagraph(paragraph, *options_.width, [this](char32_t c) { return advance(c); })) {
+      rows.push_back(std::move(row));
+    }
   }
   for (const std::u32string& row : rows) {
     longest = std::max(longest, measure(row));

@@ -1,6 +1,7 @@
 // Text on screen.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,14 @@ namespace zq {
 
 enum class Font { regular, bold };
 enum class Align { left, center, right };
+
+/// The rows of a paragraph no wider than `width`, each character as wide as `advance` says. A row
+/// never starts with closing punctuation, a long-vowel mark or a small kana, never ends with an
+/// opening bracket and never splits a Latin word or number; a paragraph's last row does not hold
+/// one character alone (with at most its closing punctuation) when the one before, with the small
+/// kana it may need, can join it.
+std::vector<std::u32string> wrapParagraph(std::u32string_view paragraph, double width,
+                                          const std::function<double(char32_t)>& advance);
 
 /// Drawn at the size at which it is shown, so it is sharp in any window.
 class Text : public DisplayObject {
@@ -54,9 +63,8 @@ private:
   };
 
   void layOut();
+  double advance(char32_t character) const;
   double measure(std::u32string_view row) const;
-  size_t firstRowLength(std::u32string_view paragraph) const;
-  void keepCompanyForLastCharacter(std::vector<std::u32string>& rows, size_t first) const;
 
   std::string text_;
   Options options_;
