@@ -178,12 +178,13 @@ def vignette(c):
 SECRET_SLEEPER = 740, 396
 
 
-def sleeper(c, who):
-    """Somebody asleep under a blanket, on a canvas 170 by 104, with the head to the left."""
+def sleeper(c, who, masked=False):
+    """Somebody asleep under a blanket, on a canvas 170 by 104, with the head to the left, in a gauze mask if
+    `masked`."""
     solid(c, rect(12, 62, 84, 36, 16), WHITE, 1)
     with c.clip(rect(0, 0, 100, 104)):
         draw_figure(c, who, 152, 56, 126, chibi=True, rotate=-90, eyes="shut", brows="calm")
-    if who == "コハル":
+    if masked:
         solid(c, rect(78, 44, 14, 24, 5), WHITE, 0.7)
     solid(c, "M96 98 V30 Q150 26 164 60 Q170 98 156 98Z", "#9fc0f0", 1)
     solid(c, rect(92, 12, 15, 88, 7), LINEN, 1)

@@ -91,10 +91,10 @@ def bedroom(c):
     lamp(c, 220, 190)
     lamp(c, 1330, 190)
     rug(c, 780, 600, 420, "#6f4ab8")
-    for x, colour in (70, "#3f9fb0"), (470, "#d8608e"), (1060, "#e0a060"), (1590, "#6f7fe0"):
-        bed(c, x, 520, colour)
-    table(c, 770, 430, 130)
-    table(c, 1325, 430, 110)
+    # Yuzu's, Mimi's, Koharu's and, at the far end, Nagi's; the sachets wait by the bear
+    for x, colour in (290, "#3f9fb0"), (610, "#d8608e"), (1060, "#e0a060"), (1590, "#6f7fe0"):
+        bed(c, x, 520, colour, w=300)
+    table(c, 1325, 430, 150)
 
 
 def greenhouse(c):

@@ -12,7 +12,8 @@ LAYOUT = {
                     candy=(845, 446, 92), standing=(370,)),
     "library": dict(globe=(1290, 450, 190), box=(1020, 390, 120), cabinet=(610, 440, 200), books=(780, 262, 150),
                     arrow=(780, 340, 250, 0.76), feather=(780, 510, 100), standing=(370,)),
-    "bedroom": dict(bear=(1325, 382, 106), sachet=(770, 386, 104), asleep=(1050, 396), standing=(420,)),
+    "bedroom": dict(bear=(1290, 382, 106), sachet=(1366, 386, 104), standing=(820,),
+                    asleep=dict(yuzu=(280, 396), mimi=(600, 396), koharu=(1050, 396))),
     "greenhouse": dict(cactus=(1310, 460, 170), flower=(800, 380, 230), latch=(330, 330, 90), timer=(1080, 210, 150),
                        stool=(1080, 490, 140), asleep=(520, 490), standing=(560,)),
     "dome": dict(chart=(330, 250, 200), logbook=(330, 424, 100), violin=(1020, 510, 170), gramophone=(1270, 390, 210),
@@ -28,8 +29,8 @@ def framed_portrait(c):
     c.paste(picture("portrait"), 0, 0, 0.33)
 
 
-def add_sleeper(atlas, name, who, place):
-    sleeper(atlas.frame(name, 170, 104, at=place), who)
+def add_sleeper(atlas, name, who, place, masked):
+    sleeper(atlas.frame(name, 170, 104, at=place), who, masked)
 
 
 def add_prop(atlas, name, draw, x, y, size, width=1):
@@ -46,7 +47,11 @@ for name, found in objects.items():
     if not found["charaIds"]:
         add_prop(atlas, name, props[thing], *layout[thing])
     elif thing == "asleep":
-        add_sleeper(atlas, name, found["charaIds"][0], layout[thing])
+        # A room with several beds says whose is where: bedroom_mimi_asleep
+        beds = layout[thing]
+        place = beds[name.split("_")[1]] if isinstance(beds, dict) else beds
+        # Those asleep in the guest room wear the gauze masks that put them to sleep.
+        add_sleeper(atlas, name, found["charaIds"][0], place, masked=found["roomId"] == "bedroom")
     else:
         # room_skeleton_1, or room_skeleton_festive_1 for somebody in costume
         outfit = name.split("_")[2] if name.count("_") == 3 else "basic"
