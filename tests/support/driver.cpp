@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include <SDL2/SDL.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/display/window.hpp"
@@ -223,6 +224,12 @@ void Driver::stayAway(Duration time) {
 
 Bitmap Driver::capture() {
   if (!window_) {
+    // The graphics driver keeps caches in its globals until it is unloaded, and the leak checker
+    // would count them as lost once the library is gone: a test that draws keeps the display and
+    // its driver loaded to the end of the program.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+      SDL_GL_LoadLibrary(nullptr);
+    }
     window_ = std::make_unique<Window>(device().stage, "zq", device().stage.screenSize());
   }
   return window_->capture();
