@@ -5,6 +5,9 @@ namespace {
 
 constexpr const char* SHOWING = "popup_show";
 constexpr const char* HIDING = "popup_hide";
+/// Where a fade in starts: too faint to see, yet enough to take the taps that follow the one that
+/// opened the popup within the same frame.
+constexpr double FIRST_ALPHA = 0.01;
 
 /// Leaves the popups inside this one alone.
 void cancelOwn(Popup& popup, const char* tag) {
@@ -28,7 +31,7 @@ void Popup::show(const PopupTransition& transition) {
   fg.setScale(1);
   if (transition.effect == PopupEffect::fromTop) {
     alpha = 1;
-    bg.alpha = 0;
+    bg.alpha = FIRST_ALPHA;
     fg.y = -CONTENT_HEIGHT;
     bg.animate({.alpha = 1, .time = 200ms, .tag = SHOWING});
     fg.animate({.y = 0,
@@ -37,7 +40,7 @@ void Popup::show(const PopupTransition& transition) {
                 .tag = SHOWING,
                 .onComplete = transition.onComplete});
   } else {
-    alpha = 0;
+    alpha = FIRST_ALPHA;
     bg.alpha = 1;
     fg.y = 0;
     animate({.alpha = 1, .time = 200ms, .tag = SHOWING, .onComplete = transition.onComplete});

@@ -3,6 +3,7 @@
 #include "scene/chara_list.hpp"
 #include "support/driver.hpp"
 #include "view/chara_selector.hpp"
+#include "view/common_popup.hpp"
 #include "view/notification.hpp"
 #include "view/progress_bar.hpp"
 #include "view/tutorial.hpp"
@@ -45,6 +46,16 @@ TEST_F(PopupPlay, ATutorialBlocksTapsWhileItWaitsThenPagesByButtonAndEnter) {
   wait(200ms);
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(screenTaps, 0);
+}
+
+TEST_F(PopupPlay, APopupTakesTheTapsFromTheMomentItIsShown) {
+  for (const PopupEffect effect : {PopupEffect::fade, PopupEffect::fromTop}) {
+    auto& popup = screen.add<CommonPopup>(CommonPopup::Options{});
+    popup.show({.effect = effect});
+    tapAt(0, 300);
+    EXPECT_EQ(screenTaps, 0);
+    popup.removeSelf();
+  }
 }
 
 TEST_F(PopupPlay, ATutorialHiddenDuringItsDelayNeverOpens) {

@@ -164,6 +164,7 @@ TEST_F(SpareViews, ABondOpensOverTheMapAndGoesBackToItAlsoAfterTheMall) {
   startAt("scene.empty");
   loadBonds();
   player().tutorial().clear("first_survey");
+  player().tutorial().clear("mall");
   record("part_1_survey_1").progressId = 2;
   const PartSceneParams part{.partId = "part_1_survey_1", .episodeId = "main"};
   const SurveyParams map{part, std::make_shared<SurveyActor>(player(), part.start())};
