@@ -1,4 +1,6 @@
 // The display layer in a window: pixels, taps, transitions, text and textures.
+#include <atomic>
+#include <mutex>
 #include <tuple>
 #include <vector>
 
@@ -22,7 +24,8 @@ constexpr Pixel DARK{0, 0, 0, 255};
 
 class Display : public StageFixture {
 protected:
-  /// A square picture of one colour with another in the given part.
+  /// A square picture of one colour with another in the given part, decoded on a worker as a
+  /// picture file is.
   Frame picture(int side, Pixel ground, Box part, Pixel partColor) {
     Bitmap bitmap(side, side, ground);
     for (int y = 0; y < side; ++y) {
@@ -30,7 +33,8 @@ protected:
         bitmap.at(x, y) = part.contains({1.0 * x, 1.0 * y}) ? partColor : ground;
       }
     }
-    return Frame::of(stage.textures().make(std::move(bitmap)));
+    const Size size{1.0 * side, 1.0 * side};
+    return Frame::of(stage.textures().make([bitmap] { return std::optional(bitmap); }, size, ""));
   }
 
   Rect& listeningRect(Group& parent, std::string label, bool stops) {
@@ -109,6 +113,41 @@ TEST_F(DisplayInAWindow, TheLastCharacterOfAParagraphTakesTheOneBeforeItDown) {
   EXPECT_FALSE(isInked(0, 3));
 }
 
+TEST_F(DisplayInAWindow, AFrameWaitsForItsPicturesAndTheRendererGivesBackWhatIsLongUnseen) {
+  std::mutex decoderGate;
+  std::atomic<int> decoded = 0;
+  const auto pictureOf = [&](int side) {
+    const auto recipe = [&, side] {
+      const std::scoped_lock wait(decoderGate);
+      ++decoded;
+      return std::optional(Bitmap(side, side, RED));
+    };
+    return Frame::of(stage.textures().make(recipe, {1.0 * side, 1.0 * side}, ""));
+  };
+  // Each is larger than what the renderer keeps unseen.
+  Image& first = root.add<Image>(pictureOf(1600));
+  Image& second = root.add<Image>(pictureOf(1600));
+  second.isVisible = false;
+  Window window(stage, "test", {320, 180});
+  const auto presentOnceDecoded = [&] {
+    EXPECT_FALSE(window.present());
+    decoderGate.unlock();
+    stage.textures().waitUntil([&] { return window.present(); });
+  };
+
+  decoderGate.lock();
+  presentOnceDecoded();
+  first.isVisible = false;
+  second.isVisible = true;
+  decoderGate.lock();
+  presentOnceDecoded();
+  first.isVisible = true;
+  second.isVisible = false;
+  decoderGate.lock();
+  presentOnceDecoded();
+  EXPECT_EQ(decoded, 3);
+}
+
 TEST_F(DisplayInAWindow, TheWindowMapsClicksOntoTheCroppedCanvasAndDropsKeyRepeats) {
   Window window(stage, "test", {640, 360});
   root.add<Rect>({.x = 340, .y = 100, .width = 4, .height = 4}).setOnTap([this] {
@@ -179,7 +218,7 @@ TEST_F(Display, TapsGoTopmostFirstUntilStoppedAndSkipWhatIsHiddenOrClipped) {
   listeningRect(clipped, "clipped ", true);
   auto& holed = root.add<Image>(picture(40, RED, {10, 10, 20, 20}, {}));
   holed.moveTo(100, 100);
-  holed.isHitTestedByPixel = true;
+  holed.hitTestByPixel();
   holed.setOnTap([this] { heard += " pixel"; });
 
   click({100, 100});

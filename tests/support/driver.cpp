@@ -47,7 +47,8 @@ public:
         driver_.window_ = std::make_unique<Window>(driver_.device().stage, "zq",
                                                    driver_.device().stage.screenSize());
       }
-      driver_.window_->present();
+      // As a player sees it: the pictures of the frame are there, however fast time runs here.
+      driver_.window_->present(true);
     }
   }
 

@@ -46,6 +46,27 @@ std::optional<Size> measurePicture(std::string_view bytes) {
 
 }  // namespace
 
+Pixels::Pixels(size_t count, Pixel fill)
+    : owner_(new Pixel[count], [](void* pixels) { delete[] static_cast<Pixel*>(pixels); }),
+      data_(static_cast<Pixel*>(owner_.get())),
+      size_(count) {
+  std::fill(begin(), end(), fill);
+}
+
+Pixels::Pixels(Pixel* adopted, size_t count, void (*free)(void*), void* owner)
+    : owner_(owner, free), data_(adopted), size_(count) {}
+
+Pixels::Pixels(const Pixels& other) : Pixels(other.size_, {}) {
+  std::copy(other.begin(), other.end(), begin());
+}
+
+Pixels& Pixels::operator=(const Pixels& other) {
+  if (this != &other) {
+    *this = Pixels(other);
+  }
+  return *this;
+}
+
 std::optional<Size> Bitmap::measure(const Path& path) {
   return measurePicture(readFile(path).value_or(""));
 }
@@ -58,17 +79,30 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
   if (!measurePicture(bytes)) {
     return std::nullopt;
   }
-  Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                  SDL_FreeSurface);
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
+  SDL_Surface* surface =
+      IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (!surface) {
     return std::nullopt;
   }
-  Bitmap bitmap(surface->w, surface->h);
-  SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                    SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4);
+  const int width = surface->w;
+  const int height = surface->h;
+  const auto count = static_cast<size_t>(width) * height;
+  // A picture with alpha comes out of the decoder as the renderer takes it: keep those pixels, so
+  // that a large picture is not held twice.
+  if (surface->format->format == SDL_PIXELFORMAT_RGBA32 && surface->pitch == width * 4) {
+    const auto free = [](void* owner) { SDL_FreeSurface(static_cast<SDL_Surface*>(owner)); };
+    return Bitmap(width, height,
+                  Pixels(static_cast<Pixel*>(surface->pixels), count, free, surface));
+  }
+  const Surface decoded(surface, SDL_FreeSurface);
+  Bitmap bitmap(width, height);
+  const Surface into(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), width, height, 32,
+                                                        width * 4, SDL_PIXELFORMAT_RGBA32),
+                     SDL_FreeSurface);
+  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+  if (!into || SDL_BlitSurface(surface, nullptr, into.get(), nullptr) != 0) {
+    return std::nullopt;
+  }
   return bitmap;
 }
 
@@ -78,6 +112,16 @@ bool Bitmap::savePng(const Path& path) const {
                                          width * 4, SDL_PIXELFORMAT_RGBA32),
       SDL_FreeSurface);
   return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+Bitmap Coverage::paint(Pixel color, int left, int top, int partWidth, int partHeight) const {
+  Bitmap bitmap(partWidth, partHeight, color);
+  for (int y = 0; y < partHeight; ++y) {
+    for (int x = 0; x < partWidth; ++x) {
+      bitmap.at(x, y).a = at(left + x, top + y);
+    }
+  }
+  return bitmap;
 }
 
 Pixel Bitmap::sample(Vec2 point) const {

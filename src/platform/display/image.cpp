@@ -8,8 +8,6 @@
 namespace zq {
 namespace {
 
-constexpr int OPAQUE_FROM = 16;
-
 /// The box that lies in `to` as `part` lies in `from`.
 Box mapPart(const Box& part, const Box& from, const Box& to) {
   const double xRatio = to.width / from.width;
@@ -34,24 +32,42 @@ void Image::setFrame(Frame frame) {
   frame_ = std::move(frame);
   size = frame_.size;
   name = frame_.name;
+  if (isHitTestedByPixel_ && frame_) {
+    frame_.texture->prepareHitMask();
+  }
 }
 
 void Image::applyMask(const Frame& mask, double maskScale) {
   if (!frame_ || !mask) {
     return;
   }
-  Bitmap masked(static_cast<int>(frame_.size.width), static_cast<int>(frame_.size.height));
+  // The pixels are made on a worker, so the frames go there without their textures.
+  Frame picture = frame_;
+  Frame cover = mask;
+  picture.texture = cover.texture = nullptr;
   const Vec2 ratio{size.width / (mask.size.width * maskScale),
                    size.height / (mask.size.height * maskScale)};
-  for (int row = 0; row < masked.height; ++row) {
-    for (int column = 0; column < masked.width; ++column) {
-      const Vec2 at{(column + 0.5) / masked.width, (row + 0.5) / masked.height};
-      const Pixel cover = mask.sample({0.5 + (at.x - 0.5) * ratio.x, 0.5 + (at.y - 0.5) * ratio.y});
-      Pixel& pixel = masked.at(column, row) = frame_.sample(at);
-      pixel.a = pixel.a * cover.r * cover.a / (255 * 255);
+  const Size masked{std::floor(frame_.size.width), std::floor(frame_.size.height)};
+  auto recipe = [picture, pictureRecipe = frame_.texture->recipe(), cover,
+                 coverRecipe = mask.texture->recipe(), ratio, masked]() -> std::optional<Bitmap> {
+    const auto pixels = pictureRecipe();
+    const auto coverPixels = coverRecipe();
+    if (!pixels || !coverPixels) {
+      return std::nullopt;
     }
-  }
-  frame_ = Frame::of(stage().textures().make(std::move(masked)), frame_.name);
+    Bitmap bitmap(static_cast<int>(masked.width), static_cast<int>(masked.height));
+    for (int row = 0; row < bitmap.height; ++row) {
+      for (int column = 0; column < bitmap.width; ++column) {
+        const Vec2 at{(column + 0.5) / bitmap.width, (row + 0.5) / bitmap.height};
+        const Pixel light = cover.sample(
+            *coverPixels, {0.5 + (at.x - 0.5) * ratio.x, 0.5 + (at.y - 0.5) * ratio.y});
+        Pixel& pixel = bitmap.at(column, row) = picture.sample(*pixels, at);
+        pixel.a = pixel.a * light.r * light.a / (255 * 255);
+      }
+    }
+    return bitmap;
+  };
+  frame_ = Frame::of(stage().textures().make(std::move(recipe), masked, frame_.name), frame_.name);
 }
 
 void Image::draw(DrawList& list, const Transform& world, const Color& color) const {
@@ -65,7 +81,14 @@ void Image::draw(DrawList& list, const Transform& world, const Color& color) con
 bool Image::covers(Vec2 point) const {
   const Box box = localBounds();
   const Vec2 fraction{(point.x - box.x) / box.width, (point.y - box.y) / box.height};
-  return box.contains(point) && (!isHitTestedByPixel || frame_.sample(fraction).a >= OPAQUE_FROM);
+  return box.contains(point) && (!isHitTestedByPixel_ || frame_.isOpaqueAt(fraction));
+}
+
+void Image::hitTestByPixel() {
+  isHitTestedByPixel_ = true;
+  if (frame_) {
+    frame_.texture->prepareHitMask();
+  }
 }
 
 NineSlice::NineSlice(Stage& stage, Frame frame, Size panelSize) : Image(stage, std::move(frame)) {

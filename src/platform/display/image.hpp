@@ -22,9 +22,10 @@ public:
 
   Box localBounds() const override { return anchored(size); }
 
+  /// Lets touches through its transparent pixels from now on.
+  void hitTestByPixel();
+
   Size size;
-  /// Lets touches through its transparent pixels.
-  bool isHitTestedByPixel = false;
 
 protected:
   void draw(DrawList& list, const Transform& world, const Color& color) const override;
@@ -32,6 +33,7 @@ protected:
 
 private:
   Frame frame_;
+  bool isHitTestedByPixel_ = false;
 };
 
 /// A frame cut three by three: the corners keep their size, the edges and the centre stretch.

@@ -1,6 +1,8 @@
 // Pictures as the renderer draws them.
 #pragma once
 
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,28 +13,75 @@ struct SDL_Texture;
 
 namespace zq {
 
-/// A picture file is decoded only when it is first drawn, and its pixels are not kept.
+class Decoder;
+
+/// Makes a picture's pixels, or nothing when its file is broken. Any thread may run it, so it holds
+/// only plain values.
+using PictureRecipe = std::function<std::optional<Bitmap>()>;
+
+/// Which pixels of a picture a finger touches, one bit each.
+class HitMask {
+public:
+  explicit HitMask(const Bitmap& bitmap);
+
+  /// False outside the picture.
+  bool isOpaqueAt(Vec2 point) const;
+
+private:
+  int width_;
+  int height_;
+  std::vector<std::uint64_t> bits_;
+};
+
+/// A picture made from a recipe keeps no pixels: they are made on a worker thread when the window
+/// wants to draw it, and given to the renderer, which may give its copy back while the picture is
+/// not shown. A picture made from a bitmap keeps it, and may be changed.
 class Texture {
 public:
-  Texture(Path path, Size size) : path_(std::move(path)), size_(size) {}
+  Texture(PictureRecipe recipe, Size size, std::string name, std::shared_ptr<Decoder> decoder);
   explicit Texture(Bitmap bitmap);
+  Texture(Coverage coverage, Pixel color);
+  ~Texture();
 
   Size size() const { return size_; }
-  /// The pixels, which are kept from then on.
-  const Bitmap& bitmap();
-  /// The pixels, for changing those inside `area`.
-  Bitmap& edit(const Box& area);
+  /// What makes these pixels, for a picture made from this one.
+  PictureRecipe recipe() const;
+  /// The coverage, for changing it inside `area`. Only for a picture made from a coverage.
+  Coverage& editCoverage(const Box& area);
+
+  /// Whether a finger at a point, in pixels, touches the picture. The first call makes the mask,
+  /// or waits for it when `prepareHitMask` has started it.
+  bool isOpaqueAt(Vec2 point);
+  /// Starts making the hit mask on a worker thread.
+  void prepareHitMask();
 
 private:
   friend class Window;
 
-  Bitmap decode() const;
+  template <class T>
+  struct Job;
 
-  Path path_;
+  /// Starts making the pixels, if they are not being made already; they come back when ready.
+  std::optional<Bitmap> takePixels();
+  Bitmap readyPixels(std::optional<Bitmap> made) const;
+  /// Whether the picture keeps its own pixels, rather than having them made.
+  bool isKept() const { return bitmap_ || coverage_; }
+  /// A part of the coverage in its colour.
+  Bitmap painted(const Box& area) const;
+
+  PictureRecipe recipe_;
   Size size_;
+  std::string name_;
+  std::shared_ptr<Decoder> decoder_;
   std::optional<Bitmap> bitmap_;
+  std::optional<Coverage> coverage_;
+  Pixel color_;
   std::optional<Box> changed_;
+  std::shared_ptr<Job<std::optional<Bitmap>>> pixels_;
+  std::shared_ptr<Job<std::optional<HitMask>>> masking_;
+  std::optional<HitMask> mask_;
   std::shared_ptr<SDL_Texture> uploaded_;
+  long lastDrawn_ = 0;
 };
 
 /// A part of a texture with the size at which it is shown. Without a texture it draws nothing.
@@ -49,20 +98,36 @@ struct Frame {
   std::string name;
 
   explicit operator bool() const { return texture != nullptr; }
-  /// The pixel at a point of the frame, given as fractions of its size.
-  Pixel sample(Vec2 fraction) const;
+  /// Whether a finger at a point of the frame, given as fractions of its size, touches it.
+  bool isOpaqueAt(Vec2 fraction) const;
+  /// The pixel at a point of the frame, in the texture's `pixels`.
+  Pixel sample(const Bitmap& pixels, Vec2 fraction) const;
+
+private:
+  std::optional<Vec2> toSource(Vec2 fraction) const;
 };
 
 /// Shares textures by file; each is freed with its last user.
 class Textures {
 public:
+  Textures();
+  ~Textures();
+
   /// Null when the file is missing or no picture.
   std::shared_ptr<Texture> load(const Path& path);
   std::shared_ptr<Texture> make(Bitmap bitmap);
+  std::shared_ptr<Texture> make(Coverage coverage, Pixel color);
+  /// A picture whose pixels the recipe makes when they are wanted.
+  std::shared_ptr<Texture> make(PictureRecipe recipe, Size size, std::string name);
 
+  /// Says on a worker thread that pixels are ready.
+  void setOnDecoded(std::function<void()> onDecoded);
+  /// Calls `isDone` after each picture decoded until it answers true.
+  void waitUntil(const std::function<bool()>& isDone);
   size_t bytesInUse() const;
 
 private:
+  std::shared_ptr<Decoder> decoder_;
   std::map<Path, std::weak_ptr<Texture>> files_;
   std::vector<std::weak_ptr<Texture>> all_;
 };

@@ -23,6 +23,15 @@ SDL_Rect toPixels(const Box& box) {
           round(box.bottom()) - round(box.y)};
 }
 
+/// What the renderer keeps of pictures that a frame does not show, the least lately drawn going
+/// first: small things that blink stay, and a scene that comes back waits for its pictures to be
+/// decoded again.
+constexpr double UNSEEN_BYTES = 8 * 1024 * 1024;
+
+double bytesOf(const Texture& texture) {
+  return texture.size().width * texture.size().height * sizeof(Pixel);
+}
+
 }  // namespace
 
 Window::Window(Stage& stage, const std::string& title, Size size) : stage_(stage) {
@@ -46,6 +55,11 @@ Window::Window(Stage& stage, const std::string& title, Size size) : stage_(stage
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
   SDL_StopTextInput();
   followSize();
+  stage_.textures().setOnDecoded(&Window::wakeUp);
+}
+
+Window::~Window() {
+  stage_.textures().setOnDecoded(nullptr);
 }
 
 void Window::followSize() {
@@ -58,23 +72,26 @@ void Window::followSize() {
   stage_.setScreenSize({1.0 * width, 1.0 * height});
 }
 
-bool Window::present() {
+bool Window::present(bool isWaitingForPictures) {
   if (isMinimized_) {
     return false;
   }
   stage_.render(next_);
-  if (!std::exchange(isExposed_, false) && next_ == shown_) {
+  if ((!isExposed_ && next_ == shown_) || !prepare(next_, isWaitingForPictures)) {
     return false;
   }
+  isExposed_ = false;
   draw(next_);
   SDL_RenderPresent(renderer_.get());
   std::swap(shown_, next_);
   next_.clear();
+  ++framesDrawn_;
   return true;
 }
 
 Bitmap Window::capture() {
   stage_.render(next_);
+  prepare(next_, true);
   draw(next_);
   const Size size = stage_.screenSize();
   Bitmap bitmap(static_cast<int>(size.width), static_cast<int>(size.height));
@@ -96,7 +113,7 @@ void Window::draw(const DrawList& list) {
   for (size_t i = 0; i < batches.size(); ++i) {
     const DrawList::Batch& batch = batches[i];
     const SDL_Rect clip = toPixels(batch.clip);
-    SDL_Texture* texture = batch.texture ? upload(*batch.texture) : nullptr;
+    SDL_Texture* texture = batch.texture ? upload(batch.texture) : nullptr;
     if (SDL_RectEmpty(&clip) || (batch.texture && !texture)) {
       continue;
     }
@@ -118,22 +135,93 @@ void Window::draw(const DrawList& list) {
   SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-SDL_Texture* Window::upload(Texture& texture) {
-  if (!texture.uploaded_) {
-    const auto decoded = texture.bitmap_ ? std::nullopt : std::optional(texture.decode());
-    const Bitmap& bitmap = decoded ? *decoded : *texture.bitmap_;
-    texture.uploaded_.reset(
+bool Window::prepare(const DrawList& list, bool isWaiting) {
+  const long frame = framesDrawn_ + 1;
+  for (const DrawList::Batch& batch : list.batches()) {
+    if (batch.texture) {
+      batch.texture->lastDrawn_ = frame;
+    }
+  }
+  // Before the new pictures arrive, so that the old and the new are not all held at once.
+  forgetUnseen(frame);
+  const auto uploadAll = [&] {
+    bool isReady = true;
+    for (const DrawList::Batch& batch : list.batches()) {
+      if (batch.texture && !upload(batch.texture)) {
+        isReady = false;
+      }
+    }
+    return isReady;
+  };
+  if (!isWaiting) {
+    return uploadAll();
+  }
+  // Each as soon as it is ready, so that decoded pixels do not pile up.
+  stage_.textures().waitUntil(uploadAll);
+  return true;
+}
+
+SDL_Texture* Window::upload(const std::shared_ptr<Texture>& texture) {
+  const Box whole{0, 0, texture->size().width, texture->size().height};
+  if (!texture->uploaded_) {
+    std::optional<Bitmap> made;
+    if (texture->coverage_) {
+      made = texture->painted(whole);
+    } else if (!texture->bitmap_) {
+      const bool isDecoding = texture->pixels_ != nullptr;
+      made = texture->takePixels();
+      if (!made) {
+        if (!isDecoding) {
+          decoding_.push_back(texture);
+        }
+        return nullptr;
+      }
+    }
+    const Bitmap& bitmap = made ? *made : *texture->bitmap_;
+    texture->uploaded_.reset(
         SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                           bitmap.width, bitmap.height),
         [renderer = renderer_](SDL_Texture* handle) { SDL_DestroyTexture(handle); });
-    SDL_UpdateTexture(texture.uploaded_.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-  } else if (texture.changed_) {
-    const SDL_Rect area = toPixels(*texture.changed_);
-    Bitmap& bitmap = *texture.bitmap_;
-    SDL_UpdateTexture(texture.uploaded_.get(), &area, &bitmap.at(area.x, area.y), bitmap.width * 4);
+    SDL_UpdateTexture(texture->uploaded_.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    uploaded_.push_back(texture);
+  } else if (texture->changed_) {
+    const SDL_Rect area = toPixels(*texture->changed_);
+    const Bitmap part = texture->painted(*texture->changed_);
+    SDL_UpdateTexture(texture->uploaded_.get(), &area, part.pixels.data(), part.width * 4);
   }
-  texture.changed_.reset();
-  return texture.uploaded_.get();
+  texture->changed_.reset();
+  return texture->uploaded_.get();
+}
+
+void Window::forgetUnseen(long frame) {
+  std::erase_if(decoding_, [frame](const auto& entry) {
+    const auto texture = entry.lock();
+    if (texture && texture->lastDrawn_ == frame) {
+      return false;
+    }
+    if (texture) {
+      texture->pixels_.reset();
+    }
+    return true;
+  });
+  std::vector<std::shared_ptr<Texture>> unseen;
+  double unseenBytes = 0;
+  for (const auto& entry : uploaded_) {
+    auto texture = entry.lock();
+    if (texture && texture->lastDrawn_ < frame) {
+      unseenBytes += bytesOf(*texture);
+      unseen.push_back(std::move(texture));
+    }
+  }
+  std::ranges::sort(unseen, {}, [](const auto& texture) { return texture->lastDrawn_; });
+  for (auto it = unseen.begin(); it != unseen.end() && unseenBytes > UNSEEN_BYTES; ++it) {
+    unseenBytes -= bytesOf(**it);
+    (*it)->uploaded_.reset();
+  }
+  std::erase_if(uploaded_, [](const auto& entry) {
+    const auto texture = entry.lock();
+    return !texture || !texture->uploaded_;
+  });
 }
 
 }  // namespace zq

@@ -22,6 +22,7 @@ class Window {
 public:
   /// Throws when there is no display. The size is in points.
   Window(Stage& stage, const std::string& title, Size size);
+  ~Window();
 
   /// Sleeps until input arrives or `wakeUp` is called, or for `limit` at most; for ever without
   /// one.
@@ -30,8 +31,11 @@ public:
   static void wakeUp();
   void dispatchInput();
 
-  /// Shows the stage, unless it looks as it did. True when a frame was drawn.
-  bool present();
+  /// Shows the stage, unless it looks as it did. True when a frame was drawn. While a picture of
+  /// the frame is still being decoded the last frame stays, and the decoder wakes the loop; or
+  /// this waits for it.
+  bool present(bool isWaitingForPictures = false);
+  /// Draws the stage, waiting for its pictures.
   Bitmap capture();
 
   Signal<> minimized;
@@ -45,8 +49,14 @@ private:
   void followTextInput();
   void followSize();
   Vec2 toCanvas(int x, int y) const;
+  /// Gives the renderer what the list draws; false while a picture is still being decoded.
+  bool prepare(const DrawList& list, bool isWaiting);
   void draw(const DrawList& list);
-  SDL_Texture* upload(Texture& texture);
+  /// Null while the picture is still being decoded.
+  SDL_Texture* upload(const std::shared_ptr<Texture>& texture);
+  /// Takes back the renderer's copies of the pictures least lately drawn, and the pixels being
+  /// decoded for an earlier frame, beside those of this frame.
+  void forgetUnseen(long frame);
 
   Stage& stage_;
   std::shared_ptr<SDL_Window> window_;
@@ -56,6 +66,9 @@ private:
   bool isExposed_ = true;
   DrawList shown_;
   DrawList next_;
+  long framesDrawn_ = 0;
+  std::vector<std::weak_ptr<Texture>> uploaded_;
+  std::vector<std::weak_ptr<Texture>> decoding_;
 };
 
 }  // namespace zq

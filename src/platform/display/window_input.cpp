@@ -36,6 +36,10 @@ void Window::waitForInput(std::optional<Duration> limit) {
 }
 
 void Window::wakeUp() {
+  // One wake-up waiting is enough, also for a window whose loop is not reading its events.
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_USEREVENT, SDL_USEREVENT) > 0) {
+    return;
+  }
   SDL_Event event{.user = {.type = SDL_USEREVENT}};
   SDL_PushEvent(&event);
 }

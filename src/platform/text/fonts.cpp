@@ -85,12 +85,12 @@ const Fonts::Glyph& Fonts::glyph(Font font, char32_t character, int pixelSize) {
   glyph.source = reserve(width + 2 * MARGIN, height + 2 * MARGIN);
   glyph.page = pages_.back();
   glyph.offset = {1.0 * face->glyph->bitmap_left - MARGIN, -1.0 * face->glyph->bitmap_top - MARGIN};
-  Bitmap& page = glyph.page->edit(glyph.source);
+  Coverage& page = glyph.page->editCoverage(glyph.source);
   const int left = static_cast<int>(glyph.source.x) + MARGIN;
   const int top = static_cast<int>(glyph.source.y) + MARGIN;
   for (int row = 0; row < height; ++row) {
     for (int column = 0; column < width; ++column) {
-      page.at(left + column, top + row).a = drawn.buffer[row * drawn.pitch + column];
+      page.at(left + column, top + row) = drawn.buffer[row * drawn.pitch + column];
     }
   }
   return glyph;
@@ -101,7 +101,7 @@ Box Fonts::reserve(int width, int height) {
     shelf_ = {0, shelf_.bottom(), 0, 0};
   }
   if (pages_.empty() || shelf_.y + height > PAGE_SIDE) {
-    pages_.push_back(textures_.make(Bitmap(PAGE_SIDE, PAGE_SIDE, CLEAR_WHITE)));
+    pages_.push_back(textures_.make(Coverage(PAGE_SIDE, PAGE_SIDE), CLEAR_WHITE));
     shelf_ = {};
   }
   const Box place{shelf_.width, shelf_.y, 1.0 * width, 1.0 * height};

@@ -20,7 +20,7 @@ void PuzzleView::show(const Puzzle& puzzle, Callback<> onTapCorrect, Callback<> 
   spot.setOnTap(onTapCorrect);
   if (auto* sheet = dynamic_cast<Image*>(&spot)) {
     // The spot's sheet covers the whole picture.
-    sheet->isHitTestedByPixel = true;
+    sheet->hitTestByPixel();
   }
   isVisible = true;
 }
