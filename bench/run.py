@@ -37,6 +37,8 @@ BUSY_SCREENS = {
     "a dialogue with three characters": "StoryPlay.TheFirstPartOfTheGameReadsToItsEnd",
 }
 WHOLE_GAME = "WholeGame.*"
+# The test process with nothing of the game: a window that draws one line of text.
+TEST_PROCESS_ALONE = "DisplayInAWindow.AStillScreenDrawsNoFrames"
 
 
 def report(name, value, target=""):
@@ -148,8 +150,8 @@ def measure_launch(display, runs):
     launch = statistics.median(times)
     report("zq with its patches installed: exec to title", f"{launch:.3f} s",
            f"target <= {2 * bare_time:.3f} s (twice the bare window)")
-    report("zq at the title: peak RSS", f"{statistics.median(peaks) / MIB:.0f} MiB")
-    return bare_rss
+    report("zq at the title: peak RSS", f"{statistics.median(peaks) / MIB:.0f} MiB",
+           f"(bare window + {(statistics.median(peaks) - bare_rss) / MIB:.0f} MiB)")
 
 
 def silent_server():
@@ -209,35 +211,18 @@ def run_play_tests(display, test_filter, costs, repeat=1, draw=False, on_line=No
     process = subprocess.Popen(
         [PROFILE / "zq-tests", f"--gtest_filter={test_filter}", f"--gtest_repeat={repeat}"],
         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env, text=True)
-    samples = []
-    sampling = True
-
-    def sample():
-        while sampling:
-            try:
-                samples.append((time.monotonic(), peak_rss(process.pid)))
-            except OSError:
-                return
-            time.sleep(0.1)
-
-    sampler = threading.Thread(target=sample)
-    sampler.start()
     output = []
     for line in process.stdout:
         output.append(line)
         if on_line:
             on_line(line, peak_rss(process.pid))
-    process.wait()
-    sampling = False
-    sampler.join()
+    # The kernel's own count of the peak, which no sampling can miss.
+    _, status, usage = os.wait4(process.pid, 0)
+    process.returncode = os.waitstatus_to_exitcode(status)
     if process.returncode != 0:
         sys.stdout.write("".join(output[-40:]))
         raise RuntimeError(f"the play tests {test_filter} failed")
-    return peak_rss_of(samples)
-
-
-def peak_rss_of(samples):
-    return max((rss for _, rss in samples), default=0)
+    return usage.ru_maxrss * 1024
 
 
 def read_costs(costs):
@@ -276,9 +261,10 @@ def measure_frames(display):
         report("  ... the slowest frame", f"{max(values) / 1000:.2f} ms")
 
 
-def measure_play_through(display, bare_rss):
+def measure_play_through(display):
     print("A whole play-through, twice in one process, drawn in a window")
     with tempfile.TemporaryDirectory(prefix="zq-bench-") as folder:
+        alone = run_play_tests(display, TEST_PROCESS_ALONE, Path(folder) / "alone.tsv", draw=True)
         costs = Path(folder) / "costs.tsv"
         firsts = []
 
@@ -289,9 +275,14 @@ def measure_play_through(display, bare_rss):
         peak = run_play_tests(display, WHOLE_GAME, costs, repeat=2, draw=True, on_line=note)
         _, longest = read_costs(costs)
     first = firsts[0] if firsts else peak
-    report("peak RSS over the first play-through", f"{first / MIB:.0f} MiB",
-           f"target <= {(bare_rss + 120 * MIB) / MIB:.0f} MiB (bare window + 120)")
-    report("peak RSS after the second", f"{peak / MIB:.0f} MiB", "target: no growth")
+    # The test process also holds the test server, the test framework and the players' databases;
+    # what it holds with only a window open is taken off, as the bare window is for launches.
+    report("test process with only a window: peak RSS", f"{alone / MIB:.0f} MiB")
+    report("peak RSS over the first play-through", f"{first / MIB:.0f} MiB")
+    report("  ... above the test process alone", f"{(first - alone) / MIB:.0f} MiB",
+           "target <= 120 MiB")
+    report("peak RSS after the second", f"{peak / MIB:.0f} MiB",
+           f"target: no growth (+{(peak - first) / MIB:.0f} MiB)")
     for test, (micros, where) in longest.items():
         report(f"longest hold of the event thread ({where})", f"{micros / 1000:.1f} ms",
                "target <= 50 ms")
@@ -328,11 +319,11 @@ def main():
     print(f"load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
     display = Display()
     try:
-        bare_rss = measure_launch(display, options.runs)
+        measure_launch(display, options.runs)
         measure_idle(display)
         if not options.skip_play:
             measure_frames(display)
-            measure_play_through(display, bare_rss)
+            measure_play_through(display)
     finally:
         display.close()
     if options.build:
