@@ -28,17 +28,20 @@ void MarkerText::setText(std::string text, Callback<> onComplete) {
   for (const std::string& line : split(options_.text, "\n")) {
     std::u32string paragraph = decodeUtf8(line);
     std::vector<bool> highlights;
+    // A highlighted word stays on one row: はい か いい/え would read badly.
+    std::vector<bool> kept;
     std::u32string plain;
     for (const char32_t code : paragraph) {
       if (code == '*') {
         isHighlighted = !isHighlighted;
       } else {
         plain.push_back(code);
+        kept.push_back(isHighlighted && !highlights.empty() && highlights.back());
         highlights.push_back(isHighlighted);
       }
     }
     size_t index = 0;
-    for (const std::u32string& row : wrapParagraph(plain, options_.width, advance)) {
+    for (const std::u32string& row : wrapParagraph(plain, options_.width, advance, kept)) {
       double left = options_.left;
       for (const char32_t code : row) {
         Text& character =

@@ -281,6 +281,10 @@ TEST(Wrapping, RowsBreakWhereJapaneseAllowsAndTheLastCharacterHasCompany) {
   for (const auto& [text, width, rows] : cases) {
     EXPECT_EQ(wrapped(text, width), rows) << encodeUtf8(text);
   }
+  // A highlighted いいえ moves down whole rather than as はいかい/いえ.
+  const auto rows = wrapParagraph(U"はいかいいえ", 5, [](char32_t) { return 1.0; },
+                                  {false, false, false, false, true, true});
+  EXPECT_EQ(encodeUtf8(rows.at(1)), "いいえ");
 }
 
 TEST_F(Display, TheTypewriterRevealsHighlightsBreaksAsTextDoesAndCompletesOnce) {

@@ -24,22 +24,6 @@ bool mayBreakBetween(char32_t before, char32_t after) {
          NEVER_LAST.find(before) == NEVER_LAST.npos;
 }
 
-size_t firstRowLength(std::u32string_view paragraph, double width,
-                      const std::function<double(char32_t)>& advance) {
-  double used = 0;
-  size_t lastBreak = 0;
-  for (size_t i = 0; i < paragraph.size(); ++i) {
-    if (i > 0 && mayBreakBetween(paragraph[i - 1], paragraph[i])) {
-      lastBreak = i;
-    }
-    used += advance(paragraph[i]);
-    if (i > 0 && used > width + 0.01) {
-      return lastBreak > 0 ? lastBreak : i;
-    }
-  }
-  return paragraph.size();
-}
-
 double measure(std::u32string_view row, const std::function<double(char32_t)>& advance) {
   double width = 0;
   for (const char32_t character : row) {
@@ -58,12 +42,34 @@ int rasterSize(double pixels) {
 }  // namespace
 
 std::vector<std::u32string> wrapParagraph(std::u32string_view paragraph, double width,
-                                          const std::function<double(char32_t)>& advance) {
+                                          const std::function<double(char32_t)>& advance,
+                                          const std::vector<bool>& kept) {
+  const auto mayBreakAt = [&](size_t i) {
+    return i > 0 && mayBreakBetween(paragraph[i - 1], paragraph[i]) &&
+           !(i < kept.size() && kept[i]);
+  };
   std::vector<std::u32string> rows;
-  do {
-    rows.emplace_back(paragraph.substr(0, firstRowLength(paragraph, width, advance)));
-    paragraph.remove_prefix(rows.back().size());
-  } while (!paragraph.empty());
+  size_t start = 0;
+  while (start == 0 || start < paragraph.size()) {
+    double used = 0;
+    size_t end = start;
+    size_t lastBreak = 0;
+    for (; end < paragraph.size(); ++end) {
+      if (end > start && mayBreakAt(end)) {
+        lastBreak = end;
+      }
+      used += advance(paragraph[end]);
+      if (end > start && used > width + 0.01) {
+        end = lastBreak > 0 ? lastBreak : end;
+        break;
+      }
+    }
+    rows.emplace_back(paragraph.substr(start, end - start));
+    start = end;
+    if (end == paragraph.size()) {
+      break;
+    }
+  }
   if (rows.size() < 2) {
     return rows;
   }
@@ -75,12 +81,13 @@ std::vector<std::u32string> wrapParagraph(std::u32string_view paragraph, double 
   }
   // A small kana or a long-vowel mark brings the character it belongs to: しょ/う。 becomes
   // /しょう。
+  const size_t aboveStart = paragraph.size() - last.size() - above.size();
   size_t cut = above.size() - 1;
-  while (cut > 2 && !mayBreakBetween(above[cut - 1], above[cut]) && above.size() - cut < 3) {
+  while (cut > 2 && !mayBreakAt(aboveStart + cut) && above.size() - cut < 3) {
     --cut;
   }
   const std::u32string joined = above.substr(cut) + last;
-  if (mayBreakBetween(above[cut - 1], above[cut]) && measure(joined, advance) <= width + 0.01) {
+  if (mayBreakAt(aboveStart + cut) && measure(joined, advance) <= width + 0.01) {
     above.resize(cut);
     last = joined;
   }
