@@ -1,7 +1,6 @@
 """Each character's portrait, and the small big-headed figure that stands for them in lists."""
 
 from kit.art import *
-from kit import screenplay
 from kit.figure import draw_bust, draw_figure
 
 icons = Atlas("image/chara_icon/chara_icon.png")
@@ -13,9 +12,9 @@ def draw_stranger(c, x, y):
     c.text("?", x=x, y=y, size=64)
 
 
-def draw_icon(chara, name, variant="basic"):
+for chara in read_json("json/characters.json")["data"]:
     colour = tuple(channel / 255 for channel in chara["color"])
-    c = icons.frame(name, 180, 180)
+    c = icons.frame(chara["icon"], 180, 180)
     with c.clip(c.box(0, 14)):
         c.fill(vertical(darken(colour, 0.55), lighten(colour, 0.25)))
         for x, y, radius in (18, 24, 9), (162, 40, 7), (160, 146, 10), (20, 136, 6):
@@ -23,12 +22,7 @@ def draw_icon(chara, name, variant="basic"):
         if chara.get("isGuise"):
             draw_stranger(c, 90, 76)
         else:
-            draw_bust(c, chara["skeleton"], 90, 78, 146, variant=variant)
-
-
-cast = {chara["charaId"]: chara for chara in read_json("json/characters.json")["data"]}
-for chara in cast.values():
-    draw_icon(chara, chara["icon"])
+            draw_bust(c, chara["skeleton"], 90, 78, 146)
 
     c = icons.frame(chara["icon"] + "_deformed", 160, 196)
     with c.layer(glow=(WHITE, 1.2)):
@@ -36,10 +30,3 @@ for chara in cast.values():
             draw_stranger(c, 80, 90)
         else:
             draw_figure(c, chara["skeleton"], 80, 193, 160, chibi=True)
-
-
-# The icons of people dressed for an investigation, as its map shows them: 14_horo_1_festive
-dressed = {(found["charaIds"][0], icon) for episode in screenplay.episodes().values()
-           for found in episode.tables["objects"] for icon in found.get("charaIcons", [])}
-for who, icon in sorted(dressed):
-    draw_icon(cast[who], icon, variant=icon.split("_")[-1])

@@ -44,7 +44,6 @@ class Compiler(unittest.TestCase):
                            "@survey s | t | skin=ハロウィン\n@step go | rooms=living,secret\n"
                            "@tap living.ホロ\n:1\n@tap secret.ノア | +asleep\n:2")["objects"]
         self.assertEqual([found["objectId"] for found in objects], ["living_horo_festive_1", "secret_noa_asleep"])
-        self.assertEqual([found.get("charaIcons") for found in objects], [["14_horo_1_festive"], None])
 
     def test_the_accused_of_a_costumed_trial_stays_in_her_own_clothes(self):
         lines = compiled("@trial p | t | host=ネムリ | skin=ハロウィン\nアカリ:1\nネムリ:2")["lines"]

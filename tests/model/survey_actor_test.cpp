@@ -21,9 +21,7 @@ protected:
         "rooms",
         R"([{"roomId": "closet", "prevRoomId": "hall"}, {"roomId": "hall", "baseRoomId": "hall"}])");
     define("base_rooms", R"([{"baseRoomId": "hall", "floor": 2}])");
-    define(
-        "objects",
-        R"([{"objectId": "box", "roomId": "closet", "charaIds": ["ソウマ", "nobody"], "charaIcons": ["souma_festive"]},
+    define("objects", R"([{"objectId": "box", "roomId": "closet", "charaIds": ["ソウマ", "nobody"]},
       {"objectId": "door", "roomId": "hall"}, {"objectId": "frames", "roomId": "hall"},
       {"objectId": "friend", "roomId": "hall", "charaIds": ["アカリ"]}])");
     define("fixed_gimmicks", R"([{"partId": "part", "gimmicks": [
@@ -127,9 +125,8 @@ TEST_F(SurveyActorTest, ARoomListsItsOwnCharactersAndThenThoseOfItsSubRooms) {
   const Rooms& rooms = actor->rooms();
   const auto characters = rooms.getCharactersInRoom("hall");
   ASSERT_EQ(characters.size(), 2);
-  EXPECT_EQ(characters[0].character->charaId, "アカリ");
-  EXPECT_EQ(characters[1].character->charaId, "ソウマ");
-  EXPECT_EQ(characters[1].icon, "souma_festive") << "dressed for the part";
+  EXPECT_EQ(characters[0]->charaId, "アカリ");
+  EXPECT_EQ(characters[1]->charaId, "ソウマ");
   EXPECT_EQ(rooms.getFloorByRoomId("hall"), 2);
   EXPECT_FALSE(rooms.getFloorByRoomId("closet"));
 

@@ -189,20 +189,18 @@ class Episode(Interpreter):
 
     def place(self, room, thing, is_asleep):
         """The id of the object; people who are awake take the room's standing places in turn, dressed as the
-        part says (`room_skeleton_festive_1`), and show on the map in the same clothes (`14_horo_1_festive`).
-        Sleepers stay in their own clothes."""
-        name, people, icons = thing, [], None
+        part says (`room_skeleton_festive_1`). Sleepers stay in their own clothes."""
+        name, people = thing, []
         if thing in self.cast:
             self.standing[room] += not is_asleep
             outfit = self.outfits.get(self.skin, "basic")
             dressed = [] if is_asleep or outfit == "basic" else [outfit]
             state = "asleep" if is_asleep else str(self.standing[room])
             name, people = "_".join([self.cast[thing]["skeleton"], *dressed, state]), [thing]
-            icons = ["_".join([self.cast[thing]["icon"], *dressed])] if dressed else None
             present = self.tables["chapters"][-1]["parts"][-1]["appearCharactersAtSurvey"]
             present += [thing] * (thing not in present)
         found = record(objectId=f"{room}_{name}", roomId=room, image=f"{room}_{name}.png", charaIds=people,
-                       charaIcons=icons, specialObject=thing == "arrow" and "矢印")
+                       specialObject=thing == "arrow" and "矢印")
         if found not in self.tables["objects"]:
             self.tables["objects"].append(found)
         return found["objectId"]

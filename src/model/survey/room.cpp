@@ -1,7 +1,5 @@
 #include "model/survey/room.hpp"
 
-#include "model/character.hpp"
-
 namespace zq {
 
 Room Room::read(const JsonReader& json) {
@@ -14,19 +12,10 @@ Room Room::read(const JsonReader& json) {
           .baseRoomId = json["baseRoomId"].maybeText()};
 }
 
-std::vector<Appearance> Room::getCharactersInRoom() const {
-  std::vector<Appearance> characters;
+std::vector<const Character*> Room::getCharactersInRoom() const {
+  std::vector<const Character*> characters;
   for (const FixedGimmick* gimmick : fixedGimmicks) {
-    const SurveyObject& object = *gimmick->surveyObject;
-    for (const Character* chara : object.characters) {
-      const auto place =
-          std::ranges::find(object.charaIds, chara->charaId) - object.charaIds.begin();
-      const std::optional<std::string> icon =
-          place < sizeOf(object.charaIcons) ? std::optional(object.charaIcons[place]) : chara->icon;
-      if (icon) {
-        characters.push_back({chara, *icon});
-      }
-    }
+    std::ranges::copy(gimmick->surveyObject->characters, std::back_inserter(characters));
   }
   return characters;
 }
@@ -53,8 +42,8 @@ std::optional<int> Rooms::getFloorByRoomId(std::string_view roomId) const {
   return base ? std::optional(base->floor) : std::nullopt;
 }
 
-std::vector<Appearance> Rooms::getCharactersInRoom(std::string_view roomId) const {
-  std::vector<Appearance> characters;
+std::vector<const Character*> Rooms::getCharactersInRoom(std::string_view roomId) const {
+  std::vector<const Character*> characters;
   std::vector<const Room*> visited;
   const auto visit = [&](const auto& visitNext, const Room& room) -> void {
     visited.push_back(&room);

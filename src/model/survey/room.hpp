@@ -6,21 +6,14 @@
 
 namespace zq {
 
-/// Somebody on the map, by the icon that they show there.
-struct Appearance {
-  const Character* character;
-  std::string icon;
-};
-
 struct Room {
   static Room read(const JsonReader& json);
 
   void setFixedGimmicks(std::vector<const FixedGimmick*> gimmicks) {
     fixedGimmicks = std::move(gimmicks);
   }
-  /// The characters of its active gimmicks; one who has two is listed twice. Nobody without an
-  /// icon.
-  std::vector<Appearance> getCharactersInRoom() const;
+  /// The characters of its active gimmicks; one who has two is listed twice.
+  std::vector<const Character*> getCharactersInRoom() const;
 
   std::string roomId;
   /// The folder of the atlas that holds its objects.
@@ -59,7 +52,7 @@ struct Rooms : Catalogue<Rooms, Room> {
   /// Nothing for a room that has no place on the map.
   std::optional<int> getFloorByRoomId(std::string_view roomId) const;
   /// The room's own characters, then those of its sub-rooms, depth first.
-  std::vector<Appearance> getCharactersInRoom(std::string_view roomId) const;
+  std::vector<const Character*> getCharactersInRoom(std::string_view roomId) const;
 
   std::vector<BaseRoom> baseRooms;
 };

@@ -9,7 +9,6 @@ SurveyObject SurveyObject::read(const JsonReader& json) {
           .roomId = json["roomId"].text(""),
           .image = json["image"].text(""),
           .charaIds = json["charaIds"].texts(),
-          .charaIcons = json["charaIcons"].texts(),
           .specialObject = json["specialObject"].text("")};
 }
 

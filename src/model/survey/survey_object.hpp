@@ -19,9 +19,6 @@ struct SurveyObject {
   /// A frame of the room's atlas.
   std::string image;
   std::vector<std::string> charaIds;
-  /// Frames of the icon atlas, one for each of `charaIds`, for people dressed for the part; the
-  /// characters' own icons when empty.
-  std::vector<std::string> charaIcons;
   std::string specialObject;
   /// Empty until `setCharacters`.
   std::vector<const Character*> characters;

@@ -84,12 +84,13 @@ void SurveyMap::addPlace(const BaseRoom& place) {
 }
 
 void SurveyMap::addCharacterIcons(const Room& room, Vec2 center) {
-  const auto characters = showing_.rooms->getCharactersInRoom(room.roomId);
+  auto characters = showing_.rooms->getCharactersInRoom(room.roomId);
+  std::erase_if(characters, [](const Character* chara) { return !chara->icon; });
   for (int i = 0; i < sizeOf(characters); ++i) {
-    const auto [red, green, blue] = characters[i].character->color;
+    const auto [red, green, blue] = characters[i]->color;
     View& icon =
         floorArea_.addGroup(center.x + 70 * (i - (sizeOf(characters) - 1) / 2.0), center.y);
-    icon.addFrame(atlas::CHARA_ICON, characters[i].icon, {.scale = 0.4})
+    icon.addFrame(atlas::CHARA_ICON, *characters[i]->icon, {.scale = 0.4})
         .applyMask(ui.sheets.getImage("image/ui/mask/chara_icon_frame_mask.png"), 2.5);
     icon.addFrame(atlas::SURVEY, "chara_icon_frame", {.color = Color::rgb(red, green, blue)});
     loop(icon, {.y = center.y + 6,
