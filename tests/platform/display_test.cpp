@@ -276,6 +276,8 @@ TEST(Wrapping, RowsBreakWhereJapaneseAllowsAndTheLastCharacterHasCompany) {
       {U"あい「うえ", 3, "あい/「うえ"},
       {U"ab cdef", 4, "ab /cdef"},
       {U"残り120枚", 4, "残り/120枚"},
+      {U"りんごが4つ", 5, "りんごが/4つ"},
+      {U"全部で３人だ", 4, "全部で/３人だ"},
       {U"あいう", 3, "あいう"},
   };
   for (const auto& [text, width, rows] : cases) {

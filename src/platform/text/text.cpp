@@ -20,8 +20,12 @@ constexpr std::u32string_view NEVER_LAST = U"（「『【〈《〔［｛“‘("
 
 bool mayBreakBetween(char32_t before, char32_t after) {
   const auto isInWord = [](char32_t c) { return c > ' ' && c < 0x7F; };
-  return !(isInWord(before) && isInWord(after)) && NEVER_FIRST.find(after) == NEVER_FIRST.npos &&
-         NEVER_LAST.find(before) == NEVER_LAST.npos;
+  // A number keeps its counter: 4つ, ３人, 10分.
+  const auto isDigit = [](char32_t c) {
+    return (c >= '0' && c <= '9') || (c >= U'０' && c <= U'９');
+  };
+  return !(isInWord(before) && isInWord(after)) && !(isDigit(before) && after > ' ') &&
+         NEVER_FIRST.find(after) == NEVER_FIRST.npos && NEVER_LAST.find(before) == NEVER_LAST.npos;
 }
 
 double measure(std::u32string_view row, const std::function<double(char32_t)>& advance) {
