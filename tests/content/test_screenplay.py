@@ -33,6 +33,8 @@ class Compiler(unittest.TestCase):
 
     def test_rows_break_after_punctuation_and_markers_take_no_room(self):
         self.assertEqual(wrap("*あい*、うえ。おかき！　くけこ", 6), "*あい*、うえ。\nおかき！\nくけこ")
+        # A row never begins with a small kana: 行くの、/って。 becomes /行くの、って。
+        self.assertEqual(wrap("あい、うえおかくの、って。", 10), "あい、\nうえおかくの、って。")
 
     def test_a_wrong_answer_does_not_change_the_scene_that_follows(self):
         lines = compiled("@story p | t\n!bg a; bgm m\n:1\n@ask q\n@wrong w\n!bg b\n:2\n@section\n:3")["lines"]

@@ -10,6 +10,8 @@ ROWS = 3
 POSES = {"ノーマル", "笑顔", "怒り", "悲しみ", "驚き", "考え", "焦り", "照れ", "真剣"}
 SPEECH = re.compile(r"(?:\((?P<name>[^)]*)\))?(?P<who>[^ :]*)(?: (?P<pose>[^:]+))?:(?P<text>.*)")
 PHRASE = re.compile(r".+?(?:[、。！？]+[」』）　]*|$)")
+# What never starts a row; a sentence may still open with …… after a break.
+NEVER_FIRST = set("、。，．,.！？!?：；・）」』】〉》〕］｝”’)ー～〜♪々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ")
 
 
 def _length(text):
@@ -18,8 +20,15 @@ def _length(text):
 
 def wrap(text, columns):
     """Breaks rows after punctuation where that fits the window, and otherwise leaves the breaks to the window."""
-    rows = [""]
+    phrases = []
     for phrase in PHRASE.findall(text):
+        # 行くの、って。 stays whole: a row may not begin with the small っ.
+        if phrases and phrase.lstrip("*")[:1] in NEVER_FIRST:
+            phrases[-1] += phrase
+        else:
+            phrases.append(phrase)
+    rows = [""]
+    for phrase in phrases:
         if rows[-1] and _length(rows[-1] + phrase.rstrip("　")) > columns:
             rows.append("")
         rows[-1] += phrase
