@@ -17,9 +17,12 @@ protected:
   }
 };
 
-TEST_F(WholeGame, ANewPlayerReachesTheNormalEndTheEpilogueAndTheTrueEnd) {
+TEST_F(WholeGame, ANewPlayerReachesTheNormalEndTheEpilogueAndTheTrueEndThroughRestarts) {
+  quitsOnTheWay = true;
   playTheMainStory();
+  EXPECT_THAT(stumbles, testing::SizeIs(4)) << "a quit in each kind of part";
 
+  startAt("scene.home");
   openChapterSelect();
   tap(text("後日譚"));
   tap(frame("thumbnail_chapter8"));
@@ -27,6 +30,7 @@ TEST_F(WholeGame, ANewPlayerReachesTheNormalEndTheEpilogueAndTheTrueEnd) {
   playToTheCredits(EPILOGUE);
   expectAllCleared();
 
+  startAt("scene.home");
   openChapterSelect();
   tap(text("本編"));
   tap(frame("thumbnail_chapter7"));

@@ -11,8 +11,9 @@ namespace {
 
 /// Clear of every button and answer.
 constexpr Vec2 ANYWHERE{530, 0};
-/// A trial keeps nothing to show how far it has come.
-constexpr int QUIT_IN_A_TRIAL_AT_MOVE = 6;
+/// A trial keeps nothing to show how far it has come, and a questioning played well may use no
+/// card before its answer: both count as halfway after this many moves.
+constexpr int HALFWAY_MOVES = 6;
 /// Where a part resumes, and with what.
 std::string placeIn(const PartRecord& saved) {
   const auto questions = [](const std::vector<Card>& cards) {
@@ -146,8 +147,8 @@ bool StoryPlayer::makeAMove() {
 /// way back to the part through the list.
 bool StoryPlayer::quitInTheMiddle() {
   const std::string kind = sceneOf(part().type);
-  if (!isCareless || !scene().starts_with(kind) || !isHalfway() ||
-      !stumble("a quit in the " + kind)) {
+  if (!(isCareless || quitsOnTheWay) || !scene().starts_with(kind) || !isHalfway() ||
+      !stumbles.emplace("a quit in the " + kind, partId_).second) {
     return false;
   }
   const std::string saved = placeIn(record());
@@ -170,9 +171,9 @@ bool StoryPlayer::isHalfway() {
     return saved.progressId.value_or(1) > 1;
   }
   if (type == Part::TYPE_QUESTION) {
-    return saved.question && !saved.question->cardsUsed.empty();
+    return saved.question && (!saved.question->cardsUsed.empty() || moves_ >= HALFWAY_MOVES);
   }
-  return moves_ == QUIT_IN_A_TRIAL_AT_MOVE;
+  return moves_ >= HALFWAY_MOVES;
 }
 
 bool StoryPlayer::findThePart() {

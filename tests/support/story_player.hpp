@@ -42,6 +42,9 @@ protected:
   void expectAllCleared();
 
   bool isCareless = false;
+  /// Quits halfway through a part of each kind and starts again, as a careless player does, but
+  /// makes no mistakes.
+  bool quitsOnTheWay = false;
   /// The part of each stumble made so far, by the stumble's name.
   std::map<std::string, std::string> stumbles;
   /// The grade of each part that paid one, by part id.
