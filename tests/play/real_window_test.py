@@ -122,6 +122,11 @@ def play(window):
     box = page.crop((200, 470, 1080, 540)).convert("L")
     if max(box.getdata()) < 200:
         raise Failure("no words in the dialogue box")
+    # Nothing on the way may have gone wrong, even where the game carried on.
+    lines = window.log.read_text(encoding="utf-8", errors="replace").splitlines()
+    complaints = [line for line in lines if "\tWARNING:\t" in line or "\tERROR:\t" in line]
+    if complaints:
+        raise Failure("the game complained:\n" + "\n".join(complaints))
 
 
 def main():
