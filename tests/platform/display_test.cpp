@@ -277,6 +277,8 @@ TEST(Wrapping, RowsBreakWhereJapaneseAllowsAndTheLastCharacterHasCompany) {
       {U"ab cdef", 4, "ab /cdef"},
       {U"残り120枚", 4, "残り/120枚"},
       {U"りんごが4つ", 5, "りんごが/4つ"},
+      {U"ゲームでアルバイト", 6, "ゲームで/アルバイト"},
+      {U"長いカタカナのアイスクリームサンデー", 8, "長いカタカナの/アイスクリームサ/ンデー"},
       {U"全部で３人だ", 4, "全部で/３人だ"},
       {U"あいう", 3, "あいう"},
   };

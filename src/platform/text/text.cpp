@@ -24,7 +24,10 @@ bool mayBreakBetween(char32_t before, char32_t after) {
   const auto isDigit = [](char32_t c) {
     return (c >= '0' && c <= '9') || (c >= U'０' && c <= U'９');
   };
+  // A katakana word stays whole: アルバイト, not ア/ルバイト.
+  const auto isKatakana = [](char32_t c) { return c >= U'ァ' && c <= U'ヿ' && c != U'・'; };
   return !(isInWord(before) && isInWord(after)) && !(isDigit(before) && after > ' ') &&
+         !(isKatakana(before) && isKatakana(after)) &&
          NEVER_FIRST.find(after) == NEVER_FIRST.npos && NEVER_LAST.find(before) == NEVER_LAST.npos;
 }
 
