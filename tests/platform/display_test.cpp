@@ -280,6 +280,7 @@ TEST(Wrapping, RowsBreakWhereJapaneseAllowsAndTheLastCharacterHasCompany) {
       {U"ゲームでアルバイト", 6, "ゲームで/アルバイト"},
       {U"長いカタカナのアイスクリームサンデー", 8, "長いカタカナの/アイスクリームサ/ンデー"},
       {U"全部で３人だ", 4, "全部で/３人だ"},
+      {U"部員は四十二人", 6, "部員は/四十二人"},
       {U"あいう", 3, "あいう"},
   };
   for (const auto& [text, width, rows] : cases) {

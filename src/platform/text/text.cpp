@@ -17,13 +17,13 @@ constexpr std::u32string_view NEVER_FIRST =
     U"、。，．,.！？!?：；・）」』】〉》〕］｝”’)"
     U"…ー～〜♪々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
 constexpr std::u32string_view NEVER_LAST = U"（「『【〈《〔［｛“‘(";
+constexpr std::u32string_view NUMERALS =
+    U"0123456789０１２３４５６７８９〇一二三四五六七八九十百千万";
 
 bool mayBreakBetween(char32_t before, char32_t after) {
   const auto isInWord = [](char32_t c) { return c > ' ' && c < 0x7F; };
-  // A number keeps its counter: 4つ, ３人, 10分.
-  const auto isDigit = [](char32_t c) {
-    return (c >= '0' && c <= '9') || (c >= U'０' && c <= U'９');
-  };
+  // A number keeps its counter: 4つ, ３人, 10分, 四十二人.
+  const auto isDigit = [](char32_t c) { return NUMERALS.find(c) != NUMERALS.npos; };
   // A katakana word stays whole: アルバイト, not ア/ルバイト.
   const auto isKatakana = [](char32_t c) { return c >= U'ァ' && c <= U'ヿ' && c != U'・'; };
   return !(isInWord(before) && isInWord(after)) && !(isDigit(before) && after > ' ') &&
