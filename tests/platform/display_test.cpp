@@ -124,9 +124,11 @@ TEST_F(DisplayInAWindow, AFrameWaitsForItsPicturesAndTheRendererGivesBackWhatIsL
     };
     return Frame::of(stage.textures().make(recipe, {1.0 * side, 1.0 * side}, ""));
   };
-  // Each is larger than what the renderer keeps unseen.
+  // What the canvas shows of each is more than what the renderer keeps unseen.
   Image& first = root.add<Image>(pictureOf(1600));
   Image& second = root.add<Image>(pictureOf(1600));
+  first.moveTo(CONTENT_CENTER);
+  second.moveTo(CONTENT_CENTER);
   second.isVisible = false;
   Window window(stage, "test", {320, 180});
   const auto presentOnceDecoded = [&] {

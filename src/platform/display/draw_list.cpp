@@ -1,6 +1,7 @@
 #include "platform/display/draw_list.hpp"
 
 #include "platform/display/texture.hpp"
+#include "platform/display/tile_grid.hpp"
 
 namespace zq {
 namespace {
@@ -21,15 +22,44 @@ DrawList::Vertex placed(DrawList::Vertex vertex, Vec2 position, double u = 0, do
   return vertex;
 }
 
+/// Calls `piece(from, to)` for each part of a range of a picture's pixels between the lines of
+/// its tiles, going from `from` to `to`, which may be the lesser.
+template <class Piece>
+void forEachPiece(double from, double to, int lines, const Piece& piece) {
+  const int step = from <= to ? 1 : -1;
+  const auto isBefore = [step](double a, double b) { return a * step < b * step; };
+  double start = from;
+  for (int line = step > 0 ? 1 : lines - 1; line > 0 && line < lines; line += step) {
+    const double at = 1.0 * line * TileGrid::TILE;
+    if (isBefore(start, at) && isBefore(at, to)) {
+      piece(start, at);
+      start = at;
+    }
+  }
+  piece(start, to);
+}
+
 }  // namespace
 
-void DrawList::beginQuad(const std::shared_ptr<Texture>& texture, Blend blend) {
+void DrawList::beginQuad(const std::shared_ptr<Texture>& texture, int tile, Blend blend) {
   const Batch* last = batches_.empty() ? nullptr : &batches_.back();
-  if (!last || last->texture != texture || last->blend != blend || last->clip != clip) {
-    batches_.push_back({texture, blend, clip, indices_.size()});
+  if (!last || last->texture != texture || last->tile != tile || last->blend != blend ||
+      last->clip != clip) {
+    batches_.push_back({texture, tile, blend, clip, indices_.size()});
   }
   const int first = static_cast<int>(vertices_.size());
   indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void DrawList::addPiece(const std::shared_ptr<Texture>& texture, int tile, const Sides& uv,
+                        const Sides& box, const Transform& world, const Vertex& vertex,
+                        Blend blend) {
+  beginQuad(texture, tile, blend);
+  vertices_.insert(vertices_.end(),
+                   {placed(vertex, world.apply({box.left, box.top}), uv.left, uv.top),
+                    placed(vertex, world.apply({box.right, box.top}), uv.right, uv.top),
+                    placed(vertex, world.apply({box.right, box.bottom}), uv.right, uv.bottom),
+                    placed(vertex, world.apply({box.left, box.bottom}), uv.left, uv.bottom)});
 }
 
 void DrawList::addImage(const std::shared_ptr<Texture>& texture, const Box& source, const Box& box,
@@ -37,19 +67,41 @@ void DrawList::addImage(const std::shared_ptr<Texture>& texture, const Box& sour
   if (color.a <= 0 || world.applyToBox(box).intersected(clip).isEmpty()) {
     return;
   }
-  const Size size = texture ? texture->size() : Size{1, 1};
-  const double left = source.x / size.width;
-  const double right = source.right() / size.width;
-  const double top = source.y / size.height;
-  const double bottom = source.bottom() / size.height;
   const Vertex vertex = colored(color);
-
-  beginQuad(texture, blend);
-  vertices_.insert(vertices_.end(),
-                   {placed(vertex, world.apply({box.x, box.y}), left, top),
-                    placed(vertex, world.apply({box.right(), box.y}), right, top),
-                    placed(vertex, world.apply({box.right(), box.bottom()}), right, bottom),
-                    placed(vertex, world.apply({box.x, box.bottom()}), left, bottom)});
+  const Sides whole{box.x, box.y, box.right(), box.bottom()};
+  if (!texture) {
+    addPiece(nullptr, 0, {}, whole, world, vertex, blend);
+    return;
+  }
+  const TileGrid grid(texture->size());
+  // A piece's sides are found from the source lines that its neighbours share, so they meet.
+  const auto along = [](double from, double to, double boxFrom, double boxTo) {
+    return [=](double at, bool isEnd) {
+      if (at == (isEnd ? to : from)) {
+        return isEnd ? boxTo : boxFrom;
+      }
+      return boxFrom + (at - from) / (to - from) * (boxTo - boxFrom);
+    };
+  };
+  const auto across = along(source.x, source.right(), whole.left, whole.right);
+  const auto down = along(source.y, source.bottom(), whole.top, whole.bottom);
+  forEachPiece(source.y, source.bottom(), grid.rows(), [&](double top, double bottom) {
+    forEachPiece(source.x, source.right(), grid.columns(), [&](double left, double right) {
+      const Sides piece{across(left, false), down(top, false), across(right, true),
+                        down(bottom, true)};
+      const Box shown =
+          Box::between({std::min(piece.left, piece.right), std::min(piece.top, piece.bottom)},
+                       {std::max(piece.left, piece.right), std::max(piece.top, piece.bottom)});
+      if (grid.isCut() && world.applyToBox(shown).intersected(clip).isEmpty()) {
+        return;
+      }
+      const int tile = grid.index(grid.column((left + right) / 2), grid.row((top + bottom) / 2));
+      const Vec2 topLeft = grid.toTexture(tile, {left, top});
+      const Vec2 bottomRight = grid.toTexture(tile, {right, bottom});
+      addPiece(texture, tile, {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, piece, world,
+               vertex, blend);
+    });
+  });
 }
 
 void DrawList::addBox(const Box& box, const Transform& world, const Color& color) {
@@ -60,7 +112,7 @@ void DrawList::addQuad(const Corner& a, const Corner& b, const Corner& c, const 
   if (clip.isEmpty()) {
     return;
   }
-  beginQuad(nullptr, Blend::normal);
+  beginQuad(nullptr, 0, Blend::normal);
   for (const Corner* corner : {&a, &b, &c, &d}) {
     vertices_.push_back(placed(colored(corner->color), corner->position));
   }

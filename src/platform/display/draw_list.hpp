@@ -1,4 +1,4 @@
-// One frame as triangles in screen pixels, batched by texture.
+// One frame as triangles in screen pixels, batched by texture and tile.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,8 @@ public:
 
   struct Batch {
     std::shared_ptr<Texture> texture;
+    /// Which of the texture's tiles its quads draw (see `TileGrid`).
+    int tile;
     Blend blend;
     Box clip;
     size_t firstIndex;
@@ -38,7 +40,8 @@ public:
     Color color;
   };
 
-  /// Draws the `source` pixels of a texture over `box`.
+  /// Draws the `source` pixels of a texture over `box`: a quad for each tile that the source
+  /// crosses and the clip shows, in the order of the tiles.
   void addImage(const std::shared_ptr<Texture>& texture, const Box& source, const Box& box,
                 const Transform& world, const Color& color, Blend blend = Blend::normal);
   void addBox(const Box& box, const Transform& world, const Color& color);
@@ -56,7 +59,15 @@ public:
   Box clip;
 
 private:
-  void beginQuad(const std::shared_ptr<Texture>& texture, Blend blend);
+  /// A box by its four sides, so that neighbouring pieces share their sides to the bit.
+  struct Sides {
+    double left, top, right, bottom;
+  };
+
+  void beginQuad(const std::shared_ptr<Texture>& texture, int tile, Blend blend);
+  /// The corners of `box` in the world, with the texture coordinates of the corners of `uv`.
+  void addPiece(const std::shared_ptr<Texture>& texture, int tile, const Sides& uv,
+                const Sides& box, const Transform& world, const Vertex& vertex, Blend blend);
 
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/bitmap.hpp"
 
@@ -34,8 +35,8 @@ private:
 };
 
 /// A picture made from a recipe keeps no pixels: they are made on a worker thread when the window
-/// wants to draw it, and given to the renderer, which may give its copy back while the picture is
-/// not shown. A picture made from a bitmap keeps it, and may be changed.
+/// wants to draw a part of it, and the renderer keeps copies of the tiles drawn, which it may give
+/// back while they are not shown. A picture made from a bitmap keeps it, and may be changed.
 class Texture {
 public:
   Texture(PictureRecipe recipe, Size size, std::string name, std::shared_ptr<Decoder> decoder);
@@ -61,6 +62,12 @@ private:
   template <class T>
   struct Job;
 
+  /// The renderer's copy of a part of the picture (see `TileGrid`).
+  struct Tile {
+    std::shared_ptr<SDL_Texture> uploaded;
+    long lastDrawn = 0;
+  };
+
   /// Starts making the pixels, if they are not being made already; they come back when ready.
   std::optional<Bitmap> takePixels();
   Bitmap readyPixels(std::optional<Bitmap> made) const;
@@ -80,7 +87,8 @@ private:
   std::shared_ptr<Job<std::optional<Bitmap>>> pixels_;
   std::shared_ptr<Job<std::optional<HitMask>>> masking_;
   std::optional<HitMask> mask_;
-  std::shared_ptr<SDL_Texture> uploaded_;
+  /// One for each tile, once the window has drawn the picture.
+  std::vector<Tile> tiles_;
   long lastDrawn_ = 0;
 };
 

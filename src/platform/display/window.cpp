@@ -23,15 +23,6 @@ SDL_Rect toPixels(const Box& box) {
           round(box.bottom()) - round(box.y)};
 }
 
-/// What the renderer keeps of pictures that a frame does not show, the least lately drawn going
-/// first: small things that blink stay, and a scene that comes back waits for its pictures to be
-/// decoded again.
-constexpr double UNSEEN_BYTES = 8 * 1024 * 1024;
-
-double bytesOf(const Texture& texture) {
-  return texture.size().width * texture.size().height * sizeof(Pixel);
-}
-
 }  // namespace
 
 Window::Window(Stage& stage, const std::string& title, Size size) : stage_(stage) {
@@ -113,7 +104,7 @@ void Window::draw(const DrawList& list) {
   for (size_t i = 0; i < batches.size(); ++i) {
     const DrawList::Batch& batch = batches[i];
     const SDL_Rect clip = toPixels(batch.clip);
-    SDL_Texture* texture = batch.texture ? upload(batch.texture) : nullptr;
+    SDL_Texture* texture = batch.texture ? upload(batch.texture, batch.tile) : nullptr;
     if (SDL_RectEmpty(&clip) || (batch.texture && !texture)) {
       continue;
     }
@@ -139,7 +130,12 @@ bool Window::prepare(const DrawList& list, bool isWaiting) {
   const long frame = framesDrawn_ + 1;
   for (const DrawList::Batch& batch : list.batches()) {
     if (batch.texture) {
-      batch.texture->lastDrawn_ = frame;
+      Texture& texture = *batch.texture;
+      if (texture.tiles_.empty()) {
+        texture.tiles_.resize(TileGrid(texture.size()).count());
+      }
+      texture.lastDrawn_ = frame;
+      texture.tiles_[batch.tile].lastDrawn = frame;
     }
   }
   // Before the new pictures arrive, so that the old and the new are not all held at once.
@@ -147,7 +143,7 @@ bool Window::prepare(const DrawList& list, bool isWaiting) {
   const auto uploadAll = [&] {
     bool isReady = true;
     for (const DrawList::Batch& batch : list.batches()) {
-      if (batch.texture && !upload(batch.texture)) {
+      if (batch.texture && !upload(batch.texture, batch.tile)) {
         isReady = false;
       }
     }
@@ -159,69 +155,6 @@ bool Window::prepare(const DrawList& list, bool isWaiting) {
   // Each as soon as it is ready, so that decoded pixels do not pile up.
   stage_.textures().waitUntil(uploadAll);
   return true;
-}
-
-SDL_Texture* Window::upload(const std::shared_ptr<Texture>& texture) {
-  const Box whole{0, 0, texture->size().width, texture->size().height};
-  if (!texture->uploaded_) {
-    std::optional<Bitmap> made;
-    if (texture->coverage_) {
-      made = texture->painted(whole);
-    } else if (!texture->bitmap_) {
-      const bool isDecoding = texture->pixels_ != nullptr;
-      made = texture->takePixels();
-      if (!made) {
-        if (!isDecoding) {
-          decoding_.push_back(texture);
-        }
-        return nullptr;
-      }
-    }
-    const Bitmap& bitmap = made ? *made : *texture->bitmap_;
-    texture->uploaded_.reset(
-        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                          bitmap.width, bitmap.height),
-        [renderer = renderer_](SDL_Texture* handle) { SDL_DestroyTexture(handle); });
-    SDL_UpdateTexture(texture->uploaded_.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-    uploaded_.push_back(texture);
-  } else if (texture->changed_) {
-    const SDL_Rect area = toPixels(*texture->changed_);
-    const Bitmap part = texture->painted(*texture->changed_);
-    SDL_UpdateTexture(texture->uploaded_.get(), &area, part.pixels.data(), part.width * 4);
-  }
-  texture->changed_.reset();
-  return texture->uploaded_.get();
-}
-
-void Window::forgetUnseen(long frame) {
-  std::erase_if(decoding_, [frame](const auto& entry) {
-    const auto texture = entry.lock();
-    if (texture && texture->lastDrawn_ == frame) {
-      return false;
-    }
-    if (texture) {
-      texture->pixels_.reset();
-    }
-    return true;
-  });
-  std::vector<std::shared_ptr<Texture>> unseen;
-  double unseenBytes = 0;
-  for (const auto& entry : uploaded_) {
-    auto texture = entry.lock();
-    if (texture && texture->lastDrawn_ < frame) {
-      unseenBytes += bytesOf(*texture);
-      unseen.push_back(std::move(texture));
-    }
-  }
-  std::ranges::sort(unseen, {}, [](const auto& texture) { return texture->lastDrawn_; });
-  for (auto it = unseen.begin(); it != unseen.end() && unseenBytes > UNSEEN_BYTES; ++it) {
-    unseenBytes -= bytesOf(**it);
-    (*it)->uploaded_.reset();
-  }
-  std::erase_if(uploaded_, [](const auto& entry) {
-    const auto texture = entry.lock();
-    return !texture || !texture->uploaded_;
-  });
 }
 
 }  // namespace zq

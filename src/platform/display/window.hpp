@@ -8,6 +8,7 @@
 #include "core/signal.hpp"
 #include "platform/display/bitmap.hpp"
 #include "platform/display/draw_list.hpp"
+#include "platform/display/tile_grid.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -37,6 +38,8 @@ public:
   bool present(bool isWaitingForPictures = false);
   /// Draws the stage, waiting for its pictures.
   Bitmap capture();
+  /// What the renderer holds of the pictures: the bytes of the tiles given to it.
+  size_t heldBytes() const;
 
   Signal<> minimized;
   Signal<> restored;
@@ -52,9 +55,22 @@ private:
   /// Gives the renderer what the list draws; false while a picture is still being decoded.
   bool prepare(const DrawList& list, bool isWaiting);
   void draw(const DrawList& list);
-  /// Null while the picture is still being decoded.
-  SDL_Texture* upload(const std::shared_ptr<Texture>& texture);
-  /// Takes back the renderer's copies of the pictures least lately drawn, and the pixels being
+  struct UploadedTile {
+    std::weak_ptr<Texture> texture;
+    int tile;
+  };
+
+  /// One of the picture's tiles; null while the picture is still being decoded.
+  SDL_Texture* upload(const std::shared_ptr<Texture>& texture, int tile);
+  /// Gives the renderer the tile and, from the same pixels, the picture's other tiles that this
+  /// frame draws; false while the pixels are still being decoded.
+  bool uploadWanted(const std::shared_ptr<Texture>& texture, int tile);
+  /// Makes a tile's texture from `part`, which holds the pixels of `partArea` of the picture.
+  void makeTile(const std::shared_ptr<Texture>& texture, int tile, const Bitmap& part,
+                const TileGrid::Area& partArea);
+  /// Gives the tiles the changed part of a coverage.
+  void refresh(Texture& texture);
+  /// Takes back the renderer's copies of the tiles least lately drawn, and the pixels being
   /// decoded for an earlier frame, beside those of this frame.
   void forgetUnseen(long frame);
 
@@ -67,7 +83,7 @@ private:
   DrawList shown_;
   DrawList next_;
   long framesDrawn_ = 0;
-  std::vector<std::weak_ptr<Texture>> uploaded_;
+  std::vector<UploadedTile> uploaded_;
   std::vector<std::weak_ptr<Texture>> decoding_;
 };
 

@@ -1,0 +1,190 @@
+// The window's copies of pictures in the renderer: the tiles that frames draw, given back when long
+// unseen.
+#include <SDL.h>
+
+#include "platform/display/texture.hpp"
+#include "platform/display/window.hpp"
+
+namespace zq {
+namespace {
+
+using Area = TileGrid::Area;
+
+/// What the renderer keeps of tiles that a frame does not show, the least lately drawn going
+/// first: small things that blink stay, and a scene that comes back waits for its pictures to be
+/// decoded again.
+constexpr double UNSEEN_BYTES = 8 * 1024 * 1024;
+
+/// A stretch of a tile's texture along one side and the pixels of a part of the picture it copies.
+struct Run {
+  int to;
+  int from;
+  int length;
+};
+
+/// The stretches from `start` to `end` of the picture's pixels, which may pass its edges by one
+/// for a border: a border pixel copies the edge.
+std::vector<Run> runsOf(int start, int end, int pictureEnd, int heldStart, int partStart) {
+  const int cuts[] = {start, std::clamp(0, start, end), std::clamp(pictureEnd, start, end), end};
+  std::vector<Run> runs;
+  for (int i = 0; i < 3; ++i) {
+    if (cuts[i] < cuts[i + 1]) {
+      runs.push_back({cuts[i] - heldStart, std::clamp(cuts[i], 0, pictureEnd - 1) - partStart,
+                      cuts[i + 1] - cuts[i]});
+    }
+  }
+  return runs;
+}
+
+/// Copies `region` of the pixels that a tile's texture holds (`held`, in the picture) from `part`,
+/// the pixels of `partArea` of the picture, straight from its rows.
+void copyInto(SDL_Texture* tile, const Area& held, const Area& region, const Bitmap& part,
+              const Area& partArea, const Area& picture) {
+  for (const Run& down : runsOf(region.y, region.bottom(), picture.height, held.y, partArea.y)) {
+    for (const Run& across : runsOf(region.x, region.right(), picture.width, held.x, partArea.x)) {
+      const SDL_Rect rect{across.to, down.to, across.length, down.length};
+      const Pixel* first = part.pixels.data() + static_cast<size_t>(down.from) * part.width;
+      SDL_UpdateTexture(tile, &rect, first + across.from, part.width * 4);
+    }
+  }
+}
+
+/// The whole pixels that a box of the picture touches.
+Area touched(const Box& box) {
+  const auto low = [](double value) { return static_cast<int>(std::floor(value)); };
+  const auto high = [](double value) { return static_cast<int>(std::ceil(value)); };
+  return {low(box.x), low(box.y), high(box.right()) - low(box.x), high(box.bottom()) - low(box.y)};
+}
+
+Box toBox(const Area& area) {
+  return {1.0 * area.x, 1.0 * area.y, 1.0 * area.width, 1.0 * area.height};
+}
+
+}  // namespace
+
+SDL_Texture* Window::upload(const std::shared_ptr<Texture>& texture, int tile) {
+  if (!texture->tiles_[tile].uploaded && !uploadWanted(texture, tile)) {
+    return nullptr;
+  }
+  if (texture->changed_) {
+    refresh(*texture);
+  }
+  return texture->tiles_[tile].uploaded.get();
+}
+
+bool Window::uploadWanted(const std::shared_ptr<Texture>& texture, int tile) {
+  const TileGrid grid(texture->size());
+  if (texture->bitmap_) {
+    makeTile(texture, tile, *texture->bitmap_, grid.picture());
+    return true;
+  }
+  if (texture->coverage_) {
+    const Area area = grid.held(tile).intersected(grid.picture());
+    makeTile(texture, tile, texture->painted(toBox(area)), area);
+    return true;
+  }
+  const bool isDecoding = texture->pixels_ != nullptr;
+  const auto made = texture->takePixels();
+  if (!made) {
+    if (!isDecoding) {
+      decoding_.push_back(texture);
+    }
+    return false;
+  }
+  // The pixels are dropped after this, so every tile that the frame draws is made from them now.
+  for (int i = 0; i < grid.count(); ++i) {
+    const Texture::Tile& other = texture->tiles_[i];
+    if (i == tile || (!other.uploaded && other.lastDrawn == texture->lastDrawn_)) {
+      makeTile(texture, i, *made, grid.picture());
+    }
+  }
+  return true;
+}
+
+void Window::makeTile(const std::shared_ptr<Texture>& texture, int tile, const Bitmap& part,
+                      const Area& partArea) {
+  const TileGrid grid(texture->size());
+  // A picture in one tile is given as its pixels came, whatever their size.
+  const Area held = grid.isCut() ? grid.held(tile) : Area{0, 0, part.width, part.height};
+  SDL_Texture* made = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                        SDL_TEXTUREACCESS_STATIC, held.width, held.height);
+  texture->tiles_[tile].uploaded.reset(
+      made, [renderer = renderer_](SDL_Texture* handle) { SDL_DestroyTexture(handle); });
+  uploaded_.push_back({texture, tile});
+  if (!grid.isCut()) {
+    SDL_UpdateTexture(made, nullptr, part.pixels.data(), part.width * 4);
+  } else if (part.width != partArea.width || part.height != partArea.height) {
+    // Pixels that did not come (a broken file, already reported) are drawn clear.
+    const Bitmap clear(held.width, held.height);
+    SDL_UpdateTexture(made, nullptr, clear.pixels.data(), clear.width * 4);
+  } else {
+    copyInto(made, held, held, part, partArea, grid.picture());
+  }
+}
+
+void Window::refresh(Texture& texture) {
+  const TileGrid grid(texture.size());
+  // A border pixel beside the change copies a changed pixel.
+  const Area changed = touched(texture.changed_->grown(1));
+  texture.changed_.reset();
+  for (int i = 0; i < grid.count(); ++i) {
+    SDL_Texture* tile = texture.tiles_[i].uploaded.get();
+    const Area held = grid.held(i);
+    const Area region = held.intersected(changed);
+    const Area area = region.intersected(grid.picture());
+    if (tile && !area.isEmpty()) {
+      copyInto(tile, held, region, texture.painted(toBox(area)), area, grid.picture());
+    }
+  }
+}
+
+void Window::forgetUnseen(long frame) {
+  std::erase_if(decoding_, [frame](const auto& entry) {
+    const auto texture = entry.lock();
+    if (texture && texture->lastDrawn_ == frame) {
+      return false;
+    }
+    if (texture) {
+      texture->pixels_.reset();
+    }
+    return true;
+  });
+  struct Unseen {
+    std::shared_ptr<Texture> texture;
+    Texture::Tile* tile;
+    double bytes;
+  };
+  std::vector<Unseen> unseen;
+  double unseenBytes = 0;
+  for (const auto& [entry, index] : uploaded_) {
+    auto texture = entry.lock();
+    Texture::Tile* tile = texture ? &texture->tiles_[index] : nullptr;
+    if (tile && tile->uploaded && tile->lastDrawn < frame) {
+      const auto bytes = static_cast<double>(TileGrid(texture->size()).bytes(index));
+      unseenBytes += bytes;
+      unseen.push_back({std::move(texture), tile, bytes});
+    }
+  }
+  std::ranges::sort(unseen, {}, [](const Unseen& entry) { return entry.tile->lastDrawn; });
+  for (auto it = unseen.begin(); it != unseen.end() && unseenBytes > UNSEEN_BYTES; ++it) {
+    unseenBytes -= it->bytes;
+    it->tile->uploaded.reset();
+  }
+  std::erase_if(uploaded_, [](const UploadedTile& entry) {
+    const auto texture = entry.texture.lock();
+    return !texture || !texture->tiles_[entry.tile].uploaded;
+  });
+}
+
+size_t Window::heldBytes() const {
+  size_t bytes = 0;
+  for (const auto& [entry, index] : uploaded_) {
+    const auto texture = entry.lock();
+    if (texture && texture->tiles_[index].uploaded) {
+      bytes += TileGrid(texture->size()).bytes(index);
+    }
+  }
+  return bytes;
+}
+
+}  // namespace zq

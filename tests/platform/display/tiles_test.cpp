@@ -1,0 +1,166 @@
+// Big pictures in tiles: what the renderer holds of them, and that the cuts never show.
+#include <atomic>
+
+#include <sanitizer/lsan_interface.h>
+
+#include "platform/display/image.hpp"
+#include "platform/display/window.hpp"
+#include "support/stage_fixture.hpp"
+
+namespace zq {
+namespace {
+
+constexpr int TILE = TileGrid::TILE;
+constexpr size_t TILE_BYTES = (TILE + 2) * (TILE + 2) * 4;
+
+/// Every pixel unlike its neighbours, so that a tile read one pixel off shows.
+Pixel noise(int x, int y) {
+  const std::uint32_t hash =
+      (static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u) *
+      2654435761u;
+  const auto byte = [hash](int shift) { return static_cast<std::uint8_t>(hash >> shift); };
+  return {byte(24), byte(16), byte(8), static_cast<std::uint8_t>(128 + byte(0) / 2)};
+}
+
+/// How many pixels differ by more than `levels` in a channel.
+int differing(const Bitmap& a, const Bitmap& b, int levels) {
+  int pixels = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) {
+    const Pixel& p = a.pixels[i];
+    const Pixel& q = b.pixels[i];
+    pixels += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > levels;
+  }
+  return pixels;
+}
+
+class Tiles : public StageFixture {
+protected:
+  /// A picture decoded on a worker, as a file is.
+  std::shared_ptr<Texture> picture(int width, int height,
+                                   const std::function<Pixel(int, int)>& at) {
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        bitmap.at(x, y) = at(x, y);
+      }
+    }
+    const auto recipe = [this, bitmap] {
+      ++decoded;
+      return std::optional(bitmap);
+    };
+    return stage.textures().make(recipe, {1.0 * width, 1.0 * height}, "");
+  }
+
+  static Frame part(std::shared_ptr<Texture> texture, const Box& source, Size size) {
+    return {std::move(texture), source, size, {0, 0, size.width, size.height}, ""};
+  }
+
+  std::atomic<int> decoded = 0;
+  std::optional<Window> window;
+
+private:
+#ifdef __SANITIZE_ADDRESS__
+  // The OpenGL driver is unloaded without freeing its tables, which would count as our leak.
+  __lsan::ScopedDisabler driverLeaks_;
+#endif
+};
+
+TEST_F(Tiles, APictureCutIntoTilesShowsWhatOneTextureOfItShowed) {
+  // The same pixels in one texture, and across the corner of four tiles of a bigger picture whose
+  // pixels around them repeat their edge, as the one texture's filtering does.
+  const auto whole = picture(TILE, TILE, noise);
+  const auto cut = picture(2 * TILE, 2 * TILE, [](int x, int y) {
+    return noise(std::clamp(x - TILE / 2, 0, TILE - 1), std::clamp(y - TILE / 2, 0, TILE - 1));
+  });
+  window.emplace(stage, "test", Size{CONTENT_WIDTH, CONTENT_HEIGHT});
+  struct Placement {
+    double scale;
+    double rotation;
+  };
+  for (const auto& [scale, rotation] :
+       {Placement{1, 0}, Placement{1.37, 0}, Placement{0.61, 30}, Placement{2.3, -75}}) {
+    const auto shown = [&](const std::shared_ptr<Texture>& texture, double from) {
+      Image& image = root.add<Image>(part(texture, {from, from, TILE, TILE}, {TILE, TILE}));
+      image.moveTo(CONTENT_CENTER);
+      image.setScale(scale);
+      image.rotation = rotation;
+      Bitmap screen = window->capture();
+      image.removeSelf();
+      return screen;
+    };
+    const Bitmap expected = shown(whole, 0);
+    const Bitmap drawn = shown(cut, TILE / 2);
+    // Drawn as it was, pixel for pixel. Enlarged or turned, a piece's texture coordinates are
+    // interpolated from other corners, so that the filter's weights may round the other way (by
+    // two levels at most), and a turned picture's corner pixel may be covered or not.
+    EXPECT_LE(differing(expected, drawn, scale == 1 ? 0 : 2), rotation == 0 ? 0 : 4)
+        << "at " << scale << " times, turned " << rotation;
+  }
+}
+
+TEST_F(Tiles, TheRendererHoldsTheTilesThatFramesDrawAndGivesBackWhatIsLongUnseen) {
+  const auto atlas = picture(4 * TILE, 4 * TILE, noise);
+  const Frame button = part(atlas, {100, 100, 96, 96}, {96, 96});
+  Image& image = root.add<Image>(button);
+  image.moveTo(CONTENT_CENTER);
+  window.emplace(stage, "test", Size{CONTENT_WIDTH, CONTENT_HEIGHT});
+  ASSERT_TRUE(window->present(true));
+  EXPECT_EQ(window->heldBytes(), TILE_BYTES);
+
+  // Another part, across the corner of four tiles, is decoded again; the first tile stays.
+  image.setFrame(part(atlas, {2 * TILE - 48, TILE - 48, 96, 96}, {96, 96}));
+  ASSERT_TRUE(window->present(true));
+  EXPECT_EQ(decoded, 2);
+  EXPECT_EQ(window->heldBytes(), 5 * TILE_BYTES);
+  image.setFrame(button);
+  ASSERT_TRUE(window->present(true));
+  EXPECT_EQ(decoded, 2);
+
+  // Sixteen tiles of another picture shown, then neither: what is unseen stays within 8 MiB.
+  Image& background = root.add<Image>(Frame::of(picture(4 * TILE, 4 * TILE, noise)));
+  background.moveTo(CONTENT_CENTER);
+  background.setScale(0.25);
+  ASSERT_TRUE(window->present(true));
+  EXPECT_EQ(decoded, 3);
+  EXPECT_EQ(window->heldBytes(), 21 * TILE_BYTES);
+  image.isVisible = false;
+  background.isVisible = false;
+  ASSERT_TRUE(window->present(true));
+  EXPECT_EQ(window->heldBytes(), 8 * 1024 * 1024 / TILE_BYTES * TILE_BYTES);
+}
+
+TEST_F(Tiles, AChangeToACoverageReachesEveryTileThatHoldsIt) {
+  const auto show = [this](const std::shared_ptr<Texture>& page) {
+    root.removeChildren();
+    // Four times enlarged, so that the borders show: across the corner of the four tiles, and
+    // at the page's own corner.
+    for (const double from : {TILE - 40, 0}) {
+      Image& image = root.add<Image>(part(page, {from, from, 80, 80}, {320, 320}));
+      image.moveTo(from == 0 ? 400 : 1000, 360);
+    }
+    return window->capture();
+  };
+  const auto page = stage.textures().make(Coverage(2 * TILE, 2 * TILE), {255, 255, 255, 255});
+  window.emplace(stage, "test", Size{CONTENT_WIDTH, CONTENT_HEIGHT});
+  const Bitmap blank = show(page);
+
+  // Across the lines between the tiles, and at the page's edge, which its tile's border repeats.
+  std::optional<Coverage> edited;
+  for (const Box& mark : {Box{TILE - 3, TILE - 2, 6, 5}, Box{0, 0, 3, 2}}) {
+    Coverage& coverage = page->editCoverage(mark);
+    for (int y = static_cast<int>(mark.y); y < mark.bottom(); ++y) {
+      for (int x = static_cast<int>(mark.x); x < mark.right(); ++x) {
+        coverage.at(x, y) = noise(x, y).r;
+      }
+    }
+    edited = coverage;
+  }
+  const Bitmap changed = show(page);
+  EXPECT_GT(differing(blank, changed, 0), 0);
+  // The same coverage made anew, which the renderer is given whole.
+  const Bitmap fresh = show(stage.textures().make(*edited, {255, 255, 255, 255}));
+  EXPECT_EQ(differing(changed, fresh, 0), 0);
+}
+
+}  // namespace
+}  // namespace zq
