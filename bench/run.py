@@ -227,20 +227,25 @@ def run_play_tests(display, test_filter, costs, repeat=1, draw=False, on_line=No
 
 def read_costs(costs):
     """Per test: the microseconds of each frame's update and batching, and the longest single
-    piece of work with the screen it was on."""
+    piece of work with the screen it was on; and for the frames shown in a window, what the
+    renderer held and the process's resident bytes."""
     frames = defaultdict(list)
     longest = {}
     pending = {}
+    held = []
     for line in Path(costs).read_text().splitlines():
-        test, scene, overlay, what, micros, _moving = line.split("\t")
+        test, scene, overlay, what, micros, last = line.split("\t")
         micros = int(micros)
+        if what == "renderer":
+            held.append((int(last), micros, f"{scene} {overlay}".replace(" -", "")))
+            continue
         if what == "update":
             pending[test] = micros
         elif what == "batch":
             frames[test].append(pending.pop(test, 0) + micros)
         if what != "batch" and micros > longest.get(test, (0,))[0]:
             longest[test] = (micros, f"{what} in {scene} {overlay}".replace(" -", ""))
-    return frames, longest
+    return frames, longest, held
 
 
 def percentile(values, share):
@@ -253,7 +258,7 @@ def measure_frames(display):
     with tempfile.TemporaryDirectory(prefix="zq-bench-") as folder:
         costs = Path(folder) / "costs.tsv"
         run_play_tests(display, ":".join(BUSY_SCREENS.values()), costs)
-        frames, _ = read_costs(costs)
+        frames, _, _ = read_costs(costs)
     for screen, test in BUSY_SCREENS.items():
         values = frames[test]
         report(f"{screen}: p99 of {len(values)} frames",
@@ -273,7 +278,7 @@ def measure_play_through(display):
                 firsts.append(rss)
 
         peak = run_play_tests(display, WHOLE_GAME, costs, repeat=2, draw=True, on_line=note)
-        _, longest = read_costs(costs)
+        _, longest, held = read_costs(costs)
     first = firsts[0] if firsts else peak
     # The test process also holds the test server, the test framework and the players' databases;
     # what it holds with only a window open is taken off, as the bare window is for launches.
@@ -283,6 +288,11 @@ def measure_play_through(display):
            "target <= 120 MiB")
     report("peak RSS after the second", f"{peak / MIB:.0f} MiB",
            f"target: no growth (+{(peak - first) / MIB:.0f} MiB)")
+    if held:
+        resident, renderer, where = max(held)
+        report(f"the renderer's pictures at the highest resident sample ({where})",
+               f"{renderer / MIB:.1f} MiB", f"(of {resident / MIB:.0f} MiB resident)")
+        report("  ... the most that the renderer held", f"{max(h[1] for h in held) / MIB:.1f} MiB")
     for test, (micros, where) in longest.items():
         report(f"longest hold of the event thread ({where})", f"{micros / 1000:.1f} ms",
                "target <= 50 ms")

@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "platform/display/window.hpp"
 
@@ -13,7 +14,9 @@ namespace zq {
 /// One line for each piece of work on the event thread, in tab-separated columns: the test, the
 /// scene and overlay, what the work was, the microseconds of CPU time it took, and whether anything
 /// moves on screen after it. A frame is an update, which lets time pass, and a batch; between
-/// frames come input and reactions to it and to replies.
+/// frames come input and reactions to it and to replies. After a frame shown in a window, a line
+/// `renderer` gives the bytes that the renderer holds in place of the microseconds, and the
+/// process's resident bytes in the last column.
 class Driver::Costs {
 public:
   explicit Costs(Driver& driver)
@@ -28,13 +31,7 @@ public:
     }
     const long start = threadMicros();
     work();
-    const long micros = threadMicros() - start;
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    const Game* game = driver_.app_->game();
-    fmt::print(file_.get(), "{}.{}\t{}\t{}\t{}\t{}\t{:d}\n", test ? test->test_suite_name() : "",
-               test ? test->name() : "", game ? game->scenes.currentId() : "-",
-               game && !game->scenes.overlayId().empty() ? game->scenes.overlayId() : "-", what,
-               micros, driver_.device().scheduler.wantsFrames());
+    write(what, threadMicros() - start, driver_.device().scheduler.wantsFrames());
   }
 
   /// Batches the frame, as the window would, and shows it now and then.
@@ -49,10 +46,32 @@ public:
       }
       // As a player sees it: the pictures of the frame are there, however fast time runs here.
       driver_.window_->present(true);
+      if (file_) {
+        write("renderer", static_cast<long>(driver_.window_->heldBytes()), residentBytes());
+      }
     }
   }
 
 private:
+  void write(const char* what, long value, long last) {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const Game* game = driver_.app_->game();
+    fmt::print(file_.get(), "{}.{}\t{}\t{}\t{}\t{}\t{}\n", test ? test->test_suite_name() : "",
+               test ? test->name() : "", game ? game->scenes.currentId() : "-",
+               game && !game->scenes.overlayId().empty() ? game->scenes.overlayId() : "-", what,
+               value, last);
+  }
+
+  static long residentBytes() {
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+      std::fscanf(statm, "%ld %ld", &pages, &resident);
+      std::fclose(statm);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+  }
+
   /// The CPU time of this thread: what other programs on the machine take is not counted.
   static long threadMicros() {
     timespec now{};
