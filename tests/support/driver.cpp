@@ -52,6 +52,9 @@ public:
     }
   }
 
+  /// The last frame's pictures, and through them the renderer, go with the game that drew them.
+  void forgetFrame() { list_.clear(); }
+
 private:
   void write(const char* what, long value, long last) {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
@@ -102,6 +105,7 @@ Driver::~Driver() {
 }
 
 void Driver::quit() {
+  costs_->forgetFrame();
   window_.reset();
   app_.reset();
 }
