@@ -325,6 +325,11 @@ TEST_F(Display, UnusableFilesAreDetectedAndTexturesGoWithTheirLastUser) {
         Stage(scheduler, {path, path});
       },
       testing::ThrowsMessage<std::exception>(testing::HasSubstr("a.png")));
+  EXPECT_THAT(
+      [&] {
+        Stage(scheduler, {dir.path() / "missing.ttc", path});
+      },
+      testing::ThrowsMessage<std::exception>(testing::HasSubstr("missing.ttc")));
 
   auto texture = stage.textures().load(path);
   EXPECT_EQ(stage.textures().load(path), texture);

@@ -1,6 +1,8 @@
 #include "platform/text/fonts.hpp"
 
+#include <fcntl.h>
 #include <ft2build.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
@@ -17,6 +19,47 @@ constexpr size_t MAX_PAGES = 3;
 constexpr int MARGIN = 1;
 constexpr Pixel CLEAR_WHITE{255, 255, 255, 0};
 
+/// A font file, read piece by piece as FreeType asks. Given a path, FreeType would map the whole
+/// file, and each page of it that a glyph's lookup touches would stay in the process's memory.
+/// A glyph takes a few small reads close together, so each read takes a little more for the next.
+struct FontFile {
+  static constexpr unsigned long AHEAD = 512;
+
+  static unsigned long read(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                            unsigned long count) {
+    if (count == 0) {
+      return offset > stream->size ? 1 : 0;
+    }
+    auto& file = *static_cast<FontFile*>(stream->descriptor.pointer);
+    if (count > AHEAD) {
+      return file.readAt(offset, buffer, count);
+    }
+    if (offset < file.aheadAt || offset + count > file.aheadAt + file.aheadSize) {
+      file.aheadAt = offset;
+      file.aheadSize = file.readAt(offset, file.ahead.data(), AHEAD);
+    }
+    const unsigned long end = std::min(offset + count, file.aheadAt + file.aheadSize);
+    const unsigned long taken = end > offset ? end - offset : 0;
+    std::copy_n(file.ahead.begin() + static_cast<long>(offset - file.aheadAt), taken, buffer);
+    return taken;
+  }
+
+  static void close(FT_Stream stream) {
+    ::close(static_cast<FontFile*>(stream->descriptor.pointer)->descriptor);
+  }
+
+  unsigned long readAt(unsigned long offset, unsigned char* buffer, unsigned long count) const {
+    const ssize_t read = pread(descriptor, buffer, count, static_cast<off_t>(offset));
+    return read < 0 ? 0 : static_cast<unsigned long>(read);
+  }
+
+  FT_StreamRec stream{};
+  int descriptor = -1;
+  std::array<unsigned char, AHEAD> ahead{};
+  unsigned long aheadAt = 0;
+  unsigned long aheadSize = 0;
+};
+
 std::uint64_t keyOf(Font font, char32_t character, std::uint64_t pixelSize = 0) {
   return pixelSize << 33 | static_cast<std::uint64_t>(font) << 32 | character;
 }
@@ -28,7 +71,22 @@ struct Fonts::Faces {
   ~Faces() { FT_Done_FreeType(library); }
 
   void open(Font font, const Path& path) {
-    if (FT_New_Face(library, path.c_str(), 0, &of(font)) != 0) {
+    FontFile& file = files[static_cast<size_t>(font)];
+    file.descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const off_t size = file.descriptor < 0 ? -1 : lseek(file.descriptor, 0, SEEK_END);
+    if (size < 0) {
+      if (file.descriptor >= 0) {
+        ::close(file.descriptor);
+      }
+      throw Error("cannot read the font " + path.string());
+    }
+    file.stream = {.size = static_cast<unsigned long>(size),
+                   .descriptor = {.pointer = &file},
+                   .read = FontFile::read,
+                   .close = FontFile::close};
+    // FreeType closes the file with the face, also when no face can be made of it.
+    const FT_Open_Args args{.flags = FT_OPEN_STREAM, .stream = &file.stream};
+    if (FT_Open_Face(library, &args, 0, &of(font)) != 0) {
       throw Error("cannot read the font " + path.string());
     }
   }
@@ -37,6 +95,8 @@ struct Fonts::Faces {
   FT_Face of(Font font) const { return faces[static_cast<size_t>(font)]; }
 
   FT_Library library = nullptr;
+  /// What each face reads; FreeType closes them with the faces.
+  std::array<FontFile, 2> files{};
   std::array<FT_Face, 2> faces{};
 };
 
