@@ -1,17 +1,16 @@
 #include "platform/display/decoder.hpp"
 
 #include <SDL_image.h>
-#include <malloc.h>
+
+#include "core/heap.hpp"
 
 namespace zq {
 
 Decoder::Decoder(int threads) {
   // The loaders start on the first use; start them here, so that the workers only read them.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  // Pictures, and the renderer's copies of them, are large and come and go. Each is to have pages
-  // of its own, given back when it is freed: by default the allocator raises this threshold after
-  // the first large free, and then keeps them in heaps that fragment and never shrink.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  // Pictures, and the renderer's copies of them, are large and come and go.
+  keepLargeBlocksApart();
   for (int i = 0; i < threads; ++i) {
     threads_.emplace_back([this] { work(); });
   }

@@ -1,5 +1,6 @@
 #include "platform/scene/scene_manager.hpp"
 
+#include "core/heap.hpp"
 #include "core/log.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/display/stage.hpp"
@@ -120,6 +121,8 @@ void SceneManager::changeScene(const std::string& id, const std::any& params,
          }
          tell(from, Phase::didHide);
          tell(to, Phase::didShow);
+         // The old screen has just let go of its views and its pictures.
+         giveBackFreePages();
        });
 }
 
