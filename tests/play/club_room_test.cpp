@@ -146,7 +146,7 @@ TEST_F(Hub, AJobIsRunShortenedCollectedAndDoubled) {
   tap(frame("btn_job_4h"));
   wait(300ms);
   screenshot("job_confirm");
-  tap(text("アルバイトを始める!"));
+  tap(text("調達を開始する!"));
   waitFor(text("240:00"));
   EXPECT_EQ(player().user().getTotalLife(), 7);
 
@@ -190,7 +190,7 @@ TEST_F(Hub, AJobThatFailsToStartGivesItsLivesBack) {
 
   server.drop("/timestamp");
   tap(frame("btn_job_2h"));
-  tap(text("アルバイトを始める!"));
+  tap(text("調達を開始する!"));
   waitFor(text("バイトの開始に失敗しました。"));
   EXPECT_EQ(user.freeLife(), 1);
   EXPECT_EQ(user.paidLife(), 1);
