@@ -1,8 +1,9 @@
 // Random input on every screen, with the server sound and with it broken: nothing may crash or go
-// unhandled, and every screen must still lead home. ZQ_MONKEY_ACTIONS and ZQ_MONKEY_SEED make a
-// longer or another run.
+// unhandled, and every screen must still lead home, while the server is broken too.
+// ZQ_MONKEY_ACTIONS and ZQ_MONKEY_SEED make a longer or another run.
 #include <nlohmann/json.hpp>
 
+#include "core/lists.hpp"
 #include "model/chapter.hpp"
 #include "model/character_story.hpp"
 #include "model/user.hpp"
@@ -62,6 +63,9 @@ const std::vector<Finder> EXITS{frame("btn_back"),  frame("btn_close"), text("�
                                 text("戻る"),       text("もどる"),     text("キャンセル"),
                                 text("OK"),         text("ギブアップ"), text("はい"),
                                 text("突きつける"), text("次へ")};
+
+/// What the game warns of when the server cannot tell it the time.
+const std::vector<std::string> SERVER_FAILURES{"現在時刻の取得に失敗しました。"};
 
 /// What the developer menus' "エラーを起こす" raises on purpose.
 const std::vector<std::string> DELIBERATE_ERRORS{"テスト用エラーです", "テスト用のエラーです"};
@@ -128,7 +132,13 @@ protected:
         ++acted_;
         checkHealth();
       }
-      server.heal();
+      // A screen must be left while the server is still broken, as a player leaves it who has
+      // no signal: whatever waits for the server gives up in time.
+      if (isBroken_) {
+        keepBroken();
+        goHome();
+      }
+      healServer();
       wait(1s);
       checkHealth();
       isBroken_ = false;
@@ -166,7 +176,8 @@ private:
   void checkHealth() {
     // A reply of the wrong shape is refused with a warning that names its request and field.
     for (const std::string& warning : logged.warnings()) {
-      if (isBroken_ && warning.starts_with("/") && warning.find(": $") != warning.npos) {
+      if (isBroken_ && ((warning.starts_with("/") && warning.find(": $") != warning.npos) ||
+                        contains(SERVER_FAILURES, warning))) {
         logged.takeWarning(warning);
       }
     }
@@ -178,9 +189,14 @@ private:
     }
     // A player who quits, or is asked to restart, starts the game again.
     if (device().system.isExitRequested() || sees(text("再起動"))) {
+      // It starts against a sound server, which breaks again if it was broken.
       note("relaunch after quitting");
-      server.heal();
+      const bool wasBroken = isServerBroken_;
+      healServer();
       GetParam().enter(*this);
+      if (wasBroken) {
+        keepBroken();
+      }
     }
   }
 
@@ -254,7 +270,20 @@ private:
     stayAway(away);
   }
 
+  void healServer() {
+    server.heal();
+    isServerBroken_ = false;
+  }
+
+  /// A burst that ended with the server healed breaks it again.
+  void keepBroken() {
+    while (!isServerBroken_) {
+      breakServer();
+    }
+  }
+
   void breakServer() {
+    isServerBroken_ = true;
     switch (dice().between(1, 8)) {
       case 1:
         note("server refuses");
@@ -279,7 +308,7 @@ private:
         return server.garble("", Rubbish::truncated);
       default:
         note("server heals");
-        return server.heal();
+        return healServer();
     }
   }
 
@@ -313,13 +342,14 @@ private:
         // sometimes anywhere, as a veil or backdrop may be covered at its centre by an ad.
         tapSomething(roll <= 8);
       }
-      wait(move % 10 == 9 ? 10s : 1s);
+      // Now and then long enough for a request or a download to time out.
+      wait(move % 10 != 9 ? 1s : isBroken_ ? 100s : 10s);
       checkHealth();
     }
     screenshot("monkey_stuck");
-    throw std::runtime_error(fmt::format("no way home from {} {}: {}\n{}",
-                                         game().scenes.currentId(), game().scenes.overlayId(),
-                                         screenTexts(), trail()));
+    throw std::runtime_error(fmt::format(
+        "no way home from {} {}{}: {}\n{}", game().scenes.currentId(), game().scenes.overlayId(),
+        isServerBroken_ ? " with the server broken" : "", screenTexts(), trail()));
   }
 
   bool tapIfCan(const Finder& finder) {
@@ -343,7 +373,9 @@ private:
   }
 
   std::size_t acted_ = 0;
+  /// In a burst against a broken server, and on the way home after it.
   bool isBroken_ = false;
+  bool isServerBroken_ = false;
   const bool isTracing_ = std::getenv("ZQ_MONKEY_TRACE") != nullptr;
   std::optional<Random> random_;
   std::deque<std::string> trail_;
