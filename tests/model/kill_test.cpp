@@ -30,6 +30,11 @@ constexpr char LEDGER_TABLE[] = "kill_ledger";
 constexpr char INSTALLING[] = "installing";
 /// Begins the line that names the work that the child starts.
 constexpr char DOING[] = "doing ";
+/// Begins the line sent as a restore is asked for, with the save that the device holds and the one
+/// that it is to be given.
+constexpr char RESTORING[] = "restoring ";
+/// The restore has answered, one way or the other, and the game has started again.
+constexpr char RESTORED[] = "restored";
 constexpr char PRODUCT[] = "マネー小";
 constexpr int PRODUCT_MONEY = 3000;
 constexpr int PRODUCT_PRICE = 100;
@@ -38,18 +43,65 @@ constexpr int EARNED_TICKETS = 30;
 constexpr int EARNED_MONEY = 100;
 /// Enough for a kill to fall within an install now and then.
 constexpr int PATCH_FILES = 30;
+/// How long after a restore is asked for a kill aimed at it may come, in microseconds.
+constexpr int RESTORE_SPREAD_US = 300'000;
 
 /// What the child has earned and spent by its own count, saved with each change that it counts.
 struct Ledger {
   static Ledger read(const JsonReader& json) {
-    return {json["tickets"].integer(0), json["money"].integer(0), json["drawCost"].integer(0)};
+    Ledger ledger{json["tickets"].integer(0), json["money"].integer(0),
+                  json["drawCost"].integer(0)};
+    for (const auto& [id, count] : json["prizes"].members()) {
+      ledger.prizes[id] = count.integer();
+    }
+    return ledger;
   }
-  Json toJson() const { return {{"tickets", tickets}, {"money", money}, {"drawCost", drawCost}}; }
+  Json toJson() const {
+    return {{"tickets", tickets}, {"money", money}, {"drawCost", drawCost}, {"prizes", prizes}};
+  }
 
   int tickets = 0;
   int money = 0;
   int drawCost = 0;
+  /// How often each prize was drawn, by its lottery id.
+  std::map<std::string, int> prizes;
 };
+
+/// The documents of a save as its file holds them, by table. The downloaded files describe the
+/// device and never travel, and a document emptied by a restore counts as absent.
+Json savedTables(const Path& file) {
+  Sqlite db(file);
+  Json tables = Json::object();
+  for (const SqlRow& table : db.rows("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+    const std::string name = table.text(0);
+    if (name == Database::FILES_TABLE) {
+      continue;
+    }
+    const auto row = db.row(fmt::format(R"(SELECT data FROM "{}" WHERE id = 1)", name));
+    if (row && !row->isNull(0)) {
+      if (Json document = Json::parse(row->text(0)); document != Json::object()) {
+        tables[name] = std::move(document);
+      }
+    }
+  }
+  return tables;
+}
+
+/// A save as a restore writes it, but for the account's token, which it hands out afresh: without
+/// empty documents, and with the account's id as a number.
+Json asRestored(Json save) {
+  for (auto table = save.begin(); table != save.end();) {
+    table = *table == Json::object() ? save.erase(table) : std::next(table);
+  }
+  if (save.contains("user")) {
+    Json& user = save["user"];
+    user.erase("token");
+    if (user.contains("id") && user["id"].is_string()) {
+      user["id"] = std::stol(user["id"].get<std::string>());
+    }
+  }
+  return save;
+}
 
 class Player : public OnlineFixture {
 protected:
@@ -91,19 +143,33 @@ protected:
     });
   }
 
+  /// A batch that a kill left between its draw and its commit is offered again and kept, before
+  /// any work is reported.
+  void keepLeftPrizes() {
+    FukubikiBoxes boxes(services);
+    Fukubiki(player(), boxes).commit();
+  }
+
   void draw() {
     FukubikiBoxes boxes(services);
     Fukubiki lottery(player(), boxes);
-    // A batch that a kill left is offered again and kept.
-    lottery.commit();
     const int cost = Fukubiki::ticketsFor(Fukubiki::MULTI_DRAW_NUM, settings);
     if (player().wallet().fukubikiken() < cost) {
       return;
     }
+    std::vector<std::string> prizes;
+    lottery.drawn.connect(scope, [&](const Fukubiki::Batch& batch) {
+      for (const Product* prize : batch.drawItems) {
+        prizes.push_back(prize->fukubikiProductId);
+      }
+    });
     player().db.transaction([&] {
       lottery.draw("ノーマル1", false);
       Ledger counted = ledger();
       counted.drawCost += cost;
+      for (const std::string& prize : prizes) {
+        ++counted.prizes[prize];
+      }
       player().db.update(LEDGER_TABLE, counted.toJson());
     });
     lottery.commit();
@@ -116,14 +182,25 @@ protected:
     }
   }
 
+  /// To this device itself, which earns meanwhile, so that what it holds differs from what it is
+  /// given.
   void handOver() {
     user().createHandoverCode(scope, "kill_test", noted());
     if (settled() != "ok") {
       return;
     }
+    earn();
+    const Json uploaded = Json::parse(
+        server.sql(fmt::format("SELECT game_data FROM users WHERE id = {}", user().id()))
+            .at(0)
+            .text(0));
+    report(RESTORING + encodeJson({{"old", savedTables(player().db.file())}, {"new", uploaded}}));
     user().handover(scope, user().handoverId(), user().handoverCode(), noted());
     settle();
+    // The old run lingers on the restored save, so that kills fall there too.
+    usleep(RESTORE_SPREAD_US / 3);
     restart();
+    report(RESTORED);
     logIn();
   }
 
@@ -151,6 +228,7 @@ protected:
 TEST_F(KillChild, DISABLED_Plays) {
   random = Random(std::stoul(std::getenv(SEED_VARIABLE)));
   logIn();
+  keepLeftPrizes();
   report("ready");
   const pid_t parent = getppid();
   for (int round = 0; getppid() == parent; ++round) {
@@ -244,8 +322,12 @@ protected:
     return {child, ends[0]};
   }
 
-  /// What a fresh game finds in the folder, against what the child said it had done.
-  void check(const Ledger& reported) {
+  /// What a fresh game finds in the folder, against what the child said it had done. `restoring`
+  /// holds the saves of a handover that the kill cut off.
+  void check(const Ledger& reported, const std::optional<Json>& restoring) {
+    if (restoring) {
+      checkHandover(*restoring);
+    }
     for (const Path& folder : {dir.path() / "db", dir.path() / "server"}) {
       for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() == ".db") {
@@ -263,14 +345,13 @@ protected:
     player().gameManager();
     player().preference();
     player().tutorial();
-    FukubikiBoxes boxes(services);
-    Fukubiki(player(), boxes).restore();
 
     const Ledger saved = ledger();
     EXPECT_GE(saved.tickets, reported.tickets);
     EXPECT_GE(saved.money, reported.money);
     EXPECT_GE(saved.drawCost, reported.drawCost);
     EXPECT_EQ(player().wallet().fukubikiken(), saved.tickets - saved.drawCost);
+    checkPrizes(saved, reported);
 
     // The purchases whose replies were lost are asked again at the login.
     if (!user().id().empty()) {
@@ -295,9 +376,75 @@ protected:
     restart();
   }
 
+  /// The device holds the save that it had or the one that it was given, whole.
+  void checkHandover(const Json& saves) {
+    const Json found = savedTables(player().db.file());
+    ASSERT_NE(asRestored(saves["old"]), asRestored(saves["new"]))
+        << "the device earned after the upload";
+    if (found == saves["old"]) {
+      ++figures_.handoversKept;
+    } else {
+      EXPECT_EQ(asRestored(found).dump(), asRestored(saves["new"]).dump())
+          << "a handover is done whole";
+      ++figures_.handoversDone;
+    }
+  }
+
+  /// Every prize of a draw is owned, but for the batch that a kill left between its draw and its
+  /// commit, which the lottery offers again; and every ten tickets spent drew ten prizes.
+  void checkPrizes(const Ledger& saved, const Ledger& reported) {
+    FukubikiBoxes boxes(services);
+    Fukubiki lottery(player(), boxes);
+    std::map<std::string, int> offered;
+    lottery.drawn.connect(scope, [&](const Fukubiki::Batch& batch) {
+      for (const Product* prize : batch.drawItems) {
+        ++offered[prize->fukubikiProductId];
+      }
+    });
+    lottery.restore();
+    for (const auto& [id, count] : offered) {
+      EXPECT_LE(count, saved.prizes.contains(id) ? saved.prizes.at(id) : 0)
+          << id << " is offered again but was not drawn";
+    }
+    // Prizes of different lottery ids may stand for one item.
+    std::map<std::pair<std::string, std::string>, std::pair<const Product*, int>> granted;
+    int drawn = 0;
+    for (const auto& [id, count] : saved.prizes) {
+      SCOPED_TRACE(id);
+      EXPECT_GE(count - offered[id], reported.prizes.contains(id) ? reported.prizes.at(id) : 0)
+          << "a draw reported as done has its prizes";
+      const Product* prize = boxes.findByProducts(id);
+      ASSERT_NE(prize, nullptr);
+      auto& [item, owed] = granted[{prize->productType, prize->productId}];
+      item = prize;
+      owed += count - offered[id];
+      drawn += count;
+    }
+    for (const auto& [key, item] : granted) {
+      const auto& [prize, owed] = item;
+      SCOPED_TRACE(prize->productId);
+      if (prize->bg) {
+        EXPECT_EQ(player().itemBag().bgBag.howManyNumber(prize->productId), owed);
+      } else if (prize->costume) {
+        EXPECT_EQ(player().itemBag().costumeBag.howManyNumber(prize->productId), owed);
+      } else {
+        EXPECT_EQ(player().characterLogs().isOwnClubRoomLine(prize->conversation->getMainChara(),
+                                                             prize->productId),
+                  owed > 0);
+      }
+    }
+    const int cost = Fukubiki::ticketsFor(Fukubiki::MULTI_DRAW_NUM, settings);
+    EXPECT_EQ(drawn, saved.drawCost / cost * Fukubiki::MULTI_DRAW_NUM);
+    EXPECT_EQ(saved.drawCost % cost, 0);
+    figures_.prizes = std::max(figures_.prizes, drawn);
+  }
+
   struct Figures {
     int purchases = 0;
     int draws = 0;
+    int prizes = 0;
+    int handoversKept = 0;
+    int handoversDone = 0;
   } figures_;
 };
 
@@ -315,30 +462,39 @@ TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
     ASSERT_EQ(lines.next(60s), "ready");
     Ledger reported;
     std::string doing = "nothing";
+    std::optional<Json> restoring;
     const auto take = [&](const std::string& line) {
+      restoring.reset();
       if (line.starts_with(DOING)) {
         doing = line.substr(std::strlen(DOING));
       } else if (line == INSTALLING) {
         doing = "a patch's install";
+      } else if (line.starts_with(RESTORING)) {
+        doing = "a handover's restore";
+        restoring = Json::parse(line.substr(std::strlen(RESTORING)));
+      } else if (line == RESTORED) {
+        doing = "a handover's new start";
       } else {
         reported = Ledger::read(readJson(line));
         ++reports;
         doing = "nothing";
       }
     };
-    // Some kills wait for an install, the others come at any moment.
-    const bool isAimed = random.between(0, 2) == 0;
-    for (int round = random.between(0, 12); round > 0 || isAimed;) {
+    // Some kills wait for an install or for a restore, the others come at any moment. One aimed
+    // at a restore falls before, within or after the server's part.
+    const int aim = random.between(0, 5);
+    const std::string aimedAt = aim <= 1 ? INSTALLING : aim == 2 ? RESTORING : "";
+    for (int round = random.between(0, 12); round > 0 || !aimedAt.empty();) {
       const auto line = lines.next(30s);
       ASSERT_TRUE(line);
       take(*line);
-      if (isAimed && *line == INSTALLING) {
+      if (!aimedAt.empty() && line->starts_with(aimedAt)) {
         break;
       }
       round -= line->starts_with(DOING) ? 0 : 1;
     }
-    if (!isAimed) {
-      usleep(random.between(0, 20'000));
+    if (aimedAt != INSTALLING) {
+      usleep(random.between(0, aimedAt.empty() ? 20'000 : RESTORE_SPREAD_US));
     }
     ::kill(child, SIGKILL);
     int status = 0;
@@ -348,10 +504,13 @@ TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
       take(*line);
     }
     ++killedIn[doing];
-    check(reported);
+    check(reported, restoring);
   }
-  std::cout << fmt::format("{} kills after {} reports; {} coin purchases and {} tickets drawn\n",
-                           kills, reports, figures_.purchases, figures_.draws);
+  std::cout << fmt::format(
+      "{} kills after {} reports; {} coin purchases, {} tickets drawn for {} prizes; {} handovers "
+      "cut off with the old save kept and {} with the new one\n",
+      kills, reports, figures_.purchases, figures_.draws, figures_.prizes, figures_.handoversKept,
+      figures_.handoversDone);
   for (const auto& [doing, count] : killedIn) {
     std::cout << fmt::format("  {} killed in {}\n", count, doing);
   }
