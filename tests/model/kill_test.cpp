@@ -194,7 +194,10 @@ protected:
         server.sql(fmt::format("SELECT game_data FROM users WHERE id = {}", user().id()))
             .at(0)
             .text(0));
-    report(RESTORING + encodeJson({{"old", savedTables(player().db.file())}, {"new", uploaded}}));
+    report(RESTORING + encodeJson({{"old", savedTables(player().db.file())},
+                                   {"new", uploaded},
+                                   {"id", user().handoverId()},
+                                   {"code", user().handoverCode()}}));
     user().handover(scope, user().handoverId(), user().handoverCode(), noted());
     settle();
     // The old run lingers on the restored save, so that kills fall there too.
@@ -336,6 +339,9 @@ protected:
         }
       }
     }
+    if (restoring) {
+      askAgainIfMovedAway(*restoring);
+    }
     restart();
     player().itemBag();
     player().productItemBag();
@@ -387,6 +393,18 @@ protected:
       EXPECT_EQ(asRestored(found).dump(), asRestored(saves["new"]).dump())
           << "a handover is done whole";
       ++figures_.handoversDone;
+    }
+  }
+
+  /// A restore that the server made but whose reply the kill took leaves the old save, which the
+  /// server now refuses; the player enters the code again and is given the save.
+  void askAgainIfMovedAway(const Json& restoring) {
+    restart();
+    user().login(scope, noted());
+    if (settled() == User::ERR_OLD_DEVICE) {
+      user().handover(scope, restoring["id"], restoring["code"], noted());
+      EXPECT_EQ(settled(), "ok") << "the code works again on the device that restored";
+      ++figures_.handoversAskedAgain;
     }
   }
 
@@ -445,6 +463,7 @@ protected:
     int prizes = 0;
     int handoversKept = 0;
     int handoversDone = 0;
+    int handoversAskedAgain = 0;
   } figures_;
 };
 
@@ -508,9 +527,9 @@ TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
   }
   std::cout << fmt::format(
       "{} kills after {} reports; {} coin purchases, {} tickets drawn for {} prizes; {} handovers "
-      "cut off with the old save kept and {} with the new one\n",
+      "cut off with the old save kept ({} of them asked again) and {} with the new one\n",
       kills, reports, figures_.purchases, figures_.draws, figures_.prizes, figures_.handoversKept,
-      figures_.handoversDone);
+      figures_.handoversAskedAgain, figures_.handoversDone);
   for (const auto& [doing, count] : killedIn) {
     std::cout << fmt::format("  {} killed in {}\n", count, doing);
   }
