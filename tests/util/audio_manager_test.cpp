@@ -80,5 +80,35 @@ TEST_F(AudioTest, TheMixerPlaysAnMp3AndWarnsOfACorruptOne) {
   EXPECT_TRUE(logged.takeWarning("corrupt.mp3"));
 }
 
+TEST_F(AudioTest, AMusicTrackGivesBackItsSamplesWhenItStopsAndAnEffectKeepsThem) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Audio device(scheduler, Audio::Output::device);
+  const auto playUntilHeard = [&](const std::shared_ptr<Sound>& sound) {
+    const Channel channel = device.play(sound, {.loops = Audio::FOREVER});
+    while (scheduler.untilNextTimer()) {
+      std::this_thread::yield();
+      wait(10ms);
+    }
+    return channel;
+  };
+  const size_t before = Audio::heldBytes();
+  const auto music = device.load(builtResourceFolder() / "audio/bgm/home.mp3");
+  const auto effect = device.load(builtResourceFolder() / "audio/se/kiran.mp3");
+  EXPECT_EQ(Audio::heldBytes(), before) << "nothing is decoded before it is played";
+
+  const Channel track = playUntilHeard(music);
+  const size_t withMusic = Audio::heldBytes();
+  EXPECT_GT(withMusic, before + 2'000'000) << "twenty seconds of stereo";
+  device.fadeOut(track, 100ms);
+  playUntilHeard(effect);
+  EXPECT_FALSE(device.isPlaying(track));
+  const size_t withEffect = Audio::heldBytes();
+  EXPECT_LT(withEffect, before + 1'000'000) << "the track's samples are given back";
+  EXPECT_GT(withEffect, before);
+
+  EXPECT_TRUE(device.isPlaying(playUntilHeard(music))) << "decoded again when played again";
+  EXPECT_EQ(Audio::heldBytes(), withMusic + (withEffect - before));
+}
+
 }  // namespace
 }  // namespace zq

@@ -1,5 +1,6 @@
 #include "platform/audio/audio.hpp"
 
+#include <atomic>
 #include <future>
 
 #include <SDL.h>
@@ -28,7 +29,15 @@ bool openDevice() {
 
 }  // namespace
 
+/// The samples of a decoded sound that are in the process, for measuring.
+std::atomic<size_t> heldBytes{0};
+
+/// A sound's file is decoded when a voice first wants it. A long one gives its samples back once
+/// no voice plays it, and is decoded again when it is next played; a short one keeps them.
 class Sound {
+  /// About six seconds of stereo: every effect, but no music track.
+  static constexpr Uint32 KEPT_BYTES = 1 << 20;
+
   static Mix_Chunk* decode(const Path& file) {
     // The mixer forgets to close a file that it refuses, so it is closed here.
     Mix_Chunk* chunk = nullptr;
@@ -38,15 +47,37 @@ class Sound {
     }
     // SDL keeps an error text for each thread, and frees it only for threads of its own.
     SDL_TLSCleanup();
+    if (chunk) {
+      heldBytes += chunk->alen;
+    }
     return chunk;
+  }
+
+  static void discard(Mix_Chunk* chunk) {
+    if (chunk) {
+      heldBytes -= chunk->alen;
+      Mix_FreeChunk(chunk);
+    }
   }
 
 public:
   Sound() = default;
-  explicit Sound(const Path& file)
-      : file_(file), decoding_(std::async(std::launch::async, decode, file)) {}
+  explicit Sound(const Path& file) : file_(file) {}
   Sound(const Sound&) = delete;
-  ~Sound() { Mix_FreeChunk(decoding_.valid() ? decoding_.get() : chunk_); }
+  ~Sound() { discard(decoding_.valid() ? decoding_.get() : chunk_); }
+
+  void acquire() {
+    ++users_;
+    if (!file_.empty() && !isBroken_ && !chunk_ && !decoding_.valid()) {
+      decoding_ = std::async(std::launch::async, decode, file_);
+    }
+  }
+  /// Only once the mixer has let go of it.
+  void release() {
+    if (--users_ == 0 && chunk_ && chunk_->alen > KEPT_BYTES) {
+      discard(std::exchange(chunk_, nullptr));
+    }
+  }
 
   bool isDecoding() const {
     return decoding_.valid() && decoding_.wait_for(0s) != std::future_status::ready;
@@ -57,6 +88,7 @@ public:
     if (decoding_.valid()) {
       chunk_ = decoding_.get();
       if (!chunk_) {
+        isBroken_ = true;
         log::warn("The sound cannot be decoded:", file_);
       }
     }
@@ -67,7 +99,31 @@ private:
   Path file_;
   std::future<Mix_Chunk*> decoding_;
   Mix_Chunk* chunk_ = nullptr;
+  int users_ = 0;
+  bool isBroken_ = false;
 };
+
+SoundUse::SoundUse(std::shared_ptr<Sound> sound) : sound_(std::move(sound)) {
+  if (sound_) {
+    sound_->acquire();
+  }
+}
+
+SoundUse& SoundUse::operator=(SoundUse&& other) noexcept {
+  if (this != &other) {
+    if (sound_) {
+      sound_->release();
+    }
+    sound_ = std::move(other.sound_);
+  }
+  return *this;
+}
+
+SoundUse::~SoundUse() {
+  if (sound_) {
+    sound_->release();
+  }
+}
 
 double Audio::Fade::at(Duration now) const {
   return now >= start + time ? to : std::lerp(from, to, toSeconds(now - start) / toSeconds(time));
@@ -86,6 +142,10 @@ Audio::~Audio() {
   }
 }
 
+size_t Audio::heldBytes() {
+  return zq::heldBytes;
+}
+
 std::shared_ptr<Sound> Audio::load(const Path& file) {
   return hasDevice_ ? std::make_shared<Sound>(file) : std::make_shared<Sound>();
 }
@@ -96,8 +156,12 @@ Channel Audio::play(std::shared_ptr<Sound> sound, const PlayOptions& options) {
       continue;
     }
     const Channel channel{++lastSerial_};
+    if (hasDevice_) {
+      // A voice that faded out may still be on the mixer's channel, with its sound's samples.
+      Mix_HaltChannel(index);
+    }
     voices_[index] = {.channel = channel,
-                      .sound = std::move(sound),
+                      .sound = SoundUse(std::move(sound)),
                       .volume = options.volume,
                       .loops = options.loops,
                       .fade = {.from = 0, .start = now(), .time = options.fadeIn},
@@ -197,9 +261,9 @@ bool Audio::syncVoice(int index) {
     return false;
   }
   Mix_Volume(index, static_cast<int>(std::lround(loudnessOf(voice) * MIX_MAX_VOLUME)));
-  if (voice.isWaitingForSound && !voice.sound->isDecoding()) {
+  if (voice.isWaitingForSound && !voice.sound.get().isDecoding()) {
     voice.isWaitingForSound = false;
-    if (Mix_Chunk* chunk = voice.sound->chunk()) {
+    if (Mix_Chunk* chunk = voice.sound.get().chunk()) {
       Mix_PlayChannel(index, chunk, voice.loops);
     } else {
       Mix_HaltChannel(index);

@@ -20,6 +20,21 @@ struct Channel {
   bool operator==(const Channel&) const = default;
 };
 
+/// A voice's hold on its sound, so that a long sound keeps its samples only while it is played.
+class SoundUse {
+public:
+  SoundUse() = default;
+  explicit SoundUse(std::shared_ptr<Sound> sound);
+  SoundUse(SoundUse&& other) noexcept = default;
+  SoundUse& operator=(SoundUse&& other) noexcept;
+  ~SoundUse();
+
+  Sound& get() const { return *sound_; }
+
+private:
+  std::shared_ptr<Sound> sound_;
+};
+
 struct PlayOptions {
   double volume = 1;
   /// How often the sound is repeated, or `Audio::FOREVER`.
@@ -27,8 +42,10 @@ struct PlayOptions {
   Duration fadeIn{};
 };
 
-/// Sounds are decoded on another thread; one that is played before it is ready starts when it is.
-/// A file that cannot be decoded warns once and is silent. Sounds must not outlive their `Audio`.
+/// Sounds are decoded on another thread when first played; one that is played before it is ready
+/// starts when it is. A long sound that no channel plays gives its samples back, and is decoded
+/// again when it is next played. A file that cannot be decoded warns once and is silent. Sounds
+/// must not outlive their `Audio`.
 class Audio {
 public:
   static constexpr int FOREVER = -1;
@@ -54,6 +71,9 @@ public:
   /// How loud the channel is at this moment, with its fade and the master volume.
   double loudness(Channel channel) const;
 
+  /// The decoded samples that all sounds hold.
+  static size_t heldBytes();
+
   void setMasterVolume(double volume);
   double masterVolume() const { return masterVolume_; }
   /// Mutes everything while the game is in the background.
@@ -71,7 +91,7 @@ private:
 
   struct Voice {
     Channel channel;
-    std::shared_ptr<Sound> sound;
+    SoundUse sound;
     double volume = 1;
     int loops = 0;
     Fade fade;
