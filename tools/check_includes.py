@@ -8,7 +8,7 @@ from pathlib import Path
 
 SRC = Path(__file__).resolve().parent.parent / "src"
 LAYERS = "core platform config extension util model view scene devtools app".split()
-NATIVE = re.compile(r"SDL|curl/|box2d/|ft2build")
+NATIVE = re.compile(r"SDL|curl/|box2d/|ft2build|png\.h")
 DISPLAY = re.compile(r"platform/(display|widget|scene)/")
 INCLUDE = re.compile(r'^#include ([<"])(.+)[>"]', re.MULTILINE)
 SCENE_CLASS = re.compile(r"^class \w+ (final )?: public ContainerScene<", re.MULTILINE)

@@ -3,6 +3,7 @@
 #include "core/error.hpp"
 #include "core/log.hpp"
 #include "platform/display/decoder.hpp"
+#include "platform/display/picture_parts.hpp"
 
 namespace zq {
 namespace {
@@ -50,8 +51,9 @@ struct Texture::Job {
 };
 
 Texture::Texture(PictureRecipe recipe, Size size, std::string name,
-                 std::shared_ptr<Decoder> decoder)
+                 std::shared_ptr<Decoder> decoder, PartsRecipe parts)
     : recipe_(std::move(recipe)),
+      partsRecipe_(std::move(parts)),
       size_(size),
       name_(std::move(name)),
       decoder_(std::move(decoder)) {}
@@ -106,6 +108,42 @@ std::optional<Bitmap> Texture::takePixels() {
   auto made = pixels_->made.get();
   pixels_.reset();
   return readyPixels(std::move(made));
+}
+
+std::optional<Texture::Parts> Texture::takeParts(const std::vector<int>& tiles) {
+  const TileGrid grid(size_);
+  if (!parts_) {
+    std::vector<TileGrid::Area> areas;
+    for (const int tile : tiles) {
+      areas.push_back(grid.held(tile));
+    }
+    partsTiles_ = tiles;
+    parts_ = std::make_shared<Job<std::optional<std::vector<Bitmap>>>>(
+        *decoder_, [recipe = recipe_, parts = partsRecipe_, areas, whole = grid.picture()] {
+          auto made = parts ? parts(areas) : std::nullopt;
+          if (made) {
+            return made;
+          }
+          const auto bitmap = recipe();
+          if (!bitmap || bitmap->width != whole.width || bitmap->height != whole.height) {
+            return made;
+          }
+          return std::optional(cutParts(*bitmap, areas));
+        });
+  }
+  if (!parts_->isReady()) {
+    return std::nullopt;
+  }
+  auto made = parts_->made.get();
+  parts_.reset();
+  if (!made) {
+    log::warn("画像が壊れています", name_);
+    made.emplace();
+    for (const int tile : partsTiles_) {
+      made->emplace_back(grid.held(tile).width, grid.held(tile).height);
+    }
+  }
+  return Parts{std::move(partsTiles_), std::move(*made)};
 }
 
 void Texture::prepareHitMask() {
@@ -178,7 +216,11 @@ std::shared_ptr<Texture> Textures::load(const Path& path) {
   if (!size) {
     return nullptr;
   }
-  auto texture = make([path] { return Bitmap::load(path); }, *size, path.string());
+  // A big atlas is read a row at a time into the tiles that a frame draws.
+  auto texture = make([path] { return Bitmap::load(path); }, *size, path.string(),
+                      [path, size = *size](const std::vector<TileGrid::Area>& areas) {
+                        return decodeParts(path, size, areas);
+                      });
   files_[path] = texture;
   return texture;
 }
@@ -195,8 +237,10 @@ std::shared_ptr<Texture> Textures::make(Coverage coverage, Pixel color) {
   return texture;
 }
 
-std::shared_ptr<Texture> Textures::make(PictureRecipe recipe, Size size, std::string name) {
-  auto texture = std::make_shared<Texture>(std::move(recipe), size, std::move(name), decoder_);
+std::shared_ptr<Texture> Textures::make(PictureRecipe recipe, Size size, std::string name,
+                                        PartsRecipe parts) {
+  auto texture = std::make_shared<Texture>(std::move(recipe), size, std::move(name), decoder_,
+                                           std::move(parts));
   std::erase_if(all_, [](const auto& old) { return old.expired(); });
   all_.push_back(texture);
   return texture;

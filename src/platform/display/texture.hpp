@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/display/bitmap.hpp"
+#include "platform/display/tile_grid.hpp"
 
 struct SDL_Texture;
 
@@ -19,6 +20,10 @@ class Decoder;
 /// Makes a picture's pixels, or nothing when its file is broken. Any thread may run it, so it holds
 /// only plain values.
 using PictureRecipe = std::function<std::optional<Bitmap>()>;
+/// Makes the pixels of some parts of a big picture only (see `cutParts`), or nothing when it
+/// cannot, and then the whole is made and cut. Any thread may run it.
+using PartsRecipe =
+    std::function<std::optional<std::vector<Bitmap>>(const std::vector<TileGrid::Area>&)>;
 
 /// Which pixels of a picture a finger touches, one bit each.
 class HitMask {
@@ -39,7 +44,8 @@ private:
 /// back while they are not shown. A picture made from a bitmap keeps it, and may be changed.
 class Texture {
 public:
-  Texture(PictureRecipe recipe, Size size, std::string name, std::shared_ptr<Decoder> decoder);
+  Texture(PictureRecipe recipe, Size size, std::string name, std::shared_ptr<Decoder> decoder,
+          PartsRecipe parts = {});
   explicit Texture(Bitmap bitmap);
   Texture(Coverage coverage, Pixel color);
   ~Texture();
@@ -68,8 +74,16 @@ private:
     long lastDrawn = 0;
   };
 
+  /// Tiles and their pixels.
+  struct Parts {
+    std::vector<int> tiles;
+    std::vector<Bitmap> pixels;
+  };
+
   /// Starts making the pixels, if they are not being made already; they come back when ready.
   std::optional<Bitmap> takePixels();
+  /// The same for some tiles of a picture cut into tiles.
+  std::optional<Parts> takeParts(const std::vector<int>& tiles);
   Bitmap readyPixels(std::optional<Bitmap> made) const;
   /// Whether the picture keeps its own pixels, rather than having them made.
   bool isKept() const { return bitmap_ || coverage_; }
@@ -77,6 +91,7 @@ private:
   Bitmap painted(const Box& area) const;
 
   PictureRecipe recipe_;
+  PartsRecipe partsRecipe_;
   Size size_;
   std::string name_;
   std::shared_ptr<Decoder> decoder_;
@@ -85,6 +100,8 @@ private:
   Pixel color_;
   std::optional<Box> changed_;
   std::shared_ptr<Job<std::optional<Bitmap>>> pixels_;
+  std::shared_ptr<Job<std::optional<std::vector<Bitmap>>>> parts_;
+  std::vector<int> partsTiles_;
   std::shared_ptr<Job<std::optional<HitMask>>> masking_;
   std::optional<HitMask> mask_;
   /// One for each tile, once the window has drawn the picture.
@@ -125,8 +142,10 @@ public:
   std::shared_ptr<Texture> load(const Path& path);
   std::shared_ptr<Texture> make(Bitmap bitmap);
   std::shared_ptr<Texture> make(Coverage coverage, Pixel color);
-  /// A picture whose pixels the recipe makes when they are wanted.
-  std::shared_ptr<Texture> make(PictureRecipe recipe, Size size, std::string name);
+  /// A picture whose pixels the recipe makes when they are wanted; `parts` may make only the
+  /// tiles wanted.
+  std::shared_ptr<Texture> make(PictureRecipe recipe, Size size, std::string name,
+                                PartsRecipe parts = {});
 
   /// Says on a worker thread that pixels are ready.
   void setOnDecoded(std::function<void()> onDecoded);

@@ -62,12 +62,13 @@ private:
 
   /// One of the picture's tiles; null while the picture is still being decoded.
   SDL_Texture* upload(const std::shared_ptr<Texture>& texture, int tile);
-  /// Gives the renderer the tile and, from the same pixels, the picture's other tiles that this
-  /// frame draws; false while the pixels are still being decoded.
+  /// Gives the renderer the tile, and for a picture whose pixels are made, every other tile of it
+  /// that this frame draws from the same pixels; false while they are still being made.
   bool uploadWanted(const std::shared_ptr<Texture>& texture, int tile);
-  /// Makes a tile's texture from `part`, which holds the pixels of `partArea` of the picture.
-  void makeTile(const std::shared_ptr<Texture>& texture, int tile, const Bitmap& part,
-                const TileGrid::Area& partArea);
+  bool uploadWhole(const std::shared_ptr<Texture>& texture);
+  bool uploadParts(const std::shared_ptr<Texture>& texture, int tile);
+  /// A texture for a tile, which the caller fills.
+  SDL_Texture* newTile(const std::shared_ptr<Texture>& texture, int tile, int width, int height);
   /// Gives the tiles the changed part of a coverage.
   void refresh(Texture& texture);
   /// Takes back the renderer's copies of the tiles least lately drawn, and the pixels being

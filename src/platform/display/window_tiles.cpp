@@ -74,15 +74,22 @@ SDL_Texture* Window::upload(const std::shared_ptr<Texture>& texture, int tile) {
 
 bool Window::uploadWanted(const std::shared_ptr<Texture>& texture, int tile) {
   const TileGrid grid(texture->size());
+  const Area held = grid.held(tile);
   if (texture->bitmap_) {
-    makeTile(texture, tile, *texture->bitmap_, grid.picture());
+    copyInto(newTile(texture, tile, held.width, held.height), held, held, *texture->bitmap_,
+             grid.picture(), grid.picture());
     return true;
   }
   if (texture->coverage_) {
-    const Area area = grid.held(tile).intersected(grid.picture());
-    makeTile(texture, tile, texture->painted(toBox(area)), area);
+    const Area area = held.intersected(grid.picture());
+    copyInto(newTile(texture, tile, held.width, held.height), held, held,
+             texture->painted(toBox(area)), area, grid.picture());
     return true;
   }
+  return grid.isCut() ? uploadParts(texture, tile) : uploadWhole(texture);
+}
+
+bool Window::uploadWhole(const std::shared_ptr<Texture>& texture) {
   const bool isDecoding = texture->pixels_ != nullptr;
   const auto made = texture->takePixels();
   if (!made) {
@@ -91,35 +98,50 @@ bool Window::uploadWanted(const std::shared_ptr<Texture>& texture, int tile) {
     }
     return false;
   }
-  // The pixels are dropped after this, so every tile that the frame draws is made from them now.
-  for (int i = 0; i < grid.count(); ++i) {
-    const Texture::Tile& other = texture->tiles_[i];
-    if (i == tile || (!other.uploaded && other.lastDrawn == texture->lastDrawn_)) {
-      makeTile(texture, i, *made, grid.picture());
+  // Given as its pixels came, whatever their size.
+  SDL_UpdateTexture(newTile(texture, 0, made->width, made->height), nullptr, made->pixels.data(),
+                    made->width * 4);
+  return true;
+}
+
+bool Window::uploadParts(const std::shared_ptr<Texture>& texture, int tile) {
+  const TileGrid grid(texture->size());
+  // Pixels being made for an earlier frame may lack this tile: then it is made next.
+  while (!texture->tiles_[tile].uploaded) {
+    std::vector<int> wanted;
+    for (int i = 0; i < grid.count(); ++i) {
+      const Texture::Tile& other = texture->tiles_[i];
+      if (i == tile || (!other.uploaded && other.lastDrawn == texture->lastDrawn_)) {
+        wanted.push_back(i);
+      }
+    }
+    const bool isDecoding = texture->parts_ != nullptr;
+    const auto made = texture->takeParts(wanted);
+    if (!made) {
+      if (!isDecoding) {
+        decoding_.push_back(texture);
+      }
+      return false;
+    }
+    for (size_t i = 0; i < made->tiles.size(); ++i) {
+      const Bitmap& part = made->pixels[i];
+      if (!texture->tiles_[made->tiles[i]].uploaded) {
+        SDL_UpdateTexture(newTile(texture, made->tiles[i], part.width, part.height), nullptr,
+                          part.pixels.data(), part.width * 4);
+      }
     }
   }
   return true;
 }
 
-void Window::makeTile(const std::shared_ptr<Texture>& texture, int tile, const Bitmap& part,
-                      const Area& partArea) {
-  const TileGrid grid(texture->size());
-  // A picture in one tile is given as its pixels came, whatever their size.
-  const Area held = grid.isCut() ? grid.held(tile) : Area{0, 0, part.width, part.height};
+SDL_Texture* Window::newTile(const std::shared_ptr<Texture>& texture, int tile, int width,
+                             int height) {
   SDL_Texture* made = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
-                                        SDL_TEXTUREACCESS_STATIC, held.width, held.height);
+                                        SDL_TEXTUREACCESS_STATIC, width, height);
   texture->tiles_[tile].uploaded.reset(
       made, [renderer = renderer_](SDL_Texture* handle) { SDL_DestroyTexture(handle); });
   uploaded_.push_back({texture, tile});
-  if (!grid.isCut()) {
-    SDL_UpdateTexture(made, nullptr, part.pixels.data(), part.width * 4);
-  } else if (part.width != partArea.width || part.height != partArea.height) {
-    // Pixels that did not come (a broken file, already reported) are drawn clear.
-    const Bitmap clear(held.width, held.height);
-    SDL_UpdateTexture(made, nullptr, clear.pixels.data(), clear.width * 4);
-  } else {
-    copyInto(made, held, held, part, partArea, grid.picture());
-  }
+  return made;
 }
 
 void Window::refresh(Texture& texture) {
@@ -146,6 +168,7 @@ void Window::forgetUnseen(long frame) {
     }
     if (texture) {
       texture->pixels_.reset();
+      texture->parts_.reset();
     }
     return true;
   });

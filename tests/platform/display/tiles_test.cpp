@@ -4,6 +4,7 @@
 #include <sanitizer/lsan_interface.h>
 
 #include "platform/display/image.hpp"
+#include "platform/display/picture_parts.hpp"
 #include "platform/display/window.hpp"
 #include "support/stage_fixture.hpp"
 
@@ -33,17 +34,48 @@ int differing(const Bitmap& a, const Bitmap& b, int levels) {
   return pixels;
 }
 
+Bitmap painted(int width, int height, const std::function<Pixel(int, int)>& at) {
+  Bitmap bitmap(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      bitmap.at(x, y) = at(x, y);
+    }
+  }
+  return bitmap;
+}
+
+TEST(PictureParts, AFileReadARowAtATimeGivesTheTilesThatTheWholeGives) {
+  const TempDir dir;
+  const Path file = dir.path() / "atlas.png";
+  ASSERT_TRUE(painted(1100, 600, noise).savePng(file));
+  const Size size{1100, 600};
+  const TileGrid grid(size);
+  // The first tile, one at the right edge and one at the bottom right, each with its border.
+  const std::vector<TileGrid::Area> areas{grid.held(0), grid.held(2), grid.held(5)};
+  const auto parts = decodeParts(file, size, areas);
+  ASSERT_TRUE(parts);
+  auto whole = cutParts(*Bitmap::load(file), areas);
+  ASSERT_EQ(parts->size(), 3);
+  for (size_t i = 0; i < areas.size(); ++i) {
+    EXPECT_EQ((*parts)[i].width, areas[i].width);
+    EXPECT_TRUE(std::ranges::equal((*parts)[i].pixels, whole[i].pixels)) << "part " << i;
+  }
+  EXPECT_EQ(whole[0].at(0, 0), noise(0, 0));
+  EXPECT_EQ(whole[2].at(areas[2].width - 1, 0), noise(1099, 511));
+
+  // What is not read a row at a time is decoded whole.
+  const auto bytes = readFile(file).value();
+  const Path cut = dir.write("cut.png", bytes.substr(0, bytes.size() / 2));
+  EXPECT_FALSE(decodeParts(cut, size, areas));
+  EXPECT_FALSE(decodeParts(file, {1100, 601}, areas));
+}
+
 class Tiles : public StageFixture {
 protected:
   /// A picture decoded on a worker, as a file is.
   std::shared_ptr<Texture> picture(int width, int height,
                                    const std::function<Pixel(int, int)>& at) {
-    Bitmap bitmap(width, height);
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        bitmap.at(x, y) = at(x, y);
-      }
-    }
+    const Bitmap bitmap = painted(width, height, at);
     const auto recipe = [this, bitmap] {
       ++decoded;
       return std::optional(bitmap);
@@ -69,9 +101,13 @@ TEST_F(Tiles, APictureCutIntoTilesShowsWhatOneTextureOfItShowed) {
   // The same pixels in one texture, and across the corner of four tiles of a bigger picture whose
   // pixels around them repeat their edge, as the one texture's filtering does.
   const auto whole = picture(TILE, TILE, noise);
-  const auto cut = picture(2 * TILE, 2 * TILE, [](int x, int y) {
+  // From a file, whose tiles are read a row at a time.
+  const TempDir dir;
+  const Bitmap around = painted(2 * TILE, 2 * TILE, [](int x, int y) {
     return noise(std::clamp(x - TILE / 2, 0, TILE - 1), std::clamp(y - TILE / 2, 0, TILE - 1));
   });
+  ASSERT_TRUE(around.savePng(dir.path() / "around.png"));
+  const auto cut = stage.textures().load(dir.path() / "around.png");
   window.emplace(stage, "test", Size{CONTENT_WIDTH, CONTENT_HEIGHT});
   struct Placement {
     double scale;

@@ -1,0 +1,132 @@
+#include "platform/display/picture_parts.hpp"
+
+#include <csetjmp>
+#include <cstring>
+
+#include <png.h>
+
+namespace zq {
+namespace {
+
+using Area = TileGrid::Area;
+
+/// Fills the parts from the picture's rows, given in order.
+class Parts {
+public:
+  Parts(int width, int height, const std::vector<Area>& areas)
+      : width_(width), height_(height), areas_(areas) {
+    for (const Area& area : areas) {
+      parts_.emplace_back(area.width, area.height);
+      lastRow_ = std::max(lastRow_, std::min(area.bottom(), height) - 1);
+    }
+  }
+
+  /// The last row that a part needs.
+  int lastRow() const { return lastRow_; }
+
+  void take(int y, const Pixel* row) {
+    for (size_t i = 0; i < areas_.size(); ++i) {
+      const Area& area = areas_[i];
+      // The rows of the part that show this row of the picture: its own, and the border's
+      // beyond the first and the last row.
+      const int first = y == 0 ? 0 : y - area.y;
+      const int last = y == height_ - 1 ? area.height - 1 : y - area.y;
+      for (int into = std::max(first, 0); into <= std::min(last, area.height - 1); ++into) {
+        copyRow(area, row, &parts_[i].at(0, into));
+      }
+    }
+  }
+
+  std::vector<Bitmap> take() { return std::move(parts_); }
+
+private:
+  void copyRow(const Area& area, const Pixel* row, Pixel* into) const {
+    const int first = std::clamp(area.x, 0, width_);
+    const int end = std::clamp(area.right(), 0, width_);
+    for (int x = area.x; x < first; ++x) {
+      *into++ = row[0];
+    }
+    std::memcpy(into, row + first, static_cast<size_t>(end - first) * sizeof(Pixel));
+    into += end - first;
+    for (int x = end; x < area.right(); ++x) {
+      *into++ = row[width_ - 1];
+    }
+  }
+
+  int width_;
+  int height_;
+  std::vector<Area> areas_;
+  std::vector<Bitmap> parts_;
+  int lastRow_ = -1;
+};
+
+struct Reading {
+  std::string_view bytes;
+  size_t at = 0;
+};
+
+void readBytes(png_structp png, png_bytep into, size_t count) {
+  auto& reading = *static_cast<Reading*>(png_get_io_ptr(png));
+  if (reading.bytes.size() - reading.at < count) {
+    png_error(png, "cut short");
+  }
+  std::memcpy(into, reading.bytes.data() + reading.at, count);
+  reading.at += count;
+}
+
+/// Reads the rows into the parts; false when libpng gave up on the file. Nothing here may need a
+/// destructor, as libpng leaves by a long jump.
+bool readRows(png_structp png, png_infop info, Size size, std::optional<Parts>& parts,
+              std::vector<Pixel>& row) {
+  if (setjmp(png_jmpbuf(png))) {
+    return false;
+  }
+  png_read_info(png, info);
+  const auto width = static_cast<int>(png_get_image_width(png, info));
+  const auto height = static_cast<int>(png_get_image_height(png, info));
+  if (png_get_bit_depth(png, info) != 8 || png_get_color_type(png, info) != PNG_COLOR_TYPE_RGBA ||
+      png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || width != size.width ||
+      height != size.height || !parts) {
+    return false;
+  }
+  row.resize(width);
+  for (int y = 0; y <= parts->lastRow(); ++y) {
+    png_read_row(png, reinterpret_cast<png_bytep>(row.data()), nullptr);
+    parts->take(y, row.data());
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<Bitmap> cutParts(const Bitmap& picture, const std::vector<Area>& areas) {
+  Parts parts(picture.width, picture.height, areas);
+  for (int y = 0; y <= parts.lastRow(); ++y) {
+    parts.take(y, picture.pixels.data() + static_cast<size_t>(y) * picture.width);
+  }
+  return parts.take();
+}
+
+std::optional<std::vector<Bitmap>> decodeParts(const Path& path, Size size,
+                                               const std::vector<Area>& areas) {
+  const auto file = readFile(path);
+  if (!file) {
+    return std::nullopt;
+  }
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr,
+                                           [](png_structp, png_const_charp) {});
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  Reading reading{*file};
+  std::optional<Parts> parts;
+  parts.emplace(static_cast<int>(size.width), static_cast<int>(size.height), areas);
+  std::vector<Pixel> row;
+  bool isRead = false;
+  if (info) {
+    png_set_read_fn(png, &reading, readBytes);
+    isRead = readRows(png, info, size, parts, row);
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  return isRead ? std::optional(parts->take()) : std::nullopt;
+}
+
+}  // namespace zq
