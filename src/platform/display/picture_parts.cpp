@@ -74,9 +74,9 @@ void readBytes(png_structp png, png_bytep into, size_t count) {
   reading.at += count;
 }
 
-/// Reads the rows into the parts; false when libpng gave up on the file. Nothing here may need a
-/// destructor, as libpng leaves by a long jump.
-bool readRows(png_structp png, png_infop info, Size size, std::optional<Parts>& parts,
+/// Hands the rows over up to `lastRow`; false when libpng gave up on the file. Nothing here may
+/// need a destructor, as libpng leaves by a long jump.
+bool readRows(png_structp png, png_infop info, Size size, int lastRow, const RowTaker& take,
               std::vector<Pixel>& row) {
   if (setjmp(png_jmpbuf(png))) {
     return false;
@@ -86,13 +86,13 @@ bool readRows(png_structp png, png_infop info, Size size, std::optional<Parts>& 
   const auto height = static_cast<int>(png_get_image_height(png, info));
   if (png_get_bit_depth(png, info) != 8 || png_get_color_type(png, info) != PNG_COLOR_TYPE_RGBA ||
       png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || width != size.width ||
-      height != size.height || !parts) {
+      height != size.height) {
     return false;
   }
   row.resize(width);
-  for (int y = 0; y <= parts->lastRow(); ++y) {
+  for (int y = 0; y <= std::min(lastRow, height - 1); ++y) {
     png_read_row(png, reinterpret_cast<png_bytep>(row.data()), nullptr);
-    parts->take(y, row.data());
+    take(y, row.data());
   }
   return true;
 }
@@ -107,26 +107,31 @@ std::vector<Bitmap> cutParts(const Bitmap& picture, const std::vector<Area>& are
   return parts.take();
 }
 
-std::optional<std::vector<Bitmap>> decodeParts(const Path& path, Size size,
-                                               const std::vector<Area>& areas) {
+bool decodeRows(const Path& path, Size size, int lastRow, const RowTaker& take) {
   const auto file = readFile(path);
   if (!file) {
-    return std::nullopt;
+    return false;
   }
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr,
                                            [](png_structp, png_const_charp) {});
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   Reading reading{*file};
-  std::optional<Parts> parts;
-  parts.emplace(static_cast<int>(size.width), static_cast<int>(size.height), areas);
   std::vector<Pixel> row;
   bool isRead = false;
   if (info) {
     png_set_read_fn(png, &reading, readBytes);
-    isRead = readRows(png, info, size, parts, row);
+    isRead = readRows(png, info, size, lastRow, take, row);
   }
   png_destroy_read_struct(&png, &info, nullptr);
-  return isRead ? std::optional(parts->take()) : std::nullopt;
+  return isRead;
+}
+
+std::optional<std::vector<Bitmap>> decodeParts(const Path& path, Size size,
+                                               const std::vector<Area>& areas) {
+  Parts parts(static_cast<int>(size.width), static_cast<int>(size.height), areas);
+  const bool isRead = decodeRows(path, size, parts.lastRow(),
+                                 [&parts](int y, const Pixel* row) { parts.take(y, row); });
+  return isRead ? std::optional(parts.take()) : std::nullopt;
 }
 
 }  // namespace zq

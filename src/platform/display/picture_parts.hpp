@@ -2,6 +2,7 @@
 // time, so that a frame that draws a corner of an atlas never holds the rest of it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,14 @@ namespace zq {
 /// The pixels of parts of a picture, each an area as `TileGrid::held` gives it: a pixel beyond the
 /// picture's edge repeats the edge.
 std::vector<Bitmap> cutParts(const Bitmap& picture, const std::vector<TileGrid::Area>& areas);
+
+/// Is given each row of a picture in turn, from the top.
+using RowTaker = std::function<void(int y, const Pixel* row)>;
+
+/// Reads a PNG file a row at a time up to `lastRow`, so that the whole is never held. False when
+/// the file is not eight-bit RGBA without interlacing, as the game's pictures are, or is not of the
+/// given size.
+bool decodeRows(const Path& path, Size size, int lastRow, const RowTaker& take);
 
 /// The same parts of a PNG file, read a row at a time up to the last row that they need. Nothing
 /// when the file is not eight-bit RGBA without interlacing, as the game's atlases are, or is not

@@ -15,11 +15,22 @@ constexpr int DECODING_THREADS = 2;
 
 }  // namespace
 
-HitMask::HitMask(const Bitmap& bitmap)
-    : width_(bitmap.width), height_(bitmap.height), bits_((bitmap.pixels.size() + 63) / 64) {
-  for (size_t i = 0; i < bitmap.pixels.size(); ++i) {
-    if (bitmap.pixels[i].a >= OPAQUE_FROM) {
-      bits_[i / 64] |= std::uint64_t{1} << (i % 64);
+HitMask::HitMask(Size size)
+    : width_(static_cast<int>(size.width)),
+      height_(static_cast<int>(size.height)),
+      bits_((static_cast<size_t>(width_) * height_ + 63) / 64) {}
+
+HitMask::HitMask(const Bitmap& bitmap) : HitMask(Size{1.0 * bitmap.width, 1.0 * bitmap.height}) {
+  for (int y = 0; y < height_; ++y) {
+    takeRow(y, bitmap.pixels.data() + static_cast<size_t>(y) * width_);
+  }
+}
+
+void HitMask::takeRow(int y, const Pixel* row) {
+  const size_t first = static_cast<size_t>(y) * width_;
+  for (int x = 0; x < width_; ++x) {
+    if (row[x].a >= OPAQUE_FROM) {
+      bits_[(first + x) / 64] |= std::uint64_t{1} << ((first + x) % 64);
     }
   }
 }
@@ -51,9 +62,10 @@ struct Texture::Job {
 };
 
 Texture::Texture(PictureRecipe recipe, Size size, std::string name,
-                 std::shared_ptr<Decoder> decoder, PartsRecipe parts)
+                 std::shared_ptr<Decoder> decoder, PartsRecipe parts, MaskRecipe mask)
     : recipe_(std::move(recipe)),
       partsRecipe_(std::move(parts)),
+      maskRecipe_(std::move(mask)),
       size_(size),
       name_(std::move(name)),
       decoder_(std::move(decoder)) {}
@@ -151,7 +163,10 @@ void Texture::prepareHitMask() {
     return;
   }
   masking_ = std::make_shared<Job<std::optional<HitMask>>>(
-      *decoder_, [recipe = recipe_]() -> std::optional<HitMask> {
+      *decoder_, [recipe = recipe_, mask = maskRecipe_]() -> std::optional<HitMask> {
+        if (auto made = mask ? mask() : std::nullopt) {
+          return made;
+        }
         const auto bitmap = recipe();
         return bitmap ? std::optional(HitMask(*bitmap)) : std::nullopt;
       });
@@ -216,10 +231,17 @@ std::shared_ptr<Texture> Textures::load(const Path& path) {
   if (!size) {
     return nullptr;
   }
-  // A big atlas is read a row at a time into the tiles that a frame draws.
+  // A big atlas is read a row at a time into the tiles that a frame draws, and into its hit mask.
   auto texture = make([path] { return Bitmap::load(path); }, *size, path.string(),
                       [path, size = *size](const std::vector<TileGrid::Area>& areas) {
                         return decodeParts(path, size, areas);
+                      },
+                      [path, size = *size]() -> std::optional<HitMask> {
+                        HitMask mask(size);
+                        const bool isRead =
+                            decodeRows(path, size, static_cast<int>(size.height) - 1,
+                                       [&mask](int y, const Pixel* row) { mask.takeRow(y, row); });
+                        return isRead ? std::optional(std::move(mask)) : std::nullopt;
                       });
   files_[path] = texture;
   return texture;
@@ -238,9 +260,9 @@ std::shared_ptr<Texture> Textures::make(Coverage coverage, Pixel color) {
 }
 
 std::shared_ptr<Texture> Textures::make(PictureRecipe recipe, Size size, std::string name,
-                                        PartsRecipe parts) {
+                                        PartsRecipe parts, MaskRecipe mask) {
   auto texture = std::make_shared<Texture>(std::move(recipe), size, std::move(name), decoder_,
-                                           std::move(parts));
+                                           std::move(parts), std::move(mask));
   std::erase_if(all_, [](const auto& old) { return old.expired(); });
   all_.push_back(texture);
   return texture;

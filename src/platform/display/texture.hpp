@@ -24,11 +24,20 @@ using PictureRecipe = std::function<std::optional<Bitmap>()>;
 /// cannot, and then the whole is made and cut. Any thread may run it.
 using PartsRecipe =
     std::function<std::optional<std::vector<Bitmap>>(const std::vector<TileGrid::Area>&)>;
+/// Makes a picture's hit mask without holding its pixels whole, or nothing when it cannot, and then
+/// the whole is made. Any thread may run it.
+class HitMask;
+using MaskRecipe = std::function<std::optional<HitMask>()>;
 
 /// Which pixels of a picture a finger touches, one bit each.
 class HitMask {
 public:
   explicit HitMask(const Bitmap& bitmap);
+  /// Nothing touches it until its rows are given.
+  explicit HitMask(Size size);
+
+  /// One row of the picture, `width` pixels.
+  void takeRow(int y, const Pixel* row);
 
   /// False outside the picture.
   bool isOpaqueAt(Vec2 point) const;
@@ -45,7 +54,7 @@ private:
 class Texture {
 public:
   Texture(PictureRecipe recipe, Size size, std::string name, std::shared_ptr<Decoder> decoder,
-          PartsRecipe parts = {});
+          PartsRecipe parts = {}, MaskRecipe mask = {});
   explicit Texture(Bitmap bitmap);
   Texture(Coverage coverage, Pixel color);
   ~Texture();
@@ -92,6 +101,7 @@ private:
 
   PictureRecipe recipe_;
   PartsRecipe partsRecipe_;
+  MaskRecipe maskRecipe_;
   Size size_;
   std::string name_;
   std::shared_ptr<Decoder> decoder_;
@@ -145,7 +155,7 @@ public:
   /// A picture whose pixels the recipe makes when they are wanted; `parts` may make only the
   /// tiles wanted.
   std::shared_ptr<Texture> make(PictureRecipe recipe, Size size, std::string name,
-                                PartsRecipe parts = {});
+                                PartsRecipe parts = {}, MaskRecipe mask = {});
 
   /// Says on a worker thread that pixels are ready.
   void setOnDecoded(std::function<void()> onDecoded);

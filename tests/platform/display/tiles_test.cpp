@@ -97,6 +97,30 @@ private:
 #endif
 };
 
+TEST_F(Tiles, AFileIsReadARowAtATimeForItsHitMaskToo) {
+  const Path file = dir.path() / "atlas.png";
+  // Transparent left of x 300, opaque right of it.
+  const auto halves = [](int x, int y) {
+    Pixel pixel = noise(x, y);
+    pixel.a = x < 300 ? 0 : 255;
+    return pixel;
+  };
+  ASSERT_TRUE(painted(700, 600, halves).savePng(file));
+  std::vector<int> rows;
+  const Bitmap whole = *Bitmap::load(file);
+  EXPECT_TRUE(decodeRows(file, {700, 600}, 2, [&](int y, const Pixel* row) {
+    rows.push_back(y);
+    EXPECT_TRUE(std::equal(row, row + 700, whole.pixels.begin() + 700 * y)) << "row " << y;
+  }));
+  EXPECT_EQ(rows, (std::vector<int>{0, 1, 2})) << "no row past the last one wanted";
+
+  const auto texture = stage.textures().load(file);
+  for (const auto& [point, isTouched] : std::vector<std::pair<Vec2, bool>>{
+           {{299, 10}, false}, {{300, 10}, true}, {{699, 599}, true}, {{0, 599}, false}}) {
+    EXPECT_EQ(texture->isOpaqueAt(point), isTouched) << point.x << "," << point.y;
+  }
+}
+
 TEST_F(Tiles, APictureCutIntoTilesShowsWhatOneTextureOfItShowed) {
   // The same pixels in one texture, and across the corner of four tiles of a bigger picture whose
   // pixels around them repeat their edge, as the one texture's filtering does.
