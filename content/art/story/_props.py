@@ -113,16 +113,16 @@ def latch(c):
 
 
 def flower(c):
+    """The night-blooming flower the morning after: closed, hanging from a bowed stem."""
     for angle in -50, 55:
         with c.at(0, 62, 0.55, angle):
             solid(c, "M0 0 Q-40 -80 0 -160 Q40 -80 0 0Z", GREEN)
-    c.stroke("M0 60 V-20", GREEN, 6)
+    c.stroke("M0 60 Q4 -4 -30 -26", GREEN, 6)
     solid(c, "M-32 58 H32 L24 98 H-24Z", "#b8605c")
-    for size, turn in (1, 0), (0.68, 15):
-        for angle in range(0, 360, 30):
-            with c.at(0, -36, size, angle + turn):
-                c.draw("M0 0 Q-20 -34 0 -62 Q20 -34 0 0Z", vertical(WHITE, MIST), SLATE, 1)
-    c.draw(circle(0, -36, 10), YELLOW)
+    for angle in -26, -13, 0, 13, 26:
+        with c.at(-30, -26, 1, 200 + angle):
+            c.draw("M0 0 Q-11 -30 0 -64 Q11 -30 0 0Z", vertical("#e8e0ec", "#a898b8"), SLATE, 1)
+    solid(c, circle(-30, -26, 7), "#6f8a4a")
     glitter(c, 0, 30, 60, 14, 6)
 
 
