@@ -96,8 +96,13 @@ class Outfit:
             cel(c, rect(-half - 1, end - 14, 2 * half + 2, 16, 4), self.cuffs, (-6, 0))
 
 
-def hand(c, skin, kind):
+def hand(c, skin, kind, stains=None):
     bare(c, _HANDS[kind], skin, (-4, 0))
+    if stains:
+        # Smudges over the palm and the fingertips, as from a day of oiling machines.
+        with c.clip(_HANDS[kind]):
+            for x, y, rx, ry in (-6, 36, 11, 8), (8, 44, 8, 7), (-2, 14, 9, 6), (12, 22, 6, 9):
+                c.draw(ellipse(x, y, rx, ry), fade(stains, 0.72))
     fingers = "M-8 46 V30 M0 49 V31 M7 46 V30" if kind == "open" else "M-10 36 V26 M-2 37 V26"
     c.stroke(fingers, fade(line_colour(skin_shade(skin)), 0.6), 1.6)
 

@@ -58,6 +58,7 @@ class Figure:
 
     `height` and `build` stretch the body. `charm` from 0 to 1 gives rosier cheeks, finer brows
     and, at 1, long lashes; `lids` towards 0 makes the eyes sleepy. `stance` is the arms at rest.
+    `stains` darkens the hands with that colour, whatever is worn.
     """
 
     name: str
@@ -77,6 +78,7 @@ class Figure:
     uncanny: bool = False
     wrinkled: bool = False
     stance: tuple = RELAXED, RELAXED
+    stains: str = None
 
     @property
     def poses(self):
@@ -113,7 +115,10 @@ class Figure:
 
     def skins(self):
         """skin: {slot: {attachment: draw(c)}}"""
-        hands = {kind: partial(clothes.hand, skin=self.skin, kind=kind) for kind in clothes.HANDS}
+        hands = {
+            kind: partial(clothes.hand, skin=self.skin, kind=kind, stains=self.stains)
+            for kind in clothes.HANDS
+        }
         skins = {
             "default": {
                 "head": {"worn": partial(face.head, figure=self)},

@@ -12,6 +12,8 @@ FIGURE = Figure(
     charm=0.3,
     eye_height=0.86,
     stance=(ON_HIP, RELAXED),
+    # Black with the generator's oil, which is what gives him away.
+    stains="#2c2a34",
     hair=HAIR,
     outfit=Outfit(
         "#54586e", top("#54586e"), trousers("#a89c60"), bib("#a89c60"), cut="short", cuffs=ORANGE
