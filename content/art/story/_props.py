@@ -79,10 +79,21 @@ def box(c):
     c.draw(star(0, -36, 16), CREAM)
 
 
-def dials(c, count, y):
+def openbox(c):
+    """The box once its dials say 2019: the lid thrown back and nothing left inside."""
+    solid(c, "M-84 -22 L-70 -96 Q0 -118 70 -96 L84 -22Z", darken(BRASS, 0.25))
+    c.draw("M-70 -30 L-60 -88 Q0 -106 60 -88 L70 -30Z", darken(DARK_WOOD, 0.2), fade(BRASS, 0.6), 2)
+    c.draw(star(0, -64, 14), fade(CREAM, 0.5))
+    solid(c, rect(-84, -14, 168, 84, 6), "#c8903e")
+    c.draw(rect(-76, -20, 152, 16, 5), INK, BRASS, 3)
+    night.haze(c, 0, -16, 70, 22, CYAN, 0.5)
+    dials(c, 4, 28, "2019")
+
+
+def dials(c, count, y, digits=None):
     for i in range(count):
         x = (i - (count - 1) / 2) * 30
-        c.draw(rect(x - 13, y - 18, 26, 36, 4), CREAM, INK).text("0", x, y, 24, INK)
+        c.draw(rect(x - 13, y - 18, 26, 36, 4), CREAM, INK).text(digits[i] if digits else "0", x, y, 24, INK)
 
 
 def cup(c):
@@ -310,7 +321,7 @@ def sky_comet(c):
 
 
 PROPS = {draw.__name__: draw for draw in (
-    recipe, clock, tube, owl, globe, chart, box, cup, tray, latch, flower, timer, stool, violin, gramophone, record,
+    recipe, clock, tube, owl, globe, chart, box, openbox, cup, tray, latch, flower, timer, stool, violin, gramophone, record,
     cabinet, books, arrow, board, sachet, mask, medkit, winder, feather, candy, sand, offering, bolt, sky_dusk, sky_comet)}
 PROPS |= {f"moon_{phase}": partial(moon, phase) for phase in MOON_PHASES}
 PROPS |= {name: partial(emoji, character) for name, character in dict(

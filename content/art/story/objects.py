@@ -10,7 +10,7 @@ LAYOUT = {
                    asleep=(1250, 410), standing=(370, 1230)),
     "kitchen": dict(pumpkin=(1020, 326, 100), pot=(650, 320, 110), tray=(840, 340, 120), medkit=(840, 326, 120),
                     candy=(845, 446, 92), standing=(370,)),
-    "library": dict(globe=(1290, 450, 190), box=(1020, 390, 120), cabinet=(610, 440, 200), books=(780, 262, 150),
+    "library": dict(globe=(1290, 450, 190), box=(1020, 390, 120), openbox=(1020, 380, 120), cabinet=(610, 440, 200), books=(780, 262, 150),
                     arrow=(780, 340, 250, 0.76), feather=(780, 510, 100), standing=(370,)),
     "bedroom": dict(bear=(1290, 382, 106), sachet=(1366, 386, 104), standing=(820,),
                     asleep=dict(yuzu=(280, 396), mimi=(600, 396), koharu=(1050, 396))),
