@@ -47,6 +47,25 @@ class Compiler(unittest.TestCase):
                            "@tap living.ホロ\n:1\n@tap secret.ノア | +asleep\n:2")["objects"]
         self.assertEqual([found["objectId"] for found in objects], ["living_horo_festive_1", "secret_noa_asleep"])
 
+    def test_a_morning_investigation_goes_on_in_the_morning_rooms_among_the_same_things(self):
+        tables = compiled("@room living | 談話室 | floor=1 | morning=living_day\n@room den | 小部屋 | inside=living | morning=den_day\n"
+                          "@tap living.clock\n:c\n@survey s | t | +morning\n@step go | rooms=living,den\n"
+                          "@tap living.ホロ\n:1\n@tap den.owl | +advance\n:2\n@survey n | t\n@step go | rooms=living\n@tap living.owl | +advance\n:3")
+        rooms = {room["roomId"]: room for room in tables["rooms"]}
+        self.assertEqual([(room["pageImage"], room["imageDir"], room.get("baseRoomId"), room.get("prevRoomId"))
+                          for room in map(rooms.get, ("living_morning", "den_morning"))],
+                         [("living_day.jpg", "living", "living", None), ("den_day.jpg", "den", None, "living_morning")])
+        self.assertEqual([entry["roomId"] for found in tables["maps"] for entry in found["roomSet"]],
+                         ["living_morning", "den_morning", "living"])
+        found = {gimmick["objectId"]: gimmick for part in tables["fixed_gimmicks"] for gimmick in part["gimmicks"]}
+        self.assertEqual(sorted(found), ["den_morning_owl", "living_clock", "living_morning_clock", "living_morning_horo_1", "living_owl"])
+        objects = {thing["objectId"]: (thing["roomId"], thing["image"]) for thing in tables["objects"]}
+        self.assertEqual(objects["living_morning_clock"], ("living_morning", "living_clock.png"))
+        self.assertEqual(objects["den_morning_owl"], ("den_morning", "den_owl.png"))
+        # Talking to somebody covers the room with its morning picture.
+        talk = next(line for line in tables["lines"] if line["lineId"] == found["living_morning_horo_1"]["lineId"])
+        self.assertEqual(talk["pages"][0]["bg"], "living_day.jpg")
+
     def test_the_accused_of_a_costumed_trial_stays_in_her_own_clothes(self):
         lines = compiled("@trial p | t | host=ネムリ | skin=ハロウィン\nアカリ:1\nネムリ:2")["lines"]
         dressed = [{page[f"{slot}CharaId"] for slot in SLOTS if f"{slot}Skin" in page} for page in lines[0]["pages"]]

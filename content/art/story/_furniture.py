@@ -51,19 +51,39 @@ def sky(c, seed=1):
     night.stars(c, 420, seed)
 
 
-def window(c, x, y, w=190, h=250, curtain="#a8326e"):
+# The sky of a morning after the snow, through a window or the greenhouse's glass.
+MORNING_SKY = vertical(BLUE, (0.5, "#8fc4ff"), (0.8, "#ffc8de"), CREAM)
+
+
+def clouds(c, places, alpha=0.8):
+    for x, y, w in places:
+        c.draw(union(ellipse(x, y, w, w * 0.2), ellipse(x + w * 0.3, y - w * 0.14, w * 0.42, w * 0.2)), fade(WHITE, alpha), blur=2)
+
+
+def window(c, x, y, w=190, h=250, curtain="#a8326e", morning=False):
+    """A window on the night, or on the morning, over the snowy peaks."""
     left, top, chance = x - w / 2, y - h / 2, random.Random(x)
     pane = path(f"M{left} {top + h} V{top + 70} C{left} {top - 22} {left + w} {top - 22} {left + w} {top + 70} V{top + h}Z")
-    c.draw(pane, vertical(NIGHT, INDIGO, "#6f7fe0"), glow=(fade(CYAN, 0.4), 22))
+    light = CREAM if morning else CYAN
+    c.draw(pane, MORNING_SKY if morning else vertical(NIGHT, INDIGO, "#6f7fe0"), glow=(fade(light, 0.4), 22))
     with c.clip(pane):
-        for _ in range(w // 5):
-            c.draw(circle(left + chance.uniform(0, w), top + chance.uniform(0, h), chance.uniform(0.8, 2.4)), ICE)
+        if morning:
+            night.haze(c, x + w / 4, top + h - 70, w * 0.7, h * 0.5, YELLOW, 0.5)
+            clouds(c, ((left + chance.uniform(20, w / 2), top + chance.uniform(40, h / 2), w * 0.3),
+                       (left + chance.uniform(w / 2, w), top + chance.uniform(h / 4, h / 2), w * 0.22)))
+        else:
+            for _ in range(w // 5):
+                c.draw(circle(left + chance.uniform(0, w), top + chance.uniform(0, h), chance.uniform(0.8, 2.4)), ICE)
         c.draw(polygon((left, top + h), (left, top + h - 40), (x - 30, top + h - 86), (x + 20, top + h - 44),
-                       (x + 56, top + h - 66), (left + w, top + h - 30), (left + w, top + h)), vertical(ICE, SLATE))
+                       (x + 56, top + h - 66), (left + w, top + h - 30), (left + w, top + h)),
+               vertical(WHITE, "#a8c0f0") if morning else vertical(ICE, SLATE))
         c.stroke(union(line((x, top), (x, top + h)), *(line((left, y + dy), (left + w, y + dy)) for dy in (-50, 36))), DARK_WOOD, 6)
     c.stroke(pane, DARK_WOOD, 12)
     solid(c, rect(left - 18, top + h, w + 36, 14, 3), WOOD)
-    night.haze(c, x, 540, w, 46, CYAN, 0.2)
+    night.haze(c, x, 540, w, 46, light, 0.3 if morning else 0.2)
+    if morning:
+        beam = polygon((left + 10, top + 40), (left + w - 10, top + 40), (x + w * 0.9, 700), (x - w * 0.4, 700))
+        c.draw(beam, vertical(fade(CREAM, 0.16), fade(CREAM, 0)), blend="screen", blur=14)
     if curtain:
         for flip in False, True:
             with c.at(x, top - 14, flip=flip):

@@ -6,10 +6,10 @@ import random
 from _furniture import *
 
 
-def main_living(c, wall="#4a3480"):
+def main_living(c, wall="#4a3480", morning=False):
     shell(c, wall)
-    window(c, 300, 195)
-    window(c, 1260, 195)
+    window(c, 300, 195, morning=morning)
+    window(c, 1260, 195, morning=morning)
     solid(c, rect(640, 250, 280, 212), "#6a5a8e", shadow=8)
     bricks(c, 640, 262, 280, 200, 46, 25, fade(INK, 0.35))
     c.draw("M700 462 V365 C700 295 860 295 860 365 V462Z", vertical(INK, "#5a1a2a"))
@@ -41,11 +41,11 @@ def halloween(c):
     c.emoji("🍭", 740, 462, 60).emoji("🧁", 820, 464, 56)
 
 
-def kitchen(c):
+def kitchen(c, morning=False):
     shell(c, "#2f6486", "#5a5488", panelled=False)
     c.draw(rect(0, 215, 1560, 160), vertical("#7fa8c8", "#5f86b0"))
     bricks(c, 0, 215, 1560, 160, 64, 32, fade(NAVY, 0.35))
-    window(c, 330, 195, 200, 210, None)
+    window(c, 330, 195, 200, 210, None, morning)
     solid(c, "M600 34 H700 V110 L770 180 H530 L600 110Z", "#c07a5a", shadow=8)
     night.haze(c, 650, 280, 230, 160, FLAME, 0.4)
     for y, goods in (125, "🍯🫙🧂🍶"), (205, "🍞🧀🍎🥫"):
@@ -69,11 +69,11 @@ def kitchen(c):
     plant(c, 1460, 510, 1.1)
 
 
-def library(c):
+def library(c, morning=False):
     shell(c, "#27506a")
     for x in 60, 300, 540, 780, 1020, 1520:
         bookcase(c, x)
-    window(c, 1270, 195, 160, 250, "#2f7f70")
+    window(c, 1270, 195, 160, 250, "#2f7f70", morning)
     c.stroke("M150 500 L215 70 M210 500 L275 70" + "".join(f"M{154 + 9 * i} {470 - 58 * i}h60" for i in range(7)), BRASS, 7, shadow=5)
     rug(c, 780, 600, 500, "#2f5f96")
     table(c, 1050, 430, 250, 110)
@@ -82,9 +82,9 @@ def library(c):
     c.draw("M1112 380 Q1146 322 1180 380Z", vertical(GREEN, "#b8ffd0"), glow=(YELLOW, 8))
 
 
-def bedroom(c):
+def bedroom(c, morning=False):
     shell(c, "#5a4a96")
-    window(c, 780, 190, 220, 240, "#3f62b8")
+    window(c, 780, 190, 220, 240, "#3f62b8", morning)
     for x, picture in (400, "🌙"), (1130, "🪐"):
         solid(c, rect(x - 62, 120, 124, 110, 4), BRASS, shadow=5)
         c.draw(rect(x - 52, 130, 104, 90), NIGHT).emoji(picture, x, 175, 64)
@@ -97,10 +97,16 @@ def bedroom(c):
     table(c, 1325, 430, 150)
 
 
-def greenhouse(c):
-    sky(c, 3)
-    c.draw(circle(520, 130, 48), CREAM, glow=(ICE, 26))
-    night.ridge(c, 400, 90, vertical(SLATE, NAVY), 2)
+def greenhouse(c, morning=False):
+    if morning:
+        c.fill(MORNING_SKY)
+        night.haze(c, 1180, 300, 520, 260, YELLOW, 0.6)
+        clouds(c, ((300, 120, 180), (1000, 80, 140), (1400, 190, 120)))
+        night.ridge(c, 400, 90, vertical(WHITE, "#8fa0e0"), 2)
+    else:
+        sky(c, 3)
+        c.draw(circle(520, 130, 48), CREAM, glow=(ICE, 26))
+        night.ridge(c, 400, 90, vertical(SLATE, NAVY), 2)
     c.fill(fade(GREEN, 0.1))
     for x in range(0, 1561, 195):
         c.stroke(f"M{x} 450 V210 Q{x} 70 {780 + (x - 780) * 0.55} -10", "#8fd0c8", 7, outline=(NIGHT, 6))
@@ -257,7 +263,15 @@ def club_room(c):
     telescope(c, 1370, 540, 0.85)
 
 
+def morning_of(paint):
+    """The same room by the light of the morning."""
+    morning = functools.partial(paint, morning=True)
+    morning.__name__ = f"{paint.__name__}_morning"
+    return morning
+
+
 PLACES = {paint.__name__: paint for paint in (
+    *map(morning_of, (main_living, kitchen, library, bedroom, greenhouse)),
     main_living, halloween, kitchen, library, bedroom, greenhouse, dome, station, station_dawn, exterior, dawn, secret, secret_noa,
     dream, club_room)}
 

@@ -41,9 +41,13 @@ def add_prop(atlas, name, draw, x, y, size, width=1):
 
 props = PROPS | {"portrait": framed_portrait}
 atlases = {room: Atlas(f"image/object/{room}/{room}.png") for room in LAYOUT}
-objects = {found["objectId"]: found for episode in screenplay.episodes().values() for found in episode.tables["objects"]}
+episodes = screenplay.episodes().values()
+folders = {room["roomId"]: room["imageDir"] for episode in episodes for room in episode.tables["rooms"]}
+# One frame a picture: a room by the morning light shows the same things as by night.
+objects = {found["image"].removesuffix(".png"): found for episode in episodes for found in episode.tables["objects"]}
 for name, found in objects.items():
-    atlas, layout, thing = atlases[found["roomId"]], LAYOUT[found["roomId"]], name.split("_")[-1]
+    room = folders[found["roomId"]]
+    atlas, layout, thing = atlases[room], LAYOUT[room], name.split("_")[-1]
     if not found["charaIds"]:
         add_prop(atlas, name, props[thing], *layout[thing])
     elif thing == "asleep":
@@ -51,7 +55,7 @@ for name, found in objects.items():
         beds = layout[thing]
         place = beds[name.split("_")[1]] if isinstance(beds, dict) else beds
         # Those asleep in the guest room wear the gauze masks that put them to sleep.
-        add_sleeper(atlas, name, found["charaIds"][0], place, masked=found["roomId"] == "bedroom")
+        add_sleeper(atlas, name, found["charaIds"][0], place, masked=room == "bedroom")
     else:
         # room_skeleton_1, or room_skeleton_festive_1 for somebody in costume
         outfit = name.split("_")[2] if name.count("_") == 3 else "basic"

@@ -29,6 +29,8 @@ class Episode(Interpreter):
         self.tables = {name: [] for name in TABLES}
         # By object id: the room and the gimmick that it has wherever a step says nothing else.
         self.fixtures = self.lasting_fixtures = {}
+        # A room's morning picture is a room of its own, such as living_morning, on the same place of the map.
+        self.mornings, self.lighting = {}, {}
         self.awake, self.everyone = [], []
         self.serials = Counter()
         self.begin("places")
@@ -161,23 +163,36 @@ class Episode(Interpreter):
 
     def on_room(self, block):
         self.room_id, name = block.fields
-        floor = block.number("floor")
+        floor, parent = block.number("floor"), block.options.get("inside")
         self.add("rooms", roomId=self.room_id, name=name, imageDir=self.room_id, bgm="survey.mp3",
-                 pageImage=f"{block.options.get('bg', self.room_id)}.jpg", prevRoomId=block.options.get("inside"),
+                 pageImage=f"{block.options.get('bg', self.room_id)}.jpg", prevRoomId=parent,
                  baseRoomId=floor and self.room_id)
+        if "morning" in block.options:
+            morning = self.mornings[self.room_id] = f"{self.room_id}_morning"
+            self.add("rooms", roomId=morning, name=name, imageDir=self.room_id, bgm="survey.mp3",
+                     pageImage=f"{block.options['morning']}.jpg", prevRoomId=self.mornings.get(parent, parent),
+                     baseRoomId=floor and self.room_id)
         if floor:
             icon = f"map{floor}_{self.room_id}"
             self.add("base_rooms", baseRoomId=self.room_id, floor=floor, roomIcon=icon, roomTitle=f"{icon}_ja")
 
     def on_survey(self, block):
         self.add_part(block, "調査", appearCharactersAtSurvey=[])
-        self.fixtures = dict(self.lasting_fixtures)
+        # A survey held +morning goes on in the morning rooms wherever a room has one.
+        self.lighting = self.mornings if block.flag("morning") else {}
+        self.fixtures = {}
+        for object_id, (room, gimmick) in self.lasting_fixtures.items():
+            if room in self.lighting:
+                room, thing = self.lighting[room], object_id.removeprefix(f"{room}_")
+                object_id = self.place(room, thing, is_asleep=False)
+                gimmick = gimmick | {"objectId": object_id}
+            self.fixtures[object_id] = room, gimmick
         self.steps = self.add("surveys", partId=self.part_id, progresses=[])["progresses"]
         self.gimmicks = self.add("fixed_gimmicks", partId=self.part_id, gimmicks=[])["gimmicks"]
         self.hints = self.add("survey_hints", partId=self.part_id, hints=[])["hints"]
 
     def on_step(self, block):
-        self.step, rooms = len(self.steps) + 1, block.names("rooms")
+        self.step, rooms = len(self.steps) + 1, [self.lit(room) for room in block.names("rooms")]
         self.standing = Counter()
         step_map = self.add("maps", mapId=self.next_id("map"),
                             roomSet=[{"roomId": room, "isShowOnMap": True} for room in rooms])
@@ -186,6 +201,10 @@ class Episode(Interpreter):
                            "isUsableMap": not block.flag("nomap")})
         self.hints += [{"progressId": self.step, "text": hint} for hint in block.rows]
         self.gimmicks += [fixture | {"progressId": self.step} for room, fixture in self.fixtures.values() if room in rooms]
+
+    def lit(self, room):
+        """The room as the survey's hour shows it."""
+        return self.lighting.get(room, room)
 
     def place(self, room, thing, is_asleep):
         """The id of the object; people who are awake take the room's standing places in turn, dressed as the
@@ -199,7 +218,8 @@ class Episode(Interpreter):
             name, people = "_".join([self.cast[thing]["skeleton"], *dressed, state]), [thing]
             present = self.tables["chapters"][-1]["parts"][-1]["appearCharactersAtSurvey"]
             present += [thing] * (thing not in present)
-        found = record(objectId=f"{room}_{name}", roomId=room, image=f"{room}_{name}.png", charaIds=people,
+        pictures = next(found["imageDir"] for found in self.tables["rooms"] if found["roomId"] == room)
+        found = record(objectId=f"{room}_{name}", roomId=room, image=f"{pictures}_{name}.png", charaIds=people,
                        specialObject=thing == "arrow" and "矢印")
         if found not in self.tables["objects"]:
             self.tables["objects"].append(found)
@@ -207,13 +227,14 @@ class Episode(Interpreter):
 
     def on_tap(self, block):
         room, thing = block.fields[0].split(".")
+        room = self.lit(room)
         object_id = self.place(room, thing, block.flag("asleep"))
         # Talking to somebody covers the room, lest they be seen twice.
         scenery = next(found for found in self.tables["rooms"] if found["roomId"] == room)
         self.setting = {"bg": scenery["pageImage"]} if thing in self.cast and not block.flag("asleep") else {}
         self.asker = record(
             objectId=object_id, progressId=self.step, lineId=self.line(block) if block.rows else None,
-            nextRoomId=block.options.get("enter"), collectableItems=self.item_ids(block.names("gives")) or None,
+            nextRoomId=block.options.get("enter") and self.lit(block.options["enter"]), collectableItems=self.item_ids(block.names("gives")) or None,
             friendPoint=block.number("bond"), isUpdate=block.flag("advance"), isBackToMapPage=block.flag("map"))
         if self.step:
             self.gimmicks[:] = [g for g in self.gimmicks if (g["objectId"], g["progressId"]) != (object_id, self.step)]
