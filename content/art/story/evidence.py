@@ -4,7 +4,7 @@ from _pictures import PICTURES, picture
 from _props import *
 
 SIZE = 370
-ROOM_ONLY = "clock tube owl globe chart box openbox cabinet books arrow board pumpkin bear cactus snowman gondola".split()
+ROOM_ONLY = "clock tube owl globe chart box cabinet books arrow board pumpkin bear cactus snowman gondola".split()
 
 for name, draw in PROPS.items():
     if name not in ROOM_ONLY:
