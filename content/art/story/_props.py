@@ -295,24 +295,25 @@ def bolt(c):
 
 def sky_dusk(c):
     """The sun going down behind the snowy peak, the clouds turned red, the ropeway's wire across the valley."""
-    frame = rect(-88, -88, 176, 176, 24)
-    with c.clip(frame):
-        c.draw(frame, vertical(PURPLE, (0.35, PINK), (0.62, ORANGE), GOLD))
-        night.haze(c, 56, 10, 90, 60, YELLOW, 0.8)
-        c.draw(circle(56, 8, 24), vertical(CREAM, YELLOW), glow=(GOLD, 10))
-        for x, y, w in (-40, -52, 52), (44, -34, 40), (-60, -18, 28):
-            c.draw(union(ellipse(x, y, w, 9), ellipse(x + w * 0.25, y - 7, w * 0.45, 9)), vertical(ROSE, RED), blur=1)
-        ridge = "M-90 30 L-44 -8 L-24 8 L10 -30 L60 26 L90 6"
-        c.draw(ridge + " V90 H-90Z", vertical(INDIGO, NIGHT))
-        c.draw("M10 -30 L-4 -14 L2 -18 L8 -11 L16 -18 L24 -14Z M-44 -8 L-56 2 L-50 0 L-44 4 L-38 0 L-32 2Z", vertical(WHITE, ROSE))
-        c.stroke(ridge, fade(PINK, 0.8), 2.5)
-        c.draw("M-90 90 V58 Q-30 40 20 60 Q60 50 90 62 V90Z", NAVY)
-        c.stroke("M-90 -70 L90 -4", INK, 3)
-        with c.at(-18, -44):
-            c.stroke("M0 0 V10", INK, 3)
-            c.draw(rect(-13, 10, 26, 20, 5), NAVY, CYAN, 2, glow=(CYAN, 4))
-            c.draw(rect(-8, 14, 16, 8, 2), fade(GOLD, 0.9))
-    c.neon(frame, PINK, 3, 4)
+    with c.at(scale=1.08):
+        frame = rect(-88, -88, 176, 176, 24)
+        with c.clip(frame):
+            c.draw(frame, vertical(PURPLE, (0.35, PINK), (0.62, ORANGE), GOLD))
+            night.haze(c, 56, 10, 90, 60, YELLOW, 0.8)
+            c.draw(circle(56, 8, 24), vertical(CREAM, YELLOW), glow=(GOLD, 10))
+            for x, y, w in (-40, -52, 52), (44, -34, 40), (-60, -18, 28):
+                c.draw(union(ellipse(x, y, w, 9), ellipse(x + w * 0.25, y - 7, w * 0.45, 9)), vertical(ROSE, RED), blur=1)
+            ridge = "M-90 30 L-44 -8 L-24 8 L10 -30 L60 26 L90 6"
+            c.draw(ridge + " V90 H-90Z", vertical(INDIGO, NIGHT))
+            c.draw("M10 -30 L-4 -14 L2 -18 L8 -11 L16 -18 L24 -14Z M-44 -8 L-56 2 L-50 0 L-44 4 L-38 0 L-32 2Z", vertical(WHITE, ROSE))
+            c.stroke(ridge, fade(PINK, 0.8), 2.5)
+            c.draw("M-90 90 V58 Q-30 40 20 60 Q60 50 90 62 V90Z", NAVY)
+            c.stroke("M-90 -70 L90 -4", INK, 3)
+            with c.at(-18, -44):
+                c.stroke("M0 0 V10", INK, 3)
+                c.draw(rect(-13, 10, 26, 20, 5), NAVY, CYAN, 2, glow=(CYAN, 4))
+                c.draw(rect(-8, 14, 16, 8, 2), fade(GOLD, 0.9))
+        c.neon(frame, PINK, 3, 4)
 
 
 def sky_comet(c):
