@@ -62,9 +62,27 @@ class Compiler(unittest.TestCase):
         objects = {thing["objectId"]: (thing["roomId"], thing["image"]) for thing in tables["objects"]}
         self.assertEqual(objects["living_morning_clock"], ("living_morning", "living_clock.png"))
         self.assertEqual(objects["den_morning_owl"], ("den_morning", "den_owl.png"))
-        # Talking to somebody covers the room with its morning picture.
         talk = next(line for line in tables["lines"] if line["lineId"] == found["living_morning_horo_1"]["lineId"])
-        self.assertEqual(talk["pages"][0]["bg"], "living_day.jpg")
+        self.assertTrue(talk["pages"][0]["bg"].startswith("living_day_"))
+
+    def test_a_talk_in_a_room_stands_before_what_lies_there_at_that_step_but_not_before_who_stands_there(self):
+        episode = Episode(screenplay.cast(), screenplay.outfits())
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder, "draft.txt")
+            path.write_text("@chapter c | 1 | title | thumbnail=t\n@room living | 談話室 | floor=1 | bg=hall\n"
+                            "@survey s | t\n@tap living.ゴウ | +asleep\n:z\n@step one | rooms=living\n@tap living.ホロ\n:1\n"
+                            "@tap living.ミミ\n:2\n@tap living.cup | +advance\n:3\n@step two | rooms=living\n@tap living.ミミ | +advance\n:4\n"
+                            "@step three | rooms=living\n@tap living.owl | +advance\n:5\n", encoding="utf-8")
+            episode.run(read(path))
+        lines = {line["lineId"]: line for line in episode.tables["lines"]}
+        taps = {(tap["progressId"], tap["objectId"]): lines[tap["lineId"]]["pages"][0].get("bg")
+                for part in episode.tables["fixed_gimmicks"] for tap in part["gimmicks"]}
+        # The cup, tapped after the talk, lies on the table all through the first step.
+        self.assertEqual(episode.backdrops[taps[1, "living_horo_1"]],
+                         ("hall.jpg", "living", [("living_gou_asleep.png", ["ゴウ"]), ("living_cup.png", [])]))
+        self.assertEqual(taps[1, "living_horo_1"], taps[1, "living_mimi_2"])
+        self.assertEqual(episode.backdrops[taps[2, "living_mimi_1"]][2], [("living_gou_asleep.png", ["ゴウ"])])
+        self.assertEqual([taps[1, "living_cup"], taps[3, "living_owl"]], [None, None])
 
     def test_the_accused_of_a_costumed_trial_stays_in_her_own_clothes(self):
         lines = compiled("@trial p | t | host=ネムリ | skin=ハロウィン\nアカリ:1\nネムリ:2")["lines"]

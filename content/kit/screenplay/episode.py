@@ -1,5 +1,7 @@
 """The master data of one episode, built block by block."""
 
+import hashlib
+import json
 from collections import Counter
 
 from .dialogue import staged_pages
@@ -23,6 +25,20 @@ def _grades(costume, is_trial):
     ]
 
 
+class Backdrop:
+    """What stands behind a talk in an investigation: the room as the step shows it, without the people standing
+    in it, who would be seen twice. Settled once the whole step has been read."""
+
+    def __init__(self, room, step, gimmicks):
+        self.room, self.step, self.gimmicks = room, step, gimmicks
+
+    def things(self, objects):
+        """The image and the people of each thing drawn in the room, in the order in which the room draws them."""
+        shown = [objects[gimmick["objectId"]] for gimmick in self.gimmicks if gimmick.get("progressId") == self.step]
+        lying = [found for found in shown if not found["charaIds"] or found["image"].endswith("_asleep.png")]
+        return [(found["image"], found["charaIds"]) for found in lying if found["roomId"] == self.room["roomId"]]
+
+
 class Episode(Interpreter):
     def __init__(self, cast, outfits):
         self.cast, self.outfits = cast, outfits
@@ -33,7 +49,24 @@ class Episode(Interpreter):
         self.mornings, self.lighting = {}, {}
         self.awake, self.everyone = [], []
         self.serials = Counter()
+        # By file name under image/bg: the room's picture, its pictures' folder and the things drawn on it, in order.
+        self.backdrops = {}
         self.begin("places")
+
+    def run(self, blocks):
+        super().run(blocks)
+        objects = {found["objectId"]: found for found in self.tables["objects"]}
+        for page in (page for line in self.tables["lines"] for page in line["pages"]):
+            if isinstance(backdrop := page.get("bg"), Backdrop):
+                page["bg"] = self.backdrop_of(backdrop.room, backdrop.things(objects))
+
+    def backdrop_of(self, room, things):
+        if not things:
+            return room["pageImage"]
+        digest = hashlib.sha1(json.dumps([room["pageImage"], things]).encode()).hexdigest()[:10]
+        name = f"{room['pageImage'].removesuffix('.jpg')}_{digest}.jpg"
+        self.backdrops[name] = room["pageImage"], room["imageDir"], things
+        return name
 
     def documents(self):
         return {f"{name}.json": {"data": records} for name, records in self.tables.items()}
@@ -180,6 +213,7 @@ class Episode(Interpreter):
         self.add_part(block, "調査", appearCharactersAtSurvey=[])
         # A survey held +morning goes on in the morning rooms wherever a room has one.
         self.lighting = self.mornings if block.flag("morning") else {}
+        self.standing = Counter()
         self.fixtures = {}
         for object_id, (room, gimmick) in self.lasting_fixtures.items():
             if room in self.lighting:
@@ -227,14 +261,15 @@ class Episode(Interpreter):
 
     def on_tap(self, block):
         room, thing = block.fields[0].split(".")
-        room = self.lit(room)
+        room, entered = self.lit(room), block.options.get("enter")
         object_id = self.place(room, thing, block.flag("asleep"))
-        # Talking to somebody covers the room, lest they be seen twice.
+        # Talking to somebody covers the room with its picture, lest they be seen twice, and with what lies in it.
         scenery = next(found for found in self.tables["rooms"] if found["roomId"] == room)
-        self.setting = {"bg": scenery["pageImage"]} if thing in self.cast and not block.flag("asleep") else {}
+        backdrop = Backdrop(scenery, self.step, self.gimmicks) if self.step else scenery["pageImage"]
+        self.setting = {"bg": backdrop} if thing in self.cast and not block.flag("asleep") else {}
         self.asker = record(
             objectId=object_id, progressId=self.step, lineId=self.line(block) if block.rows else None,
-            nextRoomId=block.options.get("enter") and self.lit(block.options["enter"]), collectableItems=self.item_ids(block.names("gives")) or None,
+            nextRoomId=entered and self.lit(entered), collectableItems=self.item_ids(block.names("gives")) or None,
             friendPoint=block.number("bond"), isUpdate=block.flag("advance"), isBackToMapPage=block.flag("map"))
         if self.step:
             self.gimmicks[:] = [g for g in self.gimmicks if (g["objectId"], g["progressId"]) != (object_id, self.step)]
