@@ -89,6 +89,17 @@ protected:
   }
 
   const QuestionSave& saved() { return *record(PART).question; }
+
+  /// No clip of a list it lies in cuts any of it off.
+  static bool isWhollyShown(const DisplayObject& object) {
+    const Box box = object.contentBounds();
+    for (const Group* group = object.parent(); group; group = group->parent()) {
+      if (group->clip && group->worldTransform().applyToBox(*group->clip).intersected(box) != box) {
+        return false;
+      }
+    }
+    return true;
+  }
 };
 
 TEST_F(QuestionPlay, AFirstVisitIsIntroducedAndAQuickAnswerEarnsTheBestGrade) {
@@ -248,6 +259,25 @@ TEST_F(QuestionPlay, AResumedAnswerEarnsTheGradeOfItsTurns) {
     open();
     readUntil(text("OK!"));
     collectReward(row.grade);
+  }
+}
+
+TEST_F(QuestionPlay, EverySuspectOfTheHostBlankShowsInItsPickerWithoutScrolling) {
+  // The picker gives no sign that its list scrolls, so the last suspect must not hide below it.
+  start();
+  for (const auto& [part, suspects] :
+       {std::pair<std::string, std::vector<std::string>>{PART, {"テツ", "コハル", "ミミ", "リツ"}},
+        {"part_3_question_1", {"シオン", "ミミ", "コハル", "ナギ"}},
+        {"part_6_question_1", {"アカリ", "ソウマ", "クロベ", "ホロ"}}}) {
+    record(part).question = QuestionSave{.turnLeft = 10, .isAnswerStarted = true};
+    enter(QUESTION_SCENE, part);
+    tap(text("④"));
+    wait(200ms);
+    screenshot("question_picker_" + part);
+    for (const std::string& suspect : suspects) {
+      EXPECT_TRUE(isWhollyShown(*findAll(text(suspect)).back())) << part << ": " << suspect;
+    }
+    tap(text(suspects.front()));
   }
 }
 

@@ -294,7 +294,7 @@ class Episode(Interpreter):
         self.add_part(block, "尋問", lives=1, shareText=f"{question} #ザルメノア", shareImage="questioning.jpg")
         self.add("blanked_questions", partId=self.part_id, question=question, charaId=block.options["host"],
                  skinCombinationId=self.skin or "デフォルト", turnNum=QUESTIONING_TURNS, blankAndChoices=[
-                     {"blank": blank, "choices": [record(text=text, image=self.icon(text)) for text in candidates]}
+                     {"blank": blank, "choices": [record(text=text) for text in candidates]}
                      for blank, *candidates in block.table()])
         self.add("question_items", partId=self.part_id, itemIds=self.item_ids(block.names("items")))
         for grade in _grades(block.options.get("prize"), is_trial=False):
