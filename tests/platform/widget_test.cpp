@@ -140,15 +140,26 @@ TEST_F(Widgets, AFieldEditsAtTheCaretAndKeepsItsKeysFromTheGame) {
   EXPECT_THAT(heard, ElementsAre("星見", "back"));
 }
 
-TEST_F(Widgets, ANumericFieldTakesDigitsOnlyAndLetsGoOfTheKeyboard) {
+TEST_F(Widgets, ANumericFieldTakesDigitsFromTheKeyboardOrItsPadAndLetsGoOfThem) {
   TextField& field = root.add<TextField>(
       {.x = 200, .y = 100, .accepts = TextField::Accepts::digits, .maxLength = 3});
   field.focus();
   input.sendText("a１-234");
   EXPECT_EQ(field.text(), "123");
-
-  tap({900, 500});
+  for (const char* key : {"←", "←", "9", "8", "7"}) {
+    tapText(key);
+  }
+  EXPECT_EQ(field.text(), "198");
+  tap({100, 600});  // The pad's tray, between no keys.
+  EXPECT_TRUE(input.textInputClient());
+  tapText("完了");
   EXPECT_FALSE(input.textInputClient());
+  EXPECT_FALSE(findText("0"));
+
+  field.focus();
+  tap({900, 300});
+  EXPECT_FALSE(input.textInputClient());
+  EXPECT_FALSE(findText("0"));
   field.focus();
   field.isVisible = false;
   wait(1s);
@@ -159,19 +170,22 @@ TEST_F(Widgets, AFieldTakesOnlyWhatItsKindHoldsAndWhatItsFontCanDraw) {
   const struct {
     TextField::Accepts accepts;
     std::string kept;
+    bool hasPad;
   } kinds[]{
-      {TextField::Accepts::any, "Ａb_１ ザル-%s"},
-      {TextField::Accepts::digits, "1"},
-      {TextField::Accepts::word, "Ab_1s"},
+      {TextField::Accepts::any, "Ａb_１ ザル-%s", false},
+      {TextField::Accepts::digits, "1", true},
+      {TextField::Accepts::word, "Ab_1s", false},
   };
-  for (const auto& [accepts, kept] : kinds) {
+  for (const auto& [accepts, kept, hasPad] : kinds) {
     SCOPED_TRACE(kept);
     TextField& field = root.add<TextField>({.accepts = accepts});
     field.focus();
     input.sendComposition("😀");
     input.sendText("Ａb_１ 😀ザル-%s\t");
     EXPECT_EQ(field.text(), kept);
+    EXPECT_EQ(findText("完了") != nullptr, hasPad);
     field.removeSelf();
+    EXPECT_FALSE(findText("完了")) << "the pad goes with its field";
   }
 }
 

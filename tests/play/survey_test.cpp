@@ -142,6 +142,27 @@ TEST_F(SurveyPlay, PuzzlesAndEvidenceAdvanceTheStepWhichSurvivesARestart) {
   EXPECT_TRUE(sees(text("最後の目的")));
 }
 
+TEST_F(SurveyPlay, APlayerWithAMouseAloneTapsTheNumberInOnItsPad) {
+  start();
+  open("scene.survey_room");
+  tap(frame("living_clock"));
+  readLine("調べてみる");
+  EXPECT_FALSE(sees(frame("number_pad")));
+  tapAt(70, -150);
+  for (const char* key : {"8", "back", "0", "0", "7"}) {
+    tap(frame(std::string("number_pad_") + key));
+  }
+  screenshot("survey_number_pad");
+  tap(frame("number_pad_done"));
+  EXPECT_FALSE(sees(frame("number_pad")));
+  tapAt(70, -150);
+  tap(frame("number_pad_back"));
+  tap(frame("number_pad_7"));
+  tap(text("OK"));
+  readLine("あたり");
+  EXPECT_FALSE(sees(frame("number_pad")));
+}
+
 TEST_F(SurveyPlay, AnObjectGivesItsBondPointsOnceAndShowsTheStoryTheyUnlocked) {
   start();
   define("fixed_gimmicks", R"([{"partId": "part", "gimmicks": [

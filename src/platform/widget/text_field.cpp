@@ -4,6 +4,7 @@
 #include "platform/display/shapes.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/text/fonts.hpp"
+#include "platform/widget/number_pad.hpp"
 
 namespace zq {
 namespace {
@@ -88,8 +89,16 @@ void TextField::focus() {
   if (!hasFocus()) {
     blurAny(stage());
     stage().input().beginTextInput(editing_, *this);
+    if (options_.accepts == Accepts::digits) {
+      // A phone brings up its number keys; a player with a mouse alone needs them as much.
+      Weak<NumberPad> pad = stage().root().add<NumberPad>(*this);
+      pad_ = pad;
+      editing_.onCancel([pad]() mutable { pad.remove(); });
+    }
     stage().input().touched.connect(editing_, [this](const Touch& touch) {
-      if (touch.phase == Touch::Phase::began && !contentBounds().contains(touch.position)) {
+      const bool isOnPad = pad_ && pad_->contentBounds().contains(touch.position);
+      if (touch.phase == Touch::Phase::began && !contentBounds().contains(touch.position) &&
+          !isOnPad) {
         blur();
       }
     });

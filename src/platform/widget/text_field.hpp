@@ -1,16 +1,18 @@
 // One line of text that the player edits.
 #pragma once
 
+#include "core/lifetime.hpp"
 #include "core/signal.hpp"
 #include "platform/display/group.hpp"
 
 namespace zq {
 
+class NumberPad;
 class Rect;
 class Text;
 
 /// It has the keyboard from a touch on it, or `focus`, until Enter, Escape, a touch elsewhere or
-/// its being hidden.
+/// its being hidden. A field of digits brings up a number pad meanwhile.
 class TextField : public Group, public TextInputClient {
 public:
   enum class Accepts { any, digits, word };
@@ -74,6 +76,7 @@ private:
   Text& label_;
   Rect& underline_;
   Rect& caret_;
+  Weak<NumberPad> pad_;
   Scope editing_ = scope().child();
 };
 
