@@ -15,9 +15,9 @@ struct WalletLook {
 };
 
 constexpr std::array<WalletLook, 3> WALLET_LOOKS{
-    {{ItemEntry::MONEY, "マネー", "icon_money"},
+    {{ItemEntry::MONEY, "zazi", "icon_money"},
      {ItemEntry::LIFE_TICKET, "ライフチケット", "icon_life_ticket"},
-     {ItemEntry::FUKUBIKIKEN, "福引券", "icon_ticket"}}};
+     {ItemEntry::FUKUBIKIKEN, "ガチャ券", "icon_ticket"}}};
 
 }  // namespace
 

@@ -187,8 +187,8 @@ TEST_F(ShopPlay, WholeAndSelectablePresentsAreTakenOnce) {
   box.show();
   wait(300ms);
   screenshot("present_box");
-  waitFor(text("マネー: 1000枚"));
-  waitFor(text("福引券: 36枚"));
+  waitFor(text("zazi: 1000枚"));
+  waitFor(text("ガチャ券: 36枚"));
   tap(text("すべて受け取る"));
   tap(text("受け取る"));
   tap(text("これにする").nth(1));
