@@ -29,7 +29,7 @@ for name, look in ANNOUNCEMENTS.items():
 for name in "halloween", "main_story", "point_campaign", "present_campaign", "bond":
     banner(f"image/self_ad/{name}_slide.png", (468, 184), *ANNOUNCEMENTS[name])
 # The monthly masquerade bond event: its ad and its group's picture.
-MASQUERADE = ("halloween", "シオン", "festive", "仮装の夜", "今月のキズナイベント開催中！", ROSE)
+MASQUERADE = ("halloween", "シオン", "festive", "仮装の夜", "今月の絆イベント開催中！", ROSE)
 banner("image/self_ad/masquerade_slide.png", (468, 184), *MASQUERADE)
 
 # A wide window hides the left 85 units of a group's picture, and a narrower one more of it.

@@ -70,7 +70,7 @@ private:
       [this](const KizunaEvent& event) {
         game.gotoScene2(CHARA_LEVEL_DETAIL_SCENE, {event.eventId, params.eventGroupId, wayBack()});
       },
-      [this] { tutorial_.show({.tutorialIds = {"キズナイベントについて"}}); });
+      [this] { tutorial_.show({.tutorialIds = {"絆イベントについて"}}); });
   View& headerLayer_ = container.addGroup();
   BackBtn& backBtn_ = container.add<BackBtn>({.onRelease = [this] { goBack(); }});
   View& popups_ = container.addGroup();
