@@ -140,7 +140,7 @@ TEST_F(PopupPlay, TheCastListOpensOnlyIntroducedProfilesAndSurvivesClosingOneTwi
   EXPECT_EQ(game().scenes.overlayId(), "");
 }
 
-TEST_F(PopupPlay, TheCastListNamesStrangersLegiblyAndTheProfileKeepsALongBirthdayApart) {
+TEST_F(PopupPlay, TheCastListNamesStrangersLegiblyAndTheProfileSpreadsOutAboveTheBanner) {
   player().characters().findByCharaId("ユズ")->isIntroduced = true;
   screen.removeSelf();
   game().showOverlay(CHARA_LIST_SCENE);
@@ -158,6 +158,9 @@ TEST_F(PopupPlay, TheCastListNamesStrangersLegiblyAndTheProfileKeepsALongBirthda
   screenshot("chara_profile_long_birthday");
   const Box birthday = waitFor(text("12月22日")).contentBounds();
   EXPECT_GE(waitFor(text("身長")).contentBounds().x - birthday.right(), 30);
+  EXPECT_LE(waitFor(frame("bg_chara_profile")).contentBounds().bottom(),
+            waitFor(frame("bg_ad_banner")).contentBounds().y)
+      << "the card's frame shows whole above the footer banner";
 }
 
 }  // namespace

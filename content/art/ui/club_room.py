@@ -112,8 +112,8 @@ for name, label, emoji, colour, x in ("gacha", "ふくびき", "🎟", ORANGE, 6
         colour,
     )
 
-# Plates.
-c = panel(frame("bg_chara_profile", 1260, 600, at=(780, 340)), PINK, 24)
+# Plates. The profile card ends above the footer banner, 100 units high.
+c = panel(frame("bg_chara_profile", 1260, 576, at=(780, 328)), PINK, 24)
 c.draw(ellipse(190, 300, 170, 270), radial(fade(PURPLE, 0.6), fade(PURPLE, 0)))
 for y in 94, 164:
     c.draw(rect(376, y, 820, 2), horizontal(CYAN, fade(CYAN, 0.1)))
