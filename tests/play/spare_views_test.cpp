@@ -129,7 +129,7 @@ const Text* labelOf(Driver& driver, const std::string& answer) {
   return nullptr;
 }
 
-TEST_F(SpareViews, ALongAnswerFillsItsBlankInEvenRowsThatFit) {
+TEST_F(SpareViews, AnAnswerFillsItsBlankInEvenRowsThatFitAtASizeByItsLength) {
   View& root = startBlank();
   auto& sheet = root.add<AnswerSheet>(root);
   for (const auto& [episode, part, answers] :
@@ -153,6 +153,8 @@ TEST_F(SpareViews, ALongAnswerFillsItsBlankInEvenRowsThatFit) {
       }
       EXPECT_LE(std::ranges::max(lengths) - std::ranges::min(lengths), 1u);
       EXPECT_LE(label->width(), 110);
+      const size_t length = decodeUtf8(answer).size();
+      EXPECT_EQ(label->fontSize(), length >= 5 ? 20 : length == 4 ? 24 : 30);
       // As many rows on screen as in the text: none of them wrapped.
       EXPECT_DOUBLE_EQ(label->height(), label->fontSize() * Text::LINE_HEIGHT * lengths.size());
     }

@@ -33,6 +33,12 @@ std::string inRows(const std::string& text) {
   return encodeUtf8(shared);
 }
 
+/// A longer answer is set smaller, so that its rows stay few and fit the label.
+double fontSizeFor(const std::string& text) {
+  const size_t length = decodeUtf8(text).size();
+  return length >= 10 ? 18 : length >= 5 ? 20 : length == 4 ? 24 : 30;
+}
+
 }  // namespace
 
 BlankButton::BlankButton(Ui& ui, int index, View& pickerLayer)
@@ -109,7 +115,7 @@ void BlankButton::addCandidate(Row& row, const Choice& choice) {
 
 void BlankButton::select(const Choice& choice) {
   selected_ = choice;
-  setLabel(inRows(choice.text), decodeUtf8(choice.text).size() <= 3 ? 30 : 24);
+  setLabel(inRows(choice.text), fontSizeFor(choice.text));
   picker_.remove();
 }
 
