@@ -84,13 +84,28 @@ class Compiler(unittest.TestCase):
         self.assertEqual(episode.backdrops[taps[2, "living_mimi_1"]][2], [("living_gou_asleep.png", ["ゴウ"])])
         self.assertEqual([taps[1, "living_cup"], taps[3, "living_owl"]], [None, None])
 
+    def test_a_story_background_holds_the_sleepers_and_things_that_its_page_names_until_another_is_cued(self):
+        episode = Episode(screenplay.cast(), screenplay.outfits())
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder, "draft.txt")
+            path.write_text("@chapter c | 1 | title | thumbnail=t\n@room living | 談話室 | floor=1 | bg=hall | morning=hall_day\n"
+                            "@story p | t\n!bg hall_day with ゴウ cup\n:1\n@section\n:2\n!bg hall\n:3\n", encoding="utf-8")
+            episode.run(read(path))
+        backgrounds = [page["bg"] for line in episode.tables["lines"] for page in line["pages"]]
+        self.assertEqual(backgrounds[:2], [backgrounds[0]] * 2)
+        self.assertEqual(episode.backdrops[backgrounds[0]],
+                         ("hall_day.jpg", "living", [("living_gou_asleep.png", ["ゴウ"]), ("living_cup.png", [])]))
+        self.assertEqual(backgrounds[2], "hall.jpg")
+
     def test_the_accused_of_a_costumed_trial_stays_in_her_own_clothes(self):
         lines = compiled("@trial p | t | host=ネムリ | skin=ハロウィン\nアカリ:1\nネムリ:2")["lines"]
         dressed = [{page[f"{slot}CharaId"] for slot in SLOTS if f"{slot}Skin" in page} for page in lines[0]["pages"]]
         self.assertEqual(dressed, [{"アカリ"}, {"アカリ"}])
 
     def test_faults_are_reported_with_their_place(self):
-        for fault in "\nだれか:text", "\nアカリ 爆笑:text", "\n!boom\n:text", "\n:text\n!se door", "\n:" + "あ" * 97, " | items=none\n:text":
+        faults = ("\nだれか:text", "\nアカリ 爆笑:text", "\n!boom\n:text", "\n:text\n!se door", "\n:" + "あ" * 97,
+                  " | items=none\n:text", "\n!bg hall with ゴウ\n:text")
+        for fault in faults:
             with self.subTest(fault), self.assertRaisesRegex(ScriptError, "draft.txt:2"):
                 compiled("@story p | t" + fault)
 

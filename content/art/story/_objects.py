@@ -16,7 +16,7 @@ LAYOUT = {
     "greenhouse": dict(cactus=(1310, 460, 170), flower=(800, 380, 230), latch=(330, 330, 90), timer=(1080, 210, 150),
                        stool=(1080, 490, 140), asleep=(520, 490), standing=(560,)),
     "dome": dict(chart=(330, 250, 200), logbook=(330, 424, 100), violin=(1020, 510, 170), gramophone=(1270, 390, 210),
-                 asleep=(650, 496)),
+                 asleep=dict(ritsu=(650, 496), souma=(560, 500), kurobe=(1010, 500))),
     "station": dict(gondola=(1060, 300, 280), board=(490, 420, 220), snowman=(780, 460, 180)),
     "secret": dict(portrait=(330, 240, 160), diary=(1200, 384, 104), asleep=SECRET_SLEEPER),
 }
@@ -45,7 +45,7 @@ def piece(name, room, people):
 
         return w, h, (x, y), prop
     if thing == "asleep":
-        # A room with several beds says whose is where: bedroom_mimi_asleep
+        # A room with several beds, or sleepers, says whose is where: bedroom_mimi_asleep
         beds = layout[thing]
         place = beds[name.split("_")[1]] if isinstance(beds, dict) else beds
         # Those asleep in the guest room wear the gauze masks that put them to sleep.

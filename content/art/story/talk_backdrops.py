@@ -1,5 +1,6 @@
-"""What stands behind a talk in an investigation: the room's picture with the things lying in it, drawn where and
-as the room shows them, but without the people standing there."""
+"""A room's picture with the sleepers and things lying in it, drawn where and as the room's investigations show
+them: behind a talk in an investigation, without the people standing there, and behind a story page that names
+what lies there."""
 
 from _objects import piece
 from _places import painted

@@ -50,8 +50,15 @@ def _layers(argument):
     return keys
 
 
+def _background(argument):
+    """`main_living with ゴウ cup`: a room's picture with the sleepers and things that lie in it, which the
+    episode draws as its investigations draw them."""
+    name, _, lying = argument.partition(" with ")
+    return {"bg": (f"{name}.jpg", tuple(lying.split())) if lying else f"{name}.jpg"}
+
+
 CUES = {
-    "bg": lambda name: {"bg": f"{name}.jpg"},
+    "bg": _background,
     "bgm": lambda name: {"bgm": "なし" if name == "off" else f"{name}.mp3"},
     "se": lambda name: {"se": f"{name}.mp3"},
     "show": lambda names: {"popups": [f"{name}.png" for name in names.split()]},
@@ -133,4 +140,6 @@ def staged_pages(rows, cast, skin=None, columns=STORY_COLUMNS, undressed=()):
 def club_room_pages(rows, cast):
     """The player decides who stands on which side of the club room, so both sides share the speaker's mood."""
     scenes = _parse(rows, cast, SMALL_COLUMNS)
+    if any(isinstance(page.get("bg"), tuple) for scene in scenes for page, _, _ in scene):
+        raise ScriptError("the club room has no rooms to furnish")
     return [page | {"leftAnimation": pose, "rightAnimation": pose} for scene in scenes for page, _, pose in scene]

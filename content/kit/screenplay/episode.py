@@ -68,6 +68,17 @@ class Episode(Interpreter):
         self.backdrops[name] = room["pageImage"], room["imageDir"], things
         return name
 
+    def furnished(self, picture, lying):
+        """A room's picture with the sleepers and things that a page says lie in it, where and as the room's
+        investigations draw them."""
+        room = next((found for found in self.tables["rooms"] if found["pageImage"] == picture), None)
+        if room is None:
+            raise ScriptError(f"{picture} is the picture of no room")
+        pictures = room["imageDir"]
+        return self.backdrop_of(room, [
+            (f"{pictures}_{self.cast[name]['skeleton']}_asleep.png", [name]) if name in self.cast else (f"{pictures}_{name}.png", [])
+            for name in lying])
+
     def documents(self):
         return {f"{name}.json": {"data": records} for name, records in self.tables.items()}
 
@@ -89,6 +100,9 @@ class Episode(Interpreter):
         # The accused of a trial stays in her own clothes, as in a questioning.
         accused = [self.trial["charaId"]] if self.trial else []
         pages = staged_pages(block.rows, self.cast, self.skin, undressed=accused)
+        for page in pages:
+            if isinstance(page.get("bg"), tuple):
+                page["bg"] = self.furnished(*page["bg"])
         pages[0] = self.setting | pages[0]
         if not is_detour:
             self.setting = self.setting | {key: page[key] for page in pages for key in ("bg", "bgm") if key in page}
