@@ -14,9 +14,9 @@ LAYOUT = {
     "bedroom": dict(bear=(1290, 382, 106), sachet=(1366, 386, 104), standing=(820,),
                     asleep=dict(yuzu=(280, 396), mimi=(600, 396), koharu=(1050, 396))),
     "greenhouse": dict(cactus=(1310, 460, 170), flower=(800, 380, 230), latch=(330, 330, 90), timer=(1080, 210, 150),
-                       stool=(1080, 490, 140), asleep=(520, 490), standing=(560,)),
+                       stool=(1080, 490, 140), asleep=(520, 430), standing=(560,)),
     "dome": dict(chart=(330, 250, 200), logbook=(330, 424, 100), violin=(1020, 510, 170), gramophone=(1270, 390, 210),
-                 asleep=dict(ritsu=(650, 496), souma=(560, 500), kurobe=(1010, 500))),
+                 asleep=dict(ritsu=(650, 440), souma=(540, 440), kurobe=(1010, 440))),
     "station": dict(gondola=(1060, 300, 280), board=(490, 420, 220), snowman=(780, 460, 180)),
     "secret": dict(portrait=(330, 240, 160), diary=(1200, 384, 104), asleep=SECRET_SLEEPER),
 }
