@@ -169,9 +169,10 @@ void SurveyRoomScene::showChoices(const ChoiceSet& choiceSet, Callback<const Cho
 }
 
 void SurveyRoomScene::showUpdateSurvey(Callback<> onComplete) {
+  // The actor goes on first, so the room is drawn for whatever the rest of the gimmick leaves.
   surveyUpdate_.show(isAdFree(), [this, onComplete] {
-    setRoom();
     onComplete();
+    setRoom();
   });
   game.analytics.logEvent("survey_progress", {{"part_id", params.part.partId},
                                               {"progress_id", actor().getProgressId()}});
