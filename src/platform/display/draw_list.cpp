@@ -118,6 +118,14 @@ void DrawList::addQuad(const Corner& a, const Corner& b, const Corner& c, const 
   }
 }
 
+std::span<const DrawList::Vertex> DrawList::verticesOf(size_t batch) const {
+  // Every batch is of whole quads: four vertices for each six indices.
+  const size_t first = batches_[batch].firstIndex / 6 * 4;
+  const size_t end =
+      batch + 1 < batches_.size() ? batches_[batch + 1].firstIndex / 6 * 4 : vertices_.size();
+  return {vertices_.data() + first, end - first};
+}
+
 void DrawList::clear() {
   vertices_.clear();
   indices_.clear();

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "core/geometry.hpp"
@@ -53,6 +54,8 @@ public:
   const std::vector<Vertex>& vertices() const { return vertices_; }
   const std::vector<int>& indices() const { return indices_; }
   const std::vector<Batch>& batches() const { return batches_; }
+  /// The vertices of a batch's quads.
+  std::span<const Vertex> verticesOf(size_t batch) const;
   bool operator==(const DrawList&) const = default;
 
   /// The part of the screen to which what is added next is confined.

@@ -122,16 +122,14 @@ std::optional<Bitmap> Texture::takePixels() {
   return readyPixels(std::move(made));
 }
 
-std::optional<Texture::Parts> Texture::takeParts(const std::vector<int>& tiles) {
-  const TileGrid grid(size_);
+std::optional<Texture::Parts> Texture::takeParts(std::vector<int> tiles,
+                                                 std::vector<TileGrid::Area> areas) {
   if (!parts_) {
-    std::vector<TileGrid::Area> areas;
-    for (const int tile : tiles) {
-      areas.push_back(grid.held(tile));
-    }
-    partsTiles_ = tiles;
+    partsTiles_ = std::move(tiles);
+    partsAreas_ = std::move(areas);
     parts_ = std::make_shared<Job<std::optional<std::vector<Bitmap>>>>(
-        *decoder_, [recipe = recipe_, parts = partsRecipe_, areas, whole = grid.picture()] {
+        *decoder_, [recipe = recipe_, parts = partsRecipe_, areas = partsAreas_,
+                    whole = TileGrid(size_).picture()] {
           auto made = parts ? parts(areas) : std::nullopt;
           if (made) {
             return made;
@@ -151,11 +149,11 @@ std::optional<Texture::Parts> Texture::takeParts(const std::vector<int>& tiles) 
   if (!made) {
     log::warn("画像が壊れています", name_);
     made.emplace();
-    for (const int tile : partsTiles_) {
-      made->emplace_back(grid.held(tile).width, grid.held(tile).height);
+    for (const TileGrid::Area& area : partsAreas_) {
+      made->emplace_back(area.width, area.height);
     }
   }
-  return Parts{std::move(partsTiles_), std::move(*made)};
+  return Parts{std::move(partsTiles_), std::move(partsAreas_), std::move(*made)};
 }
 
 void Texture::prepareHitMask() {

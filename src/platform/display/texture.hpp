@@ -77,22 +77,34 @@ private:
   template <class T>
   struct Job;
 
-  /// The renderer's copy of a part of the picture (see `TileGrid`).
+  /// The renderer's copy of a tile of the picture (see `TileGrid`), or of the part of it that
+  /// frames draw.
   struct Tile {
     std::shared_ptr<SDL_Texture> uploaded;
+    /// The pixels of the picture that `uploaded` holds.
+    TileGrid::Area held;
     long lastDrawn = 0;
+    /// What the frame `lastDrawn` draws of the tile (see `TileGrid::part`).
+    TileGrid::Area drawn;
+
+    bool isReady() const { return uploaded && held.contains(drawn); }
+    size_t bytes() const {
+      return uploaded ? static_cast<size_t>(held.width) * held.height * 4 : 0;
+    }
   };
 
-  /// Tiles and their pixels.
+  /// Parts of tiles and their pixels.
   struct Parts {
     std::vector<int> tiles;
+    std::vector<TileGrid::Area> areas;
     std::vector<Bitmap> pixels;
   };
 
   /// Starts making the pixels, if they are not being made already; they come back when ready.
   std::optional<Bitmap> takePixels();
-  /// The same for some tiles of a picture cut into tiles.
-  std::optional<Parts> takeParts(const std::vector<int>& tiles);
+  /// The same for parts of some tiles of a picture cut into tiles, each an area within what its
+  /// tile holds.
+  std::optional<Parts> takeParts(std::vector<int> tiles, std::vector<TileGrid::Area> areas);
   Bitmap readyPixels(std::optional<Bitmap> made) const;
   /// Whether the picture keeps its own pixels, rather than having them made.
   bool isKept() const { return bitmap_ || coverage_; }
@@ -112,6 +124,7 @@ private:
   std::shared_ptr<Job<std::optional<Bitmap>>> pixels_;
   std::shared_ptr<Job<std::optional<std::vector<Bitmap>>>> parts_;
   std::vector<int> partsTiles_;
+  std::vector<TileGrid::Area> partsAreas_;
   std::shared_ptr<Job<std::optional<HitMask>>> masking_;
   std::optional<HitMask> mask_;
   /// One for each tile, once the window has drawn the picture.

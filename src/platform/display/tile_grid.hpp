@@ -19,6 +19,8 @@ public:
   /// Small enough that a frame drawing a button of a big atlas holds a few hundred KiB of it,
   /// large enough that a background drawn whole is a handful of batches.
   static constexpr int TILE = 512;
+  /// What a tile holds of itself grows in steps of this many pixels.
+  static constexpr int PART_STEP = 32;
 
   /// Whole pixels of the picture; outside it along an edge for a border.
   struct Area {
@@ -36,6 +38,21 @@ public:
               std::max(0, std::min(bottom(), other.bottom()) - top)};
     }
     bool isEmpty() const { return width <= 0 || height <= 0; }
+    /// Nothing is outside an empty area, and an empty one is inside any.
+    bool contains(const Area& other) const {
+      return other.isEmpty() || (other.x >= x && other.y >= y && other.right() <= right() &&
+                                 other.bottom() <= bottom());
+    }
+    Area united(const Area& other) const {
+      if (isEmpty() || other.isEmpty()) {
+        return isEmpty() ? other : *this;
+      }
+      const int left = std::min(x, other.x);
+      const int top = std::min(y, other.y);
+      return {left, top, std::max(right(), other.right()) - left,
+              std::max(bottom(), other.bottom()) - top};
+    }
+    bool operator==(const Area&) const = default;
   };
 
   explicit TileGrid(Size picture)
@@ -64,17 +81,38 @@ public:
     const int y = tile / columns_ * TILE;
     return {x - 1, y - 1, std::min(TILE, width_ - x) + 2, std::min(TILE, height_ - y) + 2};
   }
+  /// What a tile's texture needs to hold for a box of the picture drawn from it: the pixels that
+  /// linear filtering reads there (one more on each side of those the box touches), rounded out
+  /// to `PART_STEP` pixels from the tile's corner, so that a little more drawn next to it is
+  /// already held, and never beyond what the tile holds. A picture in one texture is held whole.
+  Area part(int tile, const Box& drawn) const {
+    const Area whole = held(tile);
+    if (!isCut()) {
+      return whole;
+    }
+    const auto down = [&](double at, int from) {
+      const int pixel = static_cast<int>(std::floor(at)) - 1;
+      return from + floorDivided(pixel - from) * PART_STEP;
+    };
+    const auto up = [&](double at, int from) {
+      const int pixel = static_cast<int>(std::ceil(at)) + 1;
+      return from + (floorDivided(pixel - from - 1) + 1) * PART_STEP;
+    };
+    const int left = down(drawn.x, whole.x);
+    const int top = down(drawn.y, whole.y);
+    return Area{left, top, up(drawn.right(), whole.x) - left, up(drawn.bottom(), whole.y) - top}
+        .intersected(whole);
+  }
   /// A point of the picture, in pixels, as texture coordinates of a tile.
   Vec2 toTexture(int tile, Vec2 point) const {
     const Area area = held(tile);
     return {(point.x - area.x) / area.width, (point.y - area.y) / area.height};
   }
-  size_t bytes(int tile) const {
-    const Area area = held(tile);
-    return static_cast<size_t>(area.width) * area.height * 4;
-  }
 
 private:
+  static int floorDivided(int pixels) {
+    return pixels >= 0 ? pixels / PART_STEP : -((-pixels + PART_STEP - 1) / PART_STEP);
+  }
   static int line(double at, int lines) {
     return std::clamp(static_cast<int>(std::floor(at / TILE)), 0, lines - 1);
   }

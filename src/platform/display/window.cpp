@@ -17,6 +17,24 @@ T* checked(T* handle, const char* what) {
   return handle;
 }
 
+/// The box of the picture, in its pixels, that some quads of one of its tiles draw from.
+Box sourceOf(const TileGrid& grid, int tile, std::span<const DrawList::Vertex> vertices) {
+  const TileGrid::Area held = grid.held(tile);
+  double left = held.right();
+  double top = held.bottom();
+  double right = held.x;
+  double bottom = held.y;
+  for (const DrawList::Vertex& vertex : vertices) {
+    const double x = held.x + vertex.u * held.width;
+    const double y = held.y + vertex.v * held.height;
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+  return Box::between({left, top}, {right, bottom});
+}
+
 SDL_Rect toPixels(const Box& box) {
   const auto round = [](double value) { return static_cast<int>(std::lround(value)); };
   return {round(box.x), round(box.y), round(box.right()) - round(box.x),
@@ -115,20 +133,39 @@ void Window::draw(const DrawList& list) {
     SDL_RenderSetClipRect(renderer, &clip);
 
     // Everything is quads, so the list's first indices fit any batch given its own vertices.
-    const size_t end = i + 1 < batches.size() ? batches[i + 1].firstIndex : list.indices().size();
-    const int indexCount = static_cast<int>(end - batch.firstIndex);
-    const DrawList::Vertex& first = list.vertices()[batch.firstIndex / 6 * 4];
+    const auto vertices = list.verticesOf(i);
+    const int vertexCount = static_cast<int>(vertices.size());
     constexpr int STRIDE = sizeof(DrawList::Vertex);
-    SDL_RenderGeometryRaw(renderer, texture, &first.x, STRIDE,
-                          reinterpret_cast<const SDL_Color*>(&first.r), STRIDE, &first.u, STRIDE,
-                          indexCount / 6 * 4, list.indices().data(), indexCount, sizeof(int));
+    const float* uv = &vertices.front().u;
+    int uvStride = STRIDE;
+    if (batch.texture) {
+      const Texture::Tile& tile = batch.texture->tiles_[batch.tile];
+      const TileGrid::Area whole = TileGrid(batch.texture->size()).held(batch.tile);
+      // The list's texture coordinates are of the whole tile; its texture may hold a part.
+      if (tile.held != whole) {
+        uvs_.clear();
+        for (const DrawList::Vertex& vertex : vertices) {
+          uvs_.push_back(static_cast<float>((vertex.u * whole.width + whole.x - tile.held.x) /
+                                            tile.held.width));
+          uvs_.push_back(static_cast<float>((vertex.v * whole.height + whole.y - tile.held.y) /
+                                            tile.held.height));
+        }
+        uv = uvs_.data();
+        uvStride = 2 * sizeof(float);
+      }
+    }
+    SDL_RenderGeometryRaw(renderer, texture, &vertices.front().x, STRIDE,
+                          reinterpret_cast<const SDL_Color*>(&vertices.front().r), STRIDE, uv,
+                          uvStride, vertexCount, list.indices().data(), vertexCount / 4 * 6,
+                          sizeof(int));
   }
   SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 bool Window::prepare(const DrawList& list, bool isWaiting) {
   const long frame = framesDrawn_ + 1;
-  for (const DrawList::Batch& batch : list.batches()) {
+  const auto& batches = list.batches();
+  for (const DrawList::Batch& batch : batches) {
     if (batch.texture) {
       Texture& texture = *batch.texture;
       if (texture.tiles_.empty()) {
@@ -136,6 +173,15 @@ bool Window::prepare(const DrawList& list, bool isWaiting) {
       }
       texture.lastDrawn_ = frame;
       texture.tiles_[batch.tile].lastDrawn = frame;
+      texture.tiles_[batch.tile].drawn = {};
+    }
+  }
+  for (size_t i = 0; i < batches.size(); ++i) {
+    if (const auto& texture = batches[i].texture) {
+      const TileGrid grid(texture->size());
+      Texture::Tile& tile = texture->tiles_[batches[i].tile];
+      tile.drawn = tile.drawn.united(
+          grid.part(batches[i].tile, sourceOf(grid, batches[i].tile, list.verticesOf(i))));
     }
   }
   // Before the new pictures arrive, so that the old and the new are not all held at once.

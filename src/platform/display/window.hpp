@@ -62,13 +62,15 @@ private:
 
   /// One of the picture's tiles; null while the picture is still being decoded.
   SDL_Texture* upload(const std::shared_ptr<Texture>& texture, int tile);
-  /// Gives the renderer the tile, and for a picture whose pixels are made, every other tile of it
-  /// that this frame draws from the same pixels; false while they are still being made.
+  /// Gives the renderer what this frame draws of the tile, and for a picture whose pixels are
+  /// made, of every other tile of it that the frame draws beyond what is held, from the same
+  /// pixels; false while they are still being made.
   bool uploadWanted(const std::shared_ptr<Texture>& texture, int tile);
   bool uploadWhole(const std::shared_ptr<Texture>& texture);
   bool uploadParts(const std::shared_ptr<Texture>& texture, int tile);
-  /// A texture for a tile, which the caller fills.
-  SDL_Texture* newTile(const std::shared_ptr<Texture>& texture, int tile, int width, int height);
+  /// A texture for the pixels of a tile that it is to hold, which the caller fills.
+  SDL_Texture* newTile(const std::shared_ptr<Texture>& texture, int tile,
+                       const TileGrid::Area& held);
   /// Gives the tiles the changed part of a coverage.
   void refresh(Texture& texture);
   /// Takes back the renderer's copies of the tiles least lately drawn, and the pixels being
@@ -85,6 +87,8 @@ private:
   DrawList next_;
   long framesDrawn_ = 0;
   std::vector<UploadedTile> uploaded_;
+  /// Texture coordinates of a batch drawn from a part of a tile.
+  std::vector<float> uvs_;
   std::vector<std::weak_ptr<Texture>> decoding_;
 };
 

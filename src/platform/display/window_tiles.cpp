@@ -60,10 +60,17 @@ Box toBox(const Area& area) {
   return {1.0 * area.x, 1.0 * area.y, 1.0 * area.width, 1.0 * area.height};
 }
 
+/// What a tile's texture is to hold for the frame that draws it: what the frame draws, with what
+/// it holds already, so that parts drawn in turn are not decoded again each time.
+template <class Tile>
+Area toHold(const Tile& tile) {
+  return tile.uploaded ? tile.held.united(tile.drawn) : tile.drawn;
+}
+
 }  // namespace
 
 SDL_Texture* Window::upload(const std::shared_ptr<Texture>& texture, int tile) {
-  if (!texture->tiles_[tile].uploaded && !uploadWanted(texture, tile)) {
+  if (!texture->tiles_[tile].isReady() && !uploadWanted(texture, tile)) {
     return nullptr;
   }
   if (texture->changed_) {
@@ -74,16 +81,16 @@ SDL_Texture* Window::upload(const std::shared_ptr<Texture>& texture, int tile) {
 
 bool Window::uploadWanted(const std::shared_ptr<Texture>& texture, int tile) {
   const TileGrid grid(texture->size());
-  const Area held = grid.held(tile);
+  const Area held = toHold(texture->tiles_[tile]);
   if (texture->bitmap_) {
-    copyInto(newTile(texture, tile, held.width, held.height), held, held, *texture->bitmap_,
-             grid.picture(), grid.picture());
+    copyInto(newTile(texture, tile, held), held, held, *texture->bitmap_, grid.picture(),
+             grid.picture());
     return true;
   }
   if (texture->coverage_) {
     const Area area = held.intersected(grid.picture());
-    copyInto(newTile(texture, tile, held.width, held.height), held, held,
-             texture->painted(toBox(area)), area, grid.picture());
+    copyInto(newTile(texture, tile, held), held, held, texture->painted(toBox(area)), area,
+             grid.picture());
     return true;
   }
   return grid.isCut() ? uploadParts(texture, tile) : uploadWhole(texture);
@@ -98,25 +105,27 @@ bool Window::uploadWhole(const std::shared_ptr<Texture>& texture) {
     }
     return false;
   }
-  // Given as its pixels came, whatever their size.
-  SDL_UpdateTexture(newTile(texture, 0, made->width, made->height), nullptr, made->pixels.data(),
-                    made->width * 4);
+  // Given as its pixels came, whatever their size: a broken picture is one pixel, stretched.
+  SDL_UpdateTexture(newTile(texture, 0, {0, 0, made->width, made->height}), nullptr,
+                    made->pixels.data(), made->width * 4);
+  texture->tiles_[0].held = TileGrid(texture->size()).held(0);
   return true;
 }
 
 bool Window::uploadParts(const std::shared_ptr<Texture>& texture, int tile) {
-  const TileGrid grid(texture->size());
-  // Pixels being made for an earlier frame may lack this tile: then it is made next.
-  while (!texture->tiles_[tile].uploaded) {
+  // Pixels being made for an earlier frame may lack what this one draws: then it is made next.
+  while (!texture->tiles_[tile].isReady()) {
     std::vector<int> wanted;
-    for (int i = 0; i < grid.count(); ++i) {
+    std::vector<Area> areas;
+    for (int i = 0; i < static_cast<int>(texture->tiles_.size()); ++i) {
       const Texture::Tile& other = texture->tiles_[i];
-      if (i == tile || (!other.uploaded && other.lastDrawn == texture->lastDrawn_)) {
+      if (i == tile || (!other.isReady() && other.lastDrawn == texture->lastDrawn_)) {
         wanted.push_back(i);
+        areas.push_back(toHold(other));
       }
     }
     const bool isDecoding = texture->parts_ != nullptr;
-    const auto made = texture->takeParts(wanted);
+    auto made = texture->takeParts(std::move(wanted), std::move(areas));
     if (!made) {
       if (!isDecoding) {
         decoding_.push_back(texture);
@@ -124,23 +133,30 @@ bool Window::uploadParts(const std::shared_ptr<Texture>& texture, int tile) {
       return false;
     }
     for (size_t i = 0; i < made->tiles.size(); ++i) {
-      const Bitmap& part = made->pixels[i];
-      if (!texture->tiles_[made->tiles[i]].uploaded) {
-        SDL_UpdateTexture(newTile(texture, made->tiles[i], part.width, part.height), nullptr,
+      const Texture::Tile& into = texture->tiles_[made->tiles[i]];
+      if (!into.uploaded || !into.held.contains(made->areas[i])) {
+        const Bitmap& part = made->pixels[i];
+        SDL_UpdateTexture(newTile(texture, made->tiles[i], made->areas[i]), nullptr,
                           part.pixels.data(), part.width * 4);
       }
+      // Given back at once, so that the renderer's copies and the decoded parts are not all held
+      // together.
+      made->pixels[i] = Bitmap(0, 0);
     }
   }
   return true;
 }
 
-SDL_Texture* Window::newTile(const std::shared_ptr<Texture>& texture, int tile, int width,
-                             int height) {
+SDL_Texture* Window::newTile(const std::shared_ptr<Texture>& texture, int tile, const Area& held) {
   SDL_Texture* made = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
-                                        SDL_TEXTUREACCESS_STATIC, width, height);
-  texture->tiles_[tile].uploaded.reset(
-      made, [renderer = renderer_](SDL_Texture* handle) { SDL_DestroyTexture(handle); });
-  uploaded_.push_back({texture, tile});
+                                        SDL_TEXTUREACCESS_STATIC, held.width, held.height);
+  Texture::Tile& into = texture->tiles_[tile];
+  if (!into.uploaded) {
+    uploaded_.push_back({texture, tile});
+  }
+  into.uploaded.reset(made,
+                      [renderer = renderer_](SDL_Texture* handle) { SDL_DestroyTexture(handle); });
+  into.held = held;
   return made;
 }
 
@@ -151,7 +167,7 @@ void Window::refresh(Texture& texture) {
   texture.changed_.reset();
   for (int i = 0; i < grid.count(); ++i) {
     SDL_Texture* tile = texture.tiles_[i].uploaded.get();
-    const Area held = grid.held(i);
+    const Area held = texture.tiles_[i].held;
     const Area region = held.intersected(changed);
     const Area area = region.intersected(grid.picture());
     if (tile && !area.isEmpty()) {
@@ -183,7 +199,7 @@ void Window::forgetUnseen(long frame) {
     auto texture = entry.lock();
     Texture::Tile* tile = texture ? &texture->tiles_[index] : nullptr;
     if (tile && tile->uploaded && tile->lastDrawn < frame) {
-      const auto bytes = static_cast<double>(TileGrid(texture->size()).bytes(index));
+      const auto bytes = static_cast<double>(tile->bytes());
       unseenBytes += bytes;
       unseen.push_back({std::move(texture), tile, bytes});
     }
@@ -203,8 +219,8 @@ size_t Window::heldBytes() const {
   size_t bytes = 0;
   for (const auto& [entry, index] : uploaded_) {
     const auto texture = entry.lock();
-    if (texture && texture->tiles_[index].uploaded) {
-      bytes += TileGrid(texture->size()).bytes(index);
+    if (texture) {
+      bytes += texture->tiles_[index].bytes();
     }
   }
   return bytes;

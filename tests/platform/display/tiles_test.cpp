@@ -158,35 +158,57 @@ TEST_F(Tiles, APictureCutIntoTilesShowsWhatOneTextureOfItShowed) {
   }
 }
 
-TEST_F(Tiles, TheRendererHoldsTheTilesThatFramesDrawAndGivesBackWhatIsLongUnseen) {
+TEST_F(Tiles, TheRendererHoldsWhatFramesDrawOfTheTilesAndGivesBackWhatIsLongUnseen) {
   const auto atlas = picture(4 * TILE, 4 * TILE, noise);
   const Frame button = part(atlas, {100, 100, 96, 96}, {96, 96});
   Image& image = root.add<Image>(button);
   image.moveTo(CONTENT_CENTER);
   window.emplace(stage, "test", Size{CONTENT_WIDTH, CONTENT_HEIGHT});
   ASSERT_TRUE(window->present(true));
-  EXPECT_EQ(window->heldBytes(), TILE_BYTES);
+  // The button and a pixel around it for the filter, in steps of 32 from the tile's border at -1:
+  // from 95 to 223 either way.
+  EXPECT_EQ(window->heldBytes(), 128 * 128 * 4);
 
-  // Another part, across the corner of four tiles, is decoded again; the first tile stays.
+  // Another button of the same tile: the tile is decoded again and holds both, drawn as one
+  // texture of those pixels draws them.
+  const auto shifted = [](int x, int y) { return noise(x + 300, y + 100); };
+  const Frame other = part(atlas, {300, 100, 96, 96}, {96, 96});
+  image.setFrame(other);
+  const Bitmap drawn = window->capture();
+  EXPECT_EQ(decoded, 2);
+  EXPECT_EQ(window->heldBytes(), 320 * 128 * 4) << "from 95 to 415 across";
+  image.setFrame(Frame::of(picture(96, 96, shifted)));
+  EXPECT_EQ(differing(window->capture(), drawn, 0), 0);
+  decoded = 0;
+  for (const Frame& shown : {other, button, other}) {
+    image.setFrame(shown);
+    ASSERT_TRUE(window->present(true));
+  }
+  EXPECT_EQ(decoded, 0) << "what a tile holds is not decoded again";
+
+  // Across the corner of four tiles, each holding its corner: 66 pixels on the side of the
+  // tiles' borders, 64 on the other.
   image.setFrame(part(atlas, {2 * TILE - 48, TILE - 48, 96, 96}, {96, 96}));
   ASSERT_TRUE(window->present(true));
-  EXPECT_EQ(decoded, 2);
-  EXPECT_EQ(window->heldBytes(), 5 * TILE_BYTES);
+  EXPECT_EQ(decoded, 1);
+  EXPECT_EQ(window->heldBytes(), (320 * 128 + 66 * 66 + 2 * 66 * 64 + 64 * 64) * 4);
   image.setFrame(button);
   ASSERT_TRUE(window->present(true));
-  EXPECT_EQ(decoded, 2);
 
-  // Sixteen tiles of another picture shown, then neither: what is unseen stays within 8 MiB.
+  // Sixteen tiles of another picture shown whole, then neither: what is unseen stays within
+  // 8 MiB, and less than a tile more is given back.
   Image& background = root.add<Image>(Frame::of(picture(4 * TILE, 4 * TILE, noise)));
   background.moveTo(CONTENT_CENTER);
   background.setScale(0.25);
   ASSERT_TRUE(window->present(true));
-  EXPECT_EQ(decoded, 3);
-  EXPECT_EQ(window->heldBytes(), 21 * TILE_BYTES);
+  EXPECT_EQ(decoded, 2);
+  EXPECT_EQ(window->heldBytes(),
+            ((320 * 128 + 66 * 66 + 2 * 66 * 64 + 64 * 64) * 4) + 16 * TILE_BYTES);
   image.isVisible = false;
   background.isVisible = false;
   ASSERT_TRUE(window->present(true));
-  EXPECT_EQ(window->heldBytes(), 8 * 1024 * 1024 / TILE_BYTES * TILE_BYTES);
+  EXPECT_LE(window->heldBytes(), 8 * 1024 * 1024);
+  EXPECT_GT(window->heldBytes(), 8 * 1024 * 1024 - TILE_BYTES);
 }
 
 TEST_F(Tiles, AChangeToACoverageReachesEveryTileThatHoldsIt) {
