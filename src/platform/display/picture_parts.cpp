@@ -1,8 +1,10 @@
 #include "platform/display/picture_parts.hpp"
 
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
 
+#include <jpeglib.h>
 #include <png.h>
 
 namespace zq {
@@ -97,6 +99,70 @@ bool readRows(png_structp png, png_infop info, Size size, int lastRow, const Row
   return true;
 }
 
+bool decodePngRows(std::string_view bytes, Size size, int lastRow, const RowTaker& take) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr,
+                                           [](png_structp, png_const_charp) {});
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  Reading reading{bytes};
+  std::vector<Pixel> row;
+  bool isRead = false;
+  if (info) {
+    png_set_read_fn(png, &reading, readBytes);
+    isRead = readRows(png, info, size, lastRow, take, row);
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  return isRead;
+}
+
+/// libjpeg's report of a broken file, which leaves by a long jump rather than ending the program.
+struct JpegErrors {
+  jpeg_error_mgr manager;
+  std::jmp_buf leave;
+};
+
+/// The JPEG counterpart of `readRows`: nothing here may need a destructor either.
+bool readJpegRows(jpeg_decompress_struct& info, std::string_view bytes, Size size, int lastRow,
+                  const RowTaker& take, std::vector<Pixel>& row) {
+  if (setjmp(reinterpret_cast<JpegErrors*>(info.err)->leave)) {
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  jpeg_read_header(&info, TRUE);
+  if (static_cast<double>(info.image_width) != size.width ||
+      static_cast<double>(info.image_height) != size.height) {
+    return false;
+  }
+  // Opaque, with the alpha byte filled in by the decoder.
+  info.out_color_space = JCS_EXT_RGBA;
+  jpeg_start_decompress(&info);
+  row.resize(info.output_width);
+  auto* into = reinterpret_cast<JSAMPROW>(row.data());
+  for (int y = 0; y <= std::min(lastRow, static_cast<int>(info.output_height) - 1); ++y) {
+    jpeg_read_scanlines(&info, &into, 1);
+    // A file cut short or damaged is only warned of, and its rows made up.
+    if (info.err->num_warnings > 0) {
+      return false;
+    }
+    take(y, row.data());
+  }
+  return true;
+}
+
+bool decodeJpegRows(std::string_view bytes, Size size, int lastRow, const RowTaker& take) {
+  jpeg_decompress_struct info{};
+  JpegErrors errors{};
+  info.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = [](j_common_ptr failed) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(failed->err)->leave, 1);
+  };
+  errors.manager.output_message = [](j_common_ptr) {};
+  std::vector<Pixel> row;
+  const bool isRead = readJpegRows(info, bytes, size, lastRow, take, row);
+  jpeg_destroy_decompress(&info);
+  return isRead;
+}
+
 }  // namespace
 
 std::vector<Bitmap> cutParts(const Bitmap& picture, const std::vector<Area>& areas) {
@@ -112,18 +178,10 @@ bool decodeRows(const Path& path, Size size, int lastRow, const RowTaker& take) 
   if (!file) {
     return false;
   }
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr,
-                                           [](png_structp, png_const_charp) {});
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  Reading reading{*file};
-  std::vector<Pixel> row;
-  bool isRead = false;
-  if (info) {
-    png_set_read_fn(png, &reading, readBytes);
-    isRead = readRows(png, info, size, lastRow, take, row);
+  if (file->starts_with("\x89PNG")) {
+    return decodePngRows(*file, size, lastRow, take);
   }
-  png_destroy_read_struct(&png, &info, nullptr);
-  return isRead;
+  return file->starts_with("\xFF\xD8") && decodeJpegRows(*file, size, lastRow, take);
 }
 
 std::optional<std::vector<Bitmap>> decodeParts(const Path& path, Size size,

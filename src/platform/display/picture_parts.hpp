@@ -18,14 +18,13 @@ std::vector<Bitmap> cutParts(const Bitmap& picture, const std::vector<TileGrid::
 /// Is given each row of a picture in turn, from the top.
 using RowTaker = std::function<void(int y, const Pixel* row)>;
 
-/// Reads a PNG file a row at a time up to `lastRow`, so that the whole is never held. False when
-/// the file is not eight-bit RGBA without interlacing, as the game's pictures are, or is not of the
-/// given size.
+/// Reads a picture file a row at a time up to `lastRow`, so that the whole is never held: a PNG in
+/// eight-bit RGBA without interlacing, as the game's atlases are, or a JPEG, as its backgrounds
+/// are. False for any other file, or one not of the given size.
 bool decodeRows(const Path& path, Size size, int lastRow, const RowTaker& take);
 
-/// The same parts of a PNG file, read a row at a time up to the last row that they need. Nothing
-/// when the file is not eight-bit RGBA without interlacing, as the game's atlases are, or is not
-/// of the given size: then the whole is to be decoded.
+/// The same parts of a picture file, read a row at a time up to the last row that they need.
+/// Nothing when `decodeRows` cannot read it: then the whole is to be decoded.
 std::optional<std::vector<Bitmap>> decodeParts(const Path& path, Size size,
                                                const std::vector<TileGrid::Area>& areas);
 

@@ -1,6 +1,7 @@
 // Big pictures in tiles: what the renderer holds of them, and that the cuts never show.
 #include <atomic>
 
+#include <SDL2/SDL_image.h>
 #include <sanitizer/lsan_interface.h>
 
 #include "platform/display/image.hpp"
@@ -44,30 +45,47 @@ Bitmap painted(int width, int height, const std::function<Pixel(int, int)>& at) 
   return bitmap;
 }
 
+bool saveJpeg(const Bitmap& bitmap, const Path& path) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32, bitmap.width * 4,
+      SDL_PIXELFORMAT_RGBA32);
+  const bool isSaved = surface && IMG_SaveJPG(surface, path.c_str(), 90) == 0;
+  SDL_FreeSurface(surface);
+  return isSaved;
+}
+
 TEST(PictureParts, AFileReadARowAtATimeGivesTheTilesThatTheWholeGives) {
   const TempDir dir;
-  const Path file = dir.path() / "atlas.png";
-  ASSERT_TRUE(painted(1100, 600, noise).savePng(file));
   const Size size{1100, 600};
   const TileGrid grid(size);
+  const Bitmap picture = painted(1100, 600, noise);
   // The first tile, one at the right edge and one at the bottom right, each with its border.
   const std::vector<TileGrid::Area> areas{grid.held(0), grid.held(2), grid.held(5)};
-  const auto parts = decodeParts(file, size, areas);
-  ASSERT_TRUE(parts);
-  auto whole = cutParts(*Bitmap::load(file), areas);
-  ASSERT_EQ(parts->size(), 3);
-  for (size_t i = 0; i < areas.size(); ++i) {
-    EXPECT_EQ((*parts)[i].width, areas[i].width);
-    EXPECT_TRUE(std::ranges::equal((*parts)[i].pixels, whole[i].pixels)) << "part " << i;
-  }
-  EXPECT_EQ(whole[0].at(0, 0), noise(0, 0));
-  EXPECT_EQ(whole[2].at(areas[2].width - 1, 0), noise(1099, 511));
+  for (const bool isAtlas : {true, false}) {
+    const Path file = dir.path() / (isAtlas ? "atlas.png" : "background.jpg");
+    ASSERT_TRUE(isAtlas ? picture.savePng(file) : saveJpeg(picture, file));
+    const auto parts = decodeParts(file, size, areas);
+    ASSERT_TRUE(parts) << file;
+    auto whole = cutParts(*Bitmap::load(file), areas);
+    ASSERT_EQ(parts->size(), 3);
+    for (size_t i = 0; i < areas.size(); ++i) {
+      EXPECT_EQ((*parts)[i].width, areas[i].width);
+      EXPECT_TRUE(std::ranges::equal((*parts)[i].pixels, whole[i].pixels))
+          << file << ", part " << i;
+    }
+    if (isAtlas) {
+      EXPECT_EQ(whole[0].at(0, 0), noise(0, 0));
+      EXPECT_EQ(whole[2].at(areas[2].width - 1, 0), noise(1099, 511));
+    } else {
+      EXPECT_TRUE(std::ranges::all_of((*parts)[1].pixels, [](Pixel p) { return p.a == 255; }));
+    }
 
-  // What is not read a row at a time is decoded whole.
-  const auto bytes = readFile(file).value();
-  const Path cut = dir.write("cut.png", bytes.substr(0, bytes.size() / 2));
-  EXPECT_FALSE(decodeParts(cut, size, areas));
-  EXPECT_FALSE(decodeParts(file, {1100, 601}, areas));
+    // What is not read a row at a time is decoded whole.
+    const auto bytes = readFile(file).value();
+    const Path cut = dir.write("cut", bytes.substr(0, bytes.size() / 2));
+    EXPECT_FALSE(decodeParts(cut, size, areas)) << file;
+    EXPECT_FALSE(decodeParts(file, {1100, 601}, areas)) << file;
+  }
 }
 
 class Tiles : public StageFixture {
