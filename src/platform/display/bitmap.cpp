@@ -67,8 +67,10 @@ Pixels& Pixels::operator=(const Pixels& other) {
   return *this;
 }
 
-std::optional<Size> Bitmap::measure(const Path& path) {
-  return measurePicture(readFile(path).value_or(""));
+std::optional<Bitmap::Measure> Bitmap::measure(const Path& path) {
+  const auto bytes = readFile(path).value_or("");
+  const auto size = measurePicture(bytes);
+  return size ? std::optional(Measure{*size, bytes.starts_with("\xFF\xD8")}) : std::nullopt;
 }
 
 std::optional<Bitmap> Bitmap::load(const Path& path) {

@@ -55,8 +55,13 @@ struct Bitmap {
   /// Decodes a PNG or JPEG file.
   static std::optional<Bitmap> load(const Path& path);
   static std::optional<Bitmap> decode(std::string_view bytes);
+  struct Measure {
+    Size size;
+    /// Whether every pixel is opaque: a JPEG's are.
+    bool isOpaque;
+  };
   /// The size of a PNG or JPEG file without decoding it; nothing when it is neither, or cut short.
-  static std::optional<Size> measure(const Path& path);
+  static std::optional<Measure> measure(const Path& path);
   [[nodiscard]] bool savePng(const Path& path) const;
 
   Pixel& at(int x, int y) { return pixels[y * width + x]; }

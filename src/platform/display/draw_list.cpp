@@ -68,6 +68,9 @@ void DrawList::addImage(const std::shared_ptr<Texture>& texture, const Box& sour
     return;
   }
   const Vertex vertex = colored(color);
+  if (texture && hidesTheScreen(*texture, box, world, vertex, blend)) {
+    clear();
+  }
   const Sides whole{box.x, box.y, box.right(), box.bottom()};
   if (!texture) {
     addPiece(nullptr, 0, {}, whole, world, vertex, blend);
@@ -102,6 +105,23 @@ void DrawList::addImage(const std::shared_ptr<Texture>& texture, const Box& sour
                vertex, blend);
     });
   });
+}
+
+bool DrawList::hidesTheScreen(const Texture& texture, const Box& box, const Transform& world,
+                              const Vertex& vertex, Blend blend) const {
+  if (!texture.isOpaque() || vertex.a < 255 || blend != Blend::normal || screen_.isEmpty() ||
+      clip != screen_ || world.b != 0 || world.c != 0) {
+    return false;
+  }
+  const Box shown = world.applyToBox(box);
+  return shown.x <= screen_.x && shown.y <= screen_.y && shown.right() >= screen_.right() &&
+         shown.bottom() >= screen_.bottom();
+}
+
+void DrawList::start(const Box& screen) {
+  clear();
+  screen_ = screen;
+  clip = screen;
 }
 
 void DrawList::addBox(const Box& box, const Transform& world, const Color& color) {

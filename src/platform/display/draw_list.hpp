@@ -41,8 +41,12 @@ public:
     Color color;
   };
 
+  /// Begins a frame of a screen of that size, which is the first clip.
+  void start(const Box& screen);
+
   /// Draws the `source` pixels of a texture over `box`: a quad for each tile that the source
-  /// crosses and the clip shows, in the order of the tiles.
+  /// crosses and the clip shows, in the order of the tiles. An opaque picture that covers the
+  /// whole screen hides what was drawn before it, which is left out.
   void addImage(const std::shared_ptr<Texture>& texture, const Box& source, const Box& box,
                 const Transform& world, const Color& color, Blend blend = Blend::normal);
   void addBox(const Box& box, const Transform& world, const Color& color);
@@ -68,6 +72,9 @@ private:
   };
 
   void beginQuad(const std::shared_ptr<Texture>& texture, int tile, Blend blend);
+  /// Whether the texture drawn so leaves nothing of the screen to be seen beneath it.
+  bool hidesTheScreen(const Texture& texture, const Box& box, const Transform& world,
+                      const Vertex& vertex, Blend blend) const;
   /// The corners of `box` in the world, with the texture coordinates of the corners of `uv`.
   void addPiece(const std::shared_ptr<Texture>& texture, int tile, const Sides& uv,
                 const Sides& box, const Transform& world, const Vertex& vertex, Blend blend);
@@ -75,6 +82,7 @@ private:
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Batch> batches_;
+  Box screen_;
 };
 
 }  // namespace zq

@@ -47,8 +47,7 @@ Box Stage::visibleArea() const {
 }
 
 void Stage::render(DrawList& list) {
-  list.clear();
-  list.clip = canvasToScreen().applyToBox(visibleArea());
+  list.start(canvasToScreen().applyToBox(visibleArea()));
   fonts_->beginFrame();
   root_->render(list, canvasToScreen(), WHITE);
 }

@@ -225,22 +225,24 @@ std::shared_ptr<Texture> Textures::load(const Path& path) {
   if (auto shared = files_[path].lock()) {
     return shared;
   }
-  const auto size = Bitmap::measure(path);
-  if (!size) {
+  const auto measured = Bitmap::measure(path);
+  if (!measured) {
     return nullptr;
   }
+  const Size size = measured->size;
   // A big atlas is read a row at a time into the tiles that a frame draws, and into its hit mask.
-  auto texture = make([path] { return Bitmap::load(path); }, *size, path.string(),
-                      [path, size = *size](const std::vector<TileGrid::Area>& areas) {
+  auto texture = make([path] { return Bitmap::load(path); }, size, path.string(),
+                      [path, size](const std::vector<TileGrid::Area>& areas) {
                         return decodeParts(path, size, areas);
                       },
-                      [path, size = *size]() -> std::optional<HitMask> {
+                      [path, size]() -> std::optional<HitMask> {
                         HitMask mask(size);
                         const bool isRead =
                             decodeRows(path, size, static_cast<int>(size.height) - 1,
                                        [&mask](int y, const Pixel* row) { mask.takeRow(y, row); });
                         return isRead ? std::optional(std::move(mask)) : std::nullopt;
                       });
+  texture->isOpaque_ = measured->isOpaque;
   files_[path] = texture;
   return texture;
 }

@@ -60,6 +60,8 @@ public:
   ~Texture();
 
   Size size() const { return size_; }
+  /// Whether every pixel is known to be opaque, as a JPEG file's are.
+  bool isOpaque() const { return isOpaque_; }
   /// What makes these pixels, for a picture made from this one.
   PictureRecipe recipe() const;
   /// The coverage, for changing it inside `area`. Only for a picture made from a coverage.
@@ -73,6 +75,7 @@ public:
 
 private:
   friend class Window;
+  friend class Textures;
 
   template <class T>
   struct Job;
@@ -116,6 +119,7 @@ private:
   MaskRecipe maskRecipe_;
   Size size_;
   std::string name_;
+  bool isOpaque_ = false;
   std::shared_ptr<Decoder> decoder_;
   std::optional<Bitmap> bitmap_;
   std::optional<Coverage> coverage_;

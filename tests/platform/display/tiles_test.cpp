@@ -229,6 +229,45 @@ TEST_F(Tiles, TheRendererHoldsWhatFramesDrawOfTheTilesAndGivesBackWhatIsLongUnse
   EXPECT_GT(window->heldBytes(), 8 * 1024 * 1024 - TILE_BYTES);
 }
 
+TEST_F(Tiles, WhatAnOpaqueBackgroundHidesIsNotDrawn) {
+  const Path file = dir.path() / "background.jpg";
+  ASSERT_TRUE(saveJpeg(
+      painted(static_cast<int>(CONTENT_WIDTH), static_cast<int>(CONTENT_HEIGHT), noise), file));
+  const auto atlas = picture(2 * TILE, 2 * TILE, noise);
+  root.add<Image>(part(atlas, {0, 0, 96, 96}, {96, 96})).moveTo(CONTENT_CENTER);
+  Image& background = root.add<Image>(Frame::of(stage.textures().load(file)));
+  background.moveTo(CONTENT_CENTER);
+  stage.setScreenSize({1280, 720});
+  const auto showsTheButton = [&] {
+    DrawList list;
+    stage.render(list);
+    return list.batches().front().texture == atlas;
+  };
+  EXPECT_FALSE(showsTheButton()) << "the background covers the screen, cut at its sides";
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  for (const auto& [what, change] : std::vector<Case>{
+           {"half transparent", [&] { background.alpha = 0.5; }},
+           {"turned", [&] { background.rotation = 1; }},
+           {"a pixel short of the screen's left edge", [&] { background.x += 141; }},
+           {"a picture that may be transparent",
+            [&] {
+              background.setFrame(Frame::of(picture(static_cast<int>(CONTENT_WIDTH),
+                                                    static_cast<int>(CONTENT_HEIGHT), noise)));
+            }},
+       }) {
+    const Frame shown = background.frame();
+    change();
+    EXPECT_TRUE(showsTheButton()) << what;
+    background.setFrame(shown);
+    background.alpha = 1;
+    background.rotation = 0;
+    background.moveTo(CONTENT_CENTER);
+  }
+}
+
 TEST_F(Tiles, AChangeToACoverageReachesEveryTileThatHoldsIt) {
   const auto show = [this](const std::shared_ptr<Texture>& page) {
     root.removeChildren();
