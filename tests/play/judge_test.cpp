@@ -130,6 +130,9 @@ TEST_F(JudgePlay, WrongTapsCostSecondsAndTheLastMistakeLeadsToTheBadEnd) {
   present("timer");
 
   readUntil(text("おかしな所は？"));
+  for (int beside = 0; beside < 3; ++beside) {
+    tapAt(-460, 230);  // Beside the picture: the backdrop takes it and the clock keeps its time.
+  }
   for (int miss = 0; miss < 7; ++miss) {
     tapAt(-230, 220);
   }

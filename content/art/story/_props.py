@@ -332,7 +332,7 @@ PROPS |= {
     "chores": partial(note, "当番表\nコハル　ココア\nミミ　　カップ\nリツ　　皿洗い\nテツ　　油さし"),
     "letter": partial(note, "日がのぼり\n雲が赤く染まり\n星が出て\n彗星が来る"),
     "lastnote": partial(note, "23:10\n気づいていた\nでも断れなかった\n\n君なら解ける"),
-    "logbook": partial(note, "観測日誌\n21:30　くもり\n21:40　くもり\n21:50　雲多し\n22:00　　　　", binding="#2f8f8f"),
+    "logbook": partial(note, "観測日誌\n21:30　くもり\n21:40　くもり\n21:50　雲多し\nだれか階段を\n上ってくる", binding="#2f8f8f"),
     "alibi": partial(note, "演奏 22:00〜22:30\n\nコハル 21:00〜21:20\nシオン 21:45〜22:02\nミミ　 22:30〜23:00", binding=BLUE),
     "diary": partial(note, "十月三十日\n\n彗星さん どうか\nこの夜を\n終わらせないで", binding="#b8406e"),
 }
