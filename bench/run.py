@@ -152,6 +152,7 @@ def measure_launch(display, runs):
            f"target <= {2 * bare_time:.3f} s (twice the bare window)")
     report("zq at the title: peak RSS", f"{statistics.median(peaks) / MIB:.0f} MiB",
            f"(bare window + {(statistics.median(peaks) - bare_rss) / MIB:.0f} MiB)")
+    return bare_rss
 
 
 def silent_server():
@@ -266,7 +267,7 @@ def measure_frames(display):
         report("  ... the slowest frame", f"{max(values) / 1000:.2f} ms")
 
 
-def measure_play_through(display):
+def measure_play_through(display, bare_rss):
     print("A whole play-through, twice in one process, drawn in a window")
     with tempfile.TemporaryDirectory(prefix="zq-bench-") as folder:
         alone = run_play_tests(display, TEST_PROCESS_ALONE, Path(folder) / "alone.tsv", draw=True)
@@ -284,7 +285,8 @@ def measure_play_through(display):
     # what it holds with only a window open is taken off, as the bare window is for launches.
     report("test process with only a window: peak RSS", f"{alone / MIB:.0f} MiB")
     report("peak RSS over the first play-through", f"{first / MIB:.0f} MiB")
-    report("  ... above the test process alone", f"{(first - alone) / MIB:.0f} MiB",
+    report("  ... above the test process alone", f"{(first - alone) / MIB:.0f} MiB")
+    report("  ... above the bare window", f"{(first - bare_rss) / MIB:.0f} MiB",
            "target <= 120 MiB")
     report("peak RSS after the second", f"{peak / MIB:.0f} MiB",
            f"target: no growth (+{(peak - first) / MIB:.0f} MiB)")
@@ -299,14 +301,16 @@ def measure_play_through(display):
 
 
 def measure_build():
-    print("A clean release build, without ccache, 8 jobs")
+    print("A clean release build, without ccache, 8 jobs on 8 cores")
     with tempfile.TemporaryDirectory(prefix="zq-build-") as folder:
         env = dict(os.environ, CCACHE_DISABLE="1")
         subprocess.run(["cmake", "-S", ROOT, "-B", folder, "-G", "Ninja",
                         "-DCMAKE_BUILD_TYPE=Release", "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG",
                         "-DZQ_TESTS=OFF"], check=True, env=env, stdout=subprocess.DEVNULL)
         start = time.monotonic()
-        subprocess.run(["cmake", "--build", folder, "-j", "8"], check=True, env=env,
+        cores = sorted(os.sched_getaffinity(0))[:8]
+        pin = ["taskset", "-c", ",".join(map(str, cores))] if shutil.which("taskset") else []
+        subprocess.run([*pin, "cmake", "--build", folder, "-j", "8"], check=True, env=env,
                        stdout=subprocess.DEVNULL)
         seconds = time.monotonic() - start
     report("clean release build", f"{seconds / 60:.1f} min", "target <= 6 min")
@@ -329,11 +333,11 @@ def main():
     print(f"load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
     display = Display()
     try:
-        measure_launch(display, options.runs)
+        bare_rss = measure_launch(display, options.runs)
         measure_idle(display)
         if not options.skip_play:
             measure_frames(display)
-            measure_play_through(display)
+            measure_play_through(display, bare_rss)
     finally:
         display.close()
     if options.build:
