@@ -7,7 +7,7 @@ from _props import *
 LAYOUT = {
     "living": dict(clock=(1010, 310, 340, 0.36), tube=(570, 250, 130), owl=(565, 420, 210, 0.8), cup=(780, 456, 96),
                    asleep=(1250, 410), standing=(370, 1230)),
-    "kitchen": dict(pumpkin=(1020, 326, 100), pot=(650, 320, 110), tray=(840, 340, 120), medkit=(840, 326, 120),
+    "kitchen": dict(pumpkin=(1020, 326, 100), pot=(650, 320, 110), tray=(840, 340, 120), medkit=(840, 326, 120), openmedkit=(840, 326, 120),
                     candy=(845, 446, 92), standing=(370,)),
     "library": dict(globe=(1290, 450, 190), box=(1020, 390, 120), openbox=(1020, 380, 120), cabinet=(610, 440, 200), books=(780, 262, 150),
                     arrow=(780, 340, 250, 0.76), feather=(780, 510, 100), standing=(370,)),

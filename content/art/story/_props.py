@@ -238,6 +238,18 @@ def medkit(c):
     dials(c, 3, 46)
 
 
+def openmedkit(c):
+    """The medkit once its dials say 115: the lid thrown back over the masks still left inside."""
+    solid(c, "M-84 -36 L-76 -96 H76 L84 -36Z", darken(LINEN, 0.15))
+    c.draw(union(rect(-7, -86, 14, 36), rect(-20, -75, 40, 14)), fade(GREEN, 0.7))
+    solid(c, rect(-88, -36, 176, 108, 12), LINEN)
+    c.draw(rect(-78, -44, 156, 18, 5), INK, STEEL, 3)
+    for x in -40, 0, 40:
+        c.draw(rect(x - 18, -48, 36, 12, 4), WHITE, MIST, 1)
+    night.haze(c, 0, -40, 64, 16, CYAN, 0.5)
+    dials(c, 3, 36, "115")
+
+
 def winder(c):
     solid(c, rect(-9, -10, 18, 100, 4), BRASS)
     for flip in False, True:
@@ -323,7 +335,7 @@ def sky_comet(c):
 
 PROPS = {draw.__name__: draw for draw in (
     recipe, clock, tube, owl, globe, chart, box, openbox, cup, tray, latch, flower, timer, stool, violin, gramophone, record,
-    cabinet, books, arrow, board, sachet, mask, medkit, winder, feather, candy, sand, offering, bolt, sky_dusk, sky_comet)}
+    cabinet, books, arrow, board, sachet, mask, medkit, openmedkit, winder, feather, candy, sand, offering, bolt, sky_dusk, sky_comet)}
 PROPS |= {f"moon_{phase}": partial(moon, phase) for phase in MOON_PHASES}
 PROPS |= {name: partial(emoji, character) for name, character in dict(
     pumpkin="🎃", bear="🧸", cactus="🌵", snowman="⛄", gondola="🚡", pot="🫖", sky_sun="☀", sky_star="⭐").items()}
