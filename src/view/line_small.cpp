@@ -13,9 +13,9 @@ namespace zq {
 SmallLineView::SmallLineView(Ui& ui, const Characters& characters)
     : View(ui), characters_(characters) {
   slot_.setScale(0.7);
+  // Above the text window, whose bottom it covers: the frame's clip ends at its upper edge.
   addImage("image/ui/black.png",
            {.y = CONTENT_HEIGHT / 2, .width = CONTENT_WIDTH, .height = 149, .anchorY = 1});
-  textArea_.toFront();
   add<TapFilter>({.onTap = [this] { advance(); }});
 }
 
@@ -92,13 +92,12 @@ void SmallLineView::showCharacter(const Page& page) {
   if (!chara || chara->charaId != charaId_) {
     parkCharacter();
   }
-  if (!chara) {
+  // A character who stays keeps the skins and the pose it came with.
+  if (!chara || spine_) {
     return;
   }
-  if (!spine_) {
-    charaId_ = chara->charaId;
-    spine_ = ui.charaSpineCache.get(*chara, slot_);
-  }
+  charaId_ = chara->charaId;
+  spine_ = ui.charaSpineCache.get(*chara, slot_);
   spine_->setMixedSkin(SkinCombinations::load(ui.files).findOrDefault(page.center.skin).skins);
   spine_->changeAnimation(page.center.animation, true);
   spine_->startAnimation();

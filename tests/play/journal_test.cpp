@@ -5,6 +5,7 @@
 #include "model/character_log.hpp"
 #include "model/game_manager.hpp"
 #include "model/item_bag.hpp"
+#include "model/tutorial.hpp"
 #include "model/wallet.hpp"
 #include "scene/club_room/locker_room.hpp"
 #include "scene/club_room/mall.hpp"
@@ -156,6 +157,34 @@ TEST_F(JournalPlay, AReceivedStoryStaysLockedUntilItsPartIsCleared) {
   tap(frame("btn_back"));
   waitForScene(JOURNAL_SCENE.name);
   EXPECT_TRUE(canTap(text("秘密")));
+}
+
+TEST_F(JournalPlay, ABadEndInABondStoryLeavesThePlayerOnTheStoryScreen) {
+  define("lines", R"([{"lineId": "ask", "pages": [{"text": "どうする？"}]},
+    {"lineId": "no", "pages": [{"text": "しまった"}]}])");
+  define("choices", R"([{"choiceId": "q", "question": "どうする？", "choices": [
+    {"text": "逃げる", "reactionLineId": "no", "isBadEnd": true}]}])");
+  define("stories", R"([{"partId": "bond_bad", "sections": [
+    {"sectionId": 1, "contents": [{"lineId": "ask", "choiceId": "q"}]}]}])");
+  patch("json/character_story.json",
+        R"({"characterStoryId": "s", "characterId": "アカリ", "level": 1,
+    "partId": "bond_bad", "name": "危ない橋"})");
+  player().tutorial().clear("first_choice");
+  player().characterLogs().addCharacterStory("アカリ", "s");
+  open();
+  tap(text("危ない橋"));
+  waitForScene(STORY_SCENE.name);
+  readUntil([this] { return canTap(text("逃げる")); });
+  wait(1s);
+  tap(text("逃げる"));
+  readUntil(text("BAD END"));
+  wait(1100ms);
+  tapAt(0, 0);
+  wait(1s);
+  EXPECT_EQ(game().scenes.currentId(), STORY_SCENE.name);
+  EXPECT_FALSE(sees(text("BAD END")));
+  tap(frame("btn_back"));
+  waitForScene(JOURNAL_SCENE.name);
 }
 
 TEST_F(JournalPlay, AWornCostumeLastsOverARestartUntilItIsExchanged) {

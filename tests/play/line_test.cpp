@@ -6,6 +6,7 @@
 #include "support/model_fixture.hpp"
 #include "util/audio_manager.hpp"
 #include "util/device.hpp"
+#include "util/spine_helper.hpp"
 #include "view/ads/ads_helper.hpp"
 #include "view/line_small.hpp"
 
@@ -186,8 +187,8 @@ protected:
 
 TEST_F(SmallLinePlay, OneCharacterFollowsTheCentreAndTheLineEndsOnceItsTextIsRead) {
   play(R"({"centerCharaId": "アカリ", "centerSkin": "ない組み合わせ", "bgm": "mystery.mp3",
-           "text": "ちょっと休けいしよう。"},
-          {"centerCharaId": "アカリ", "text": "続きは後で。"},
+           "centerAnimation": "笑顔", "text": "ちょっと休けいしよう。"},
+          {"centerCharaId": "アカリ", "centerSkin": "私服", "text": "続きは後で。"},
           {"centerCharaId": "ソウマ", "text": "交代だ。"},
           {"bgm": "なし", "text": "だれもいない。"})");
   tapAt(0, 0);
@@ -200,6 +201,10 @@ TEST_F(SmallLinePlay, OneCharacterFollowsTheCentreAndTheLineEndsOnceItsTextIsRea
   readOn();
   waitFor(text("続きは後で。"));
   EXPECT_EQ(&waitFor(frame("akari")), akari);
+  const auto* spine = dynamic_cast<const SpineHelper*>(akari);
+  ASSERT_NE(spine, nullptr);
+  EXPECT_EQ(spine->currentAnimation(), "笑顔");
+  EXPECT_EQ(spine->skeleton.skinName(), "hair_basic-body_basic-accessory_basic");
   readOn();
   waitFor(frame("souma"));
   EXPECT_FALSE(sees(frame("akari")));

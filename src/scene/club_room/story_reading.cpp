@@ -49,8 +49,7 @@ void readCharacterStory(Game& game, const CharacterStory& story) {
   game.gotoScene2(STORY_SCENE, {.partId = story.partId,
                                 .episodeId = MAIN_EPISODE,
                                 .onComplete = onComplete,
-                                .onBack = backToJournal,
-                                .onForceBack = backToJournal});
+                                .onBack = backToJournal});
 }
 
 }  // namespace zq
