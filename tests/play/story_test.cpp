@@ -62,7 +62,10 @@ TEST_F(StoryPlay, AWrongAnswerAsksAgainAndAReplayCanBeSkipped) {
   wait(600ms);
   screenshot("story_wrong");
   EXPECT_FALSE(canTap(frame("btn_back")));
+  EXPECT_TRUE(ui().ads.isBlocked()) << "no interstitial over the answer's effect";
   readUntil(text("ちがう"));
+  wait(400ms);
+  EXPECT_FALSE(ui().ads.isBlocked());
   answer("正しい答え");
   EXPECT_EQ(readToExit(), "complete");
 

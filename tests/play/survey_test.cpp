@@ -119,6 +119,13 @@ TEST_F(SurveyPlay, PuzzlesAndEvidenceAdvanceTheStepWhichSurvivesARestart) {
   open("scene.survey_map");
   EXPECT_THAT(record("part").ownItems, ElementsAre("latch", "riddle"));
   EXPECT_FALSE(sees(frame("3f_ja")));
+  // The bar is 900 units wide however many floors are open: two tabs stand half of it apart.
+  const auto middleOf = [this](const std::string& name) {
+    const Box box = waitFor(frame(name)).contentBounds();
+    return box.x + box.width / 2;
+  };
+  EXPECT_NEAR(middleOf("2f_ja") - middleOf("1f_ja"), 450, 0.5);
+  screenshot("survey_map_two_floors");
   tap(frame("map1_kitchen"));
   waitFor(text("入れないようだ"));
   tap(text("閉じる"));

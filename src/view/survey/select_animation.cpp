@@ -1,6 +1,7 @@
 #include "view/survey/select_animation.hpp"
 
 #include "extension/key_stack.hpp"
+#include "view/ads/ads_helper.hpp"
 
 namespace zq {
 
@@ -13,6 +14,7 @@ void SelectAnimation::show(View& parent, Scope& owner, bool isCorrect, Callback<
 void SelectAnimation::play(bool isCorrect, Callback<> onComplete) {
   add<TapFilter>({});
   ui.keys.addKeyEventListener(scope(), [](const KeyEvent&) { return true; });
+  ui.ads.addBlocker(scope(), "SelectAnimation");
   playOnce(borrow("thrust"), isCorrect ? "good_3choice" : "bad_3choice", [this, onComplete] {
     fadeOutAndRemove(400ms);
     onComplete();

@@ -28,9 +28,8 @@ void SurveyMap::show(Showing showing) {
     return;
   }
   constexpr TabColors COLORS{.on = Color::rgb(255, 38, 128), .off = 0.6};
-  // A tab keeps its quarter of the 900 units, so that fewer tabs stand together.
   tabBar_ = add<CustomImageTabBar>({.y = 224,
-                                    .width = 225.0 * sizeOf(tabs),
+                                    .width = 900,
                                     .height = 30,
                                     .gapX = 2,
                                     .buttons = tabs,
