@@ -170,6 +170,23 @@ TEST_F(SurveyPlay, APlayerWithAMouseAloneTapsTheNumberInOnItsPad) {
   EXPECT_FALSE(sees(frame("number_pad")));
 }
 
+TEST_F(SurveyPlay, TheNumberFieldTakesASignAndEscapeLeavesThePopupFromTheField) {
+  start();
+  open("scene.survey_room");
+  enterNumber("-");
+  readLine("ちがう");  // A lone sign is no number, and no number is a wrong answer.
+  tap(frame("living_clock"));
+  readLine("調べてみる");
+  tapAt(70, -150);
+  type("7");
+  pressKey("escape");
+  wait(300ms);
+  EXPECT_FALSE(sees(frame("text_field")));
+  EXPECT_FALSE(sees(frame("number_pad")));
+  tap(frame("living_clock"));
+  readLine("調べてみる");
+}
+
 TEST_F(SurveyPlay, AnObjectGivesItsBondPointsOnceAndShowsTheStoryTheyUnlocked) {
   start();
   define("fixed_gimmicks", R"([{"partId": "part", "gimmicks": [

@@ -64,10 +64,22 @@ std::u32string TextField::keepAllowed(std::u32string_view typed) const {
     if (options_.accepts != Accepts::any) {
       c = halfWidth(c);
     }
-    const bool isTaken = options_.accepts == Accepts::digits ? c >= U'0' && c <= U'9'
-                         : options_.accepts == Accepts::word
-                             ? isWordCharacter(c)
-                             : c >= U' ' && c != 0x7F && stage().fonts().has(Font::regular, c);
+    const bool isDigit = c >= U'0' && c <= U'9';
+    bool isTaken = false;
+    switch (options_.accepts) {
+      case Accepts::digits:
+        isTaken = isDigit;
+        break;
+      case Accepts::number:
+        isTaken = isDigit || std::u32string_view(U"+-.eE").find(c) != std::u32string_view::npos;
+        break;
+      case Accepts::word:
+        isTaken = isWordCharacter(c);
+        break;
+      case Accepts::any:
+        isTaken = c >= U' ' && c != 0x7F && stage().fonts().has(Font::regular, c);
+        break;
+    }
     if (isTaken) {
       kept += c;
     }
@@ -89,7 +101,7 @@ void TextField::focus() {
   if (!hasFocus()) {
     blurAny(stage());
     stage().input().beginTextInput(editing_, *this);
-    if (options_.accepts == Accepts::digits) {
+    if (options_.accepts == Accepts::digits || options_.accepts == Accepts::number) {
       // A phone brings up its number keys; a player with a mouse alone needs them as much.
       Weak<NumberPad> pad = stage().root().add<NumberPad>(*this);
       pad_ = pad;
@@ -150,6 +162,7 @@ bool TextField::editKey(const KeyEvent& key) {
     blur();
   } else if (keyName == "escape") {
     blur();
+    return !options_.passesEscape;
   } else if (keyName == "back" && caretIndex_ > 0) {
     erase(--caretIndex_);
   } else if (keyName == "delete" && caretIndex_ < text_.size()) {

@@ -12,10 +12,10 @@ class Rect;
 class Text;
 
 /// It has the keyboard from a touch on it, or `focus`, until Enter, Escape, a touch elsewhere or
-/// its being hidden. A field of digits brings up a number pad meanwhile.
+/// its being hidden. A field of digits or of a number brings up a number pad meanwhile.
 class TextField : public Group, public TextInputClient {
 public:
-  enum class Accepts { any, digits, word };
+  enum class Accepts { any, digits, number, word };
 
   struct Options {
     double x = 0;
@@ -24,9 +24,12 @@ public:
     double height = 50;
     std::string text;
     std::string placeholder;
-    /// What it takes: any character that its font can draw, digits only, or what an id or code
-    /// is made of (half-width letters, digits and "_"). Full-width ones become plain.
+    /// What it takes: any character that its font can draw, digits only, what a number is written
+    /// with (digits, signs, a point and an exponent), or what an id or code is made of
+    /// (half-width letters, digits and "_"). Full-width ones become plain.
     Accepts accepts = Accepts::any;
+    /// Escape then also reaches the key listeners, once it has taken the keyboard away.
+    bool passesEscape = false;
     /// Shows dots in place of the characters.
     bool isSecure = false;
     /// In characters.
