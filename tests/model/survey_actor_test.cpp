@@ -108,6 +108,31 @@ TEST_F(SurveyActorTest, NeitherABadEndNorAnUnknownStepMovesThePart) {
   EXPECT_EQ(record().progressId, 1);
 }
 
+TEST_F(SurveyActorTest, APartWithoutOneOfItsListsNamesTheMissingOne) {
+  const Path episode = dir.path() / "json" / part.episodeId;
+  const std::pair<std::string, std::string> cases[] = {
+      {"objects", "surveyObjectsが設定されていません"},
+      {"fixed_gimmicks", "fixedGimmickListsが設定されていません"},
+      {"surveys", "surveyが設定されていません"},
+      {"maps", "mapsが設定されていません"},
+      {"rooms", "roomsが設定されていません"},
+      {"survey_hints", "hintsOfPart が設定されていません"}};
+  for (const auto& [missing, message] : cases) {
+    const PartStart start{.episodeId = "without_" + missing, .partId = part.partId};
+    std::filesystem::copy(episode, dir.path() / "json" / start.episodeId);
+    std::filesystem::remove(dir.path() / start.file(missing));
+    EXPECT_THAT([&] { SurveyActor(player(), start); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr(message)));
+    EXPECT_TRUE(logged.takeWarning(start.file(missing))) << missing;
+  }
+}
+
+TEST_F(SurveyActorTest, APartWithoutCharactersSaysSo) {
+  patch(Characters::FILE_PATH, R"({"data": []})");
+  EXPECT_THAT([&] { SurveyActor(player(), part); },
+              testing::ThrowsMessage<Error>(testing::HasSubstr("charactersが設定されていません")));
+}
+
 TEST_F(SurveyActorTest, HintsOpenFromTheTopOfEachStep) {
   open();
   EXPECT_FALSE(actor->canOpenHint("part-1-2"));

@@ -15,6 +15,14 @@ const Record& required(const Record* record, std::string_view message) {
   return *record;
 }
 
+/// A list that the part cannot do without: a missing file is a fault of the data.
+template <class List>
+List requiredList(FileLoader& files, const std::string& path, std::string_view message) {
+  const JsonReader file = loadMasterFile(files, path);
+  require(file.exists(), message);
+  return List(file);
+}
+
 }  // namespace
 
 SurveyActor::SurveyActor(PlayerState& player, const PartStart& start)
@@ -25,9 +33,12 @@ SurveyActor::SurveyActor(PlayerState& player, const PartStart& start)
       items_(Items::load(player.services.files, start.file("items"))),
       numberInputs_(NumberInputs::load(player.services.files, start.file("number_inputs"))),
       imageMatches_(ImageMatches::load(player.services.files, start.file("image_match"))),
-      maps_(Maps::load(player.services.files, start.file("maps"))),
-      rooms_(Rooms::load(player.services.files, start.file("rooms"))),
-      surveyObjects_(SurveyObjects::load(player.services.files, start.file("objects"))) {
+      maps_(requiredList<Maps>(player.services.files, start.file("maps"),
+                               "mapsが設定されていません")),
+      rooms_(requiredList<Rooms>(player.services.files, start.file("rooms"),
+                                 "roomsが設定されていません")),
+      surveyObjects_(requiredList<SurveyObjects>(player.services.files, start.file("objects"),
+                                                 "surveyObjectsが設定されていません")) {
   FileLoader& files = player.services.files;
   fixedGimmickList_ = required(
       FixedGimmickLists::load(files, start.file("fixed_gimmicks")).findByPartId(start.partId),
@@ -35,6 +46,7 @@ SurveyActor::SurveyActor(PlayerState& player, const PartStart& start)
       "固定ギミックのシートにこのパートの設定があるか確認してください");
   survey_ = required(Surveys::load(files, start.file("surveys")).findByPartId(start.partId),
                      "surveyが設定されていません");
+  require(!player.characters().data.empty(), "charactersが設定されていません");
   hintsOfPart_ =
       required(Hints::load(files, start.file("survey_hints")).findPartByPartId(start.partId),
                "hintsOfPart が設定されていません");
