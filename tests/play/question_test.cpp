@@ -1,10 +1,13 @@
 // The questioning screen.
+#include "extension/marker_text.hpp"
+#include "model/character.hpp"
 #include "model/question/result.hpp"
 #include "model/tutorial.hpp"
 #include "model/wallet.hpp"
 #include "scene/chapter_select.hpp"
 #include "scene/container_scene.hpp"
 #include "support/part_play.hpp"
+#include "view/question/helper.hpp"
 
 namespace zq {
 namespace {
@@ -292,6 +295,28 @@ TEST_F(QuestionPlay, AnAttemptAfterGivingUpIsPaidLess) {
   answer("テツ");
   collectReward("S");
   EXPECT_EQ(player().wallet().money(), 180);
+}
+
+TEST_F(QuestionPlay, TheHelperOpensWithItsOwnLineAndAHideKeepsWhatWasTyped) {
+  constexpr const char* OPENING = "まずは質問カードを選んで質問するんだな！";
+  auto& helper = startBlank().add<QuestionHelper>();
+  helper.show(player().characters().findByCharaId("ネムリ"));
+  EXPECT_FALSE(sees(text(OPENING))) << "it waits, faded out";
+  helper.showText();
+  wait(450ms);
+  helper.hide();
+  helper.show(player().characters().findByCharaId("ネムリ"));
+  const auto* typed = dynamic_cast<const MarkerText*>(&waitFor(text(OPENING)));
+  ASSERT_NE(typed, nullptr);
+  EXPECT_FALSE(typed->isAllShown());
+  wait(20s);
+  EXPECT_FALSE(typed->isAllShown()) << "nothing follows until it is asked for a text";
+  helper.showText();
+  wait(1500ms);
+  EXPECT_TRUE(typed->isAllShown()) << "each showing begins with the opening";
+  helper.showText();
+  wait(200ms);
+  EXPECT_FALSE(sees(text(OPENING))) << "a tip follows";
 }
 
 TEST_F(QuestionPlay, APartWithoutItsRecordsReturnsToTheListUncleared) {

@@ -6,6 +6,8 @@ namespace zq {
 namespace {
 
 constexpr int TIP_COUNT = 11;
+/// The helper's own words, the same in every language.
+constexpr auto OPENING = "まずは質問カードを選んで質問するんだな！";
 constexpr Duration PAUSE = 5000ms;
 
 }  // namespace
@@ -14,6 +16,9 @@ QuestionHelper::QuestionHelper(Ui& ui) : View(ui) {
   figure_.moveTo(-470, -150);
   figure_.setScale(0.8);
   setOnTap([this] { showText(); });
+  text_.setText(OPENING);
+  text_.showAll();
+  textArea_.alpha = 0;
   hide();
 }
 
@@ -30,7 +35,7 @@ void QuestionHelper::showText() {
   waiting_.cancel();
   const std::string text = std::exchange(hasSpoken_, true)
                                ? tr(fmt::format("尋問Tips {}", ui.random.between(1, TIP_COUNT)))
-                               : tr("尋問Tips 最初");
+                               : OPENING;
   text_.setText(text, [this] {
     isTyping_ = false;
     waiting_.after(
@@ -39,11 +44,11 @@ void QuestionHelper::showText() {
   fadeText(1, [this] { text_.start(); });
 }
 
+/// The text stays as far as it was typed, and shows so at the next showing until a text follows.
 void QuestionHelper::hide() {
   waiting_.cancel();
   text_.cancel();
   textArea_.cancelAnimations();
-  textArea_.alpha = 0;
   isTyping_ = false;
   figure_.hide();
   isVisible = false;
