@@ -70,7 +70,6 @@ void QuestionScene::exposeCulprit(const QuestionActor::Verdict& verdict) {
   }
   visit.after(500ms, [this, verdict] {
     const BlankedQuestion& question = actor_->blankedQuestion();
-    culprit_.animate({.alpha = 0, .time = 1200ms});
     addEffect<AbakuAnimation>(effectLayer_)
         .show(player.characters().findByCharaId(question.charaId),
               SkinCombinations::load(game.files).findOrDefault(question.skinCombinationId).skins,
@@ -81,6 +80,7 @@ void QuestionScene::exposeCulprit(const QuestionActor::Verdict& verdict) {
 void QuestionScene::showResult(const QuestionActor::Verdict& verdict) {
   popupLayer_.alpha = 1;
   bg_.alpha = 0;
+  culprit_.alpha = 0;
   verdict.receiveReward();
   const auto openPopup = [this, reward = verdict.result.reward] {
     result_.show(reward, actor_->turnLeft(), actor_->costumes(),

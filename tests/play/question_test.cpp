@@ -7,6 +7,7 @@
 #include "scene/chapter_select.hpp"
 #include "scene/container_scene.hpp"
 #include "support/part_play.hpp"
+#include "util/spine_helper.hpp"
 #include "view/question/helper.hpp"
 
 namespace zq {
@@ -125,8 +126,17 @@ TEST_F(QuestionPlay, AFirstVisitIsIntroducedAndAQuickAnswerEarnsTheBestGrade) {
   tap(frame("btn_close"));
 
   answer("テツ");
+  const auto isCulpritShown = [this] {
+    return std::ranges::any_of(findAll(frame("nemuri")), [](const DisplayObject* object) {
+      const auto* spine = dynamic_cast<const SpineHelper*>(object);
+      return spine && spine->currentAnimation() == "尋問_拘束";
+    });
+  };
   wait(4s);
   screenshot("question_exposure");
+  EXPECT_TRUE(isCulpritShown()) << "the culprit stays until the exposure is over";
+  waitFor(text("〜Sランク報酬〜"));
+  EXPECT_FALSE(isCulpritShown());
   collectReward("S");
   EXPECT_EQ(player().wallet().money(), 900);
   EXPECT_FALSE(record(PART).question);
