@@ -120,7 +120,7 @@ private:
                               offerCriticalChance();
                             }});
 
-  AnswerSheet& sheet_ = answerLayer_.add<AnswerSheet>(effectLayer_);
+  AnswerSheet& sheet_ = answerLayer_.add<AnswerSheet>();
   StatementPreview& preview_ = answerLayer_.add<StatementPreview>();
 
   QuestionHistory& history_ = popupLayer_.add<QuestionHistory>(

@@ -82,6 +82,10 @@ protected:
     tap(frame("answer_confirm_ja"));
     wait(5200ms);
     screenshot("question_stamps");
+    EXPECT_GE(findAll(frame("correct")).size(), 3u);
+    for (const DisplayObject* stamp : findAll(frame("correct"))) {
+      EXPECT_EQ(stamp->xScale, 1) << "a stamp lands at its own size";
+    }
   }
 
   void collectReward(const std::string& grade) {

@@ -109,7 +109,7 @@ TEST_F(SpareViews, TheCardPopupWrapsAroundAndAsksTheCardThatShows) {
 
 TEST_F(SpareViews, TheAnswerSheetToggles) {
   View& root = startBlank();
-  auto& sheet = root.add<AnswerSheet>(root);
+  auto& sheet = root.add<AnswerSheet>();
   sheet.set(openQuestioning()->blankedQuestion(), {}, {});
   sheet.toggle();
   screenshot("sheet_toggled");
@@ -118,47 +118,45 @@ TEST_F(SpareViews, TheAnswerSheetToggles) {
   EXPECT_FALSE(sees(frame("answer_confirm_ja")));
 }
 
-/// The picked answer of a blank, read back from its label, whose rows may be broken.
-const Text* labelOf(Driver& driver, const std::string& answer) {
-  for (DisplayObject* found : driver.findAll(text(answer.substr(0, 3)))) {
-    const auto* label = dynamic_cast<const Text*>(found);
-    if (label && replaceAll(label->text(), "\n", "") == answer) {
-      return label;
-    }
-  }
-  return nullptr;
-}
-
-TEST_F(SpareViews, AnAnswerFillsItsBlankInEvenRowsThatFitAtASizeByItsLength) {
+TEST_F(SpareViews, EveryShippedAnswerFitsItsBlankOnOneRowAtTheSizeOfItsLength) {
   View& root = startBlank();
-  auto& sheet = root.add<AnswerSheet>(root);
-  for (const auto& [episode, part, answers] :
-       {std::tuple<std::string, std::string, std::vector<std::string>>{
-            "main", "part_6_question_1", {"金平糖", "気づいていて", "別れたくない"}},
-        {"after_normal_end", "after_question_1", {"ランタンの真下", "隠し部屋", "喜ばせる"}}}) {
-    sheet.set(QuestionActor::open(player(), {episode, part})->blankedQuestion(), {}, {});
-    sheet.show();
-    for (size_t blank = 0; blank < answers.size(); ++blank) {
-      tap(text(std::vector<std::string>{"①", "②", "③"}[blank]));
-      tap(text(answers[blank]));
-    }
-    screenshot("long_answers");
-    for (const std::string& answer : answers) {
-      SCOPED_TRACE(answer);
-      const Text* label = labelOf(*this, answer);
-      ASSERT_NE(label, nullptr);
-      std::vector<size_t> lengths;
-      for (const std::string& row : split(label->text(), "\n")) {
-        lengths.push_back(decodeUtf8(row).size());
+  auto& sheet = root.add<AnswerSheet>();
+  for (const std::string episode : {"main", "after_normal_end"}) {
+    for (const BlankedQuestion& question :
+         BlankedQuestions::load(game().files, episodeFile(episode, "blanked_questions")).data) {
+      sheet.set(question, {}, {});
+      sheet.show();
+      const auto choices = question.getChoices();
+      for (size_t nth = 0; nth < choices.front().size(); ++nth) {
+        for (size_t blank = 0; blank < choices.size(); ++blank) {
+          const std::string& answer = choices[blank].at(nth).text;
+          SCOPED_TRACE(question.partId + ": " + answer);
+          wait(200ms);
+          tapAt(-467 + 150.0 * blank, 135);
+          const auto* row = dynamic_cast<const Text*>(&waitFor(text(answer)));
+          ASSERT_NE(row, nullptr);
+          EXPECT_LE(row->width(), 420.5) << "the picker's row shrinks to fit";
+          const DisplayObject* holder = row;
+          while (holder && holder != &ui().layers.top) {
+            holder = holder->parent();
+          }
+          EXPECT_TRUE(holder) << "the picker lies above the whole screen";
+          tap(text(answer));
+          const auto* label = dynamic_cast<const Text*>(&waitFor(text(answer)));
+          ASSERT_NE(label, nullptr);
+          const size_t length = decodeUtf8(answer).size();
+          EXPECT_EQ(label->fontSize(), length >= 10  ? 18
+                                       : length >= 5 ? 20
+                                       : length == 4 ? 24
+                                                     : 30);
+          EXPECT_LE(label->width(), 110) << "the answer fits its blank";
+          EXPECT_DOUBLE_EQ(label->height(), label->fontSize() * Text::LINE_HEIGHT) << "one row";
+        }
+        wait(1s);
+        screenshot(fmt::format("answer_sheet_{}_{}", question.partId, nth + 1));
       }
-      EXPECT_LE(std::ranges::max(lengths) - std::ranges::min(lengths), 1u);
-      EXPECT_LE(label->width(), 110);
-      const size_t length = decodeUtf8(answer).size();
-      EXPECT_EQ(label->fontSize(), length >= 5 ? 20 : length == 4 ? 24 : 30);
-      // As many rows on screen as in the text: none of them wrapped.
-      EXPECT_DOUBLE_EQ(label->height(), label->fontSize() * Text::LINE_HEIGHT * lengths.size());
+      sheet.hide();
     }
-    sheet.hide();
   }
 }
 

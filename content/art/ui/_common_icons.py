@@ -90,8 +90,9 @@ def draw_marks(atlas):
     c = frame("attention", 130, 116, at=(780, 205))
     c.draw("M65 14 L118 104 H12Z", vertical(YELLOW, GOLD), outline=(GOLD, 6), glow=(ORANGE, 2))
     c.text("!", y=70, size=72, fill=INK)
-    frame("correct", 150, 150).neon(circle(75, 75, 54), GREEN, 16, 4)
-    frame("incorrect", 150, 150).neon("M28 28 L122 122 M122 28 L28 122", RED, 16, 4)
+    # The answer sheet's stamps, drawn at the size they land at on a blank.
+    frame("correct", 84, 84).neon(circle(42, 42, 30), GREEN, 9, 2.5)
+    frame("incorrect", 84, 84).neon("M16 16 L68 68 M68 16 L16 68", RED, 9, 2.5)
     c = frame("icon_ad", 56, 56)
     c.draw(rect(3, 9, 50, 38, 9), vertical(YELLOW, ORANGE), WHITE, 2.5).draw(
         "M22 18 L39 28 L22 38Z", INK

@@ -11,13 +11,13 @@ constexpr int BLANK_COUNT = 4;
 
 }  // namespace
 
-AnswerSheet::AnswerSheet(Ui& ui, View& pickerLayer) : View(ui) {
+AnswerSheet::AnswerSheet(Ui& ui) : View(ui) {
   addPanel("3x3_bg_with_line_neon_red.png", {.y = -224, .width = 380, .height = 90});
   addFrame(atlas::QUESTION, "title_icon_answer", {-100, -224});
   addFrame(atlas::QUESTION, "title_answer", {30, -224});
   confirmButton_.setLabelImage(addFrame(atlas::QUESTION, "answer_confirm_ja"));
   for (int index = 0; index < BLANK_COUNT; ++index) {
-    buttons_.push_back(&add<BlankButton>(index, pickerLayer));
+    buttons_.push_back(&add<BlankButton>(index));
   }
   hide();
 }

@@ -11,7 +11,7 @@ class AnswerSheet : public View {
 public:
   using Choices = std::vector<BlankAndChoices::Choice>;
 
-  AnswerSheet(Ui& ui, View& pickerLayer);
+  explicit AnswerSheet(Ui& ui);
 
   void set(const BlankedQuestion& question, Callback<> onStartCheck,
            Callback<const Choices&> onCheckComplete);
@@ -33,7 +33,7 @@ private:
   StatementBox& statement_ = add<StatementBox>(Vec2{0, -52}, 32);
   Button& confirmButton_ = addFrameButton(
       atlas::QUESTION, "btn_answer",
-      {.x = 322, .y = 135, .scale = 0.74, .seFile = "audio/se/shingi_push.mp3", .onTap = [this] {
+      {.x = 322, .y = 135, .scale = 0.8, .seFile = "audio/se/shingi_push.mp3", .onTap = [this] {
          confirm();
        }});
   std::vector<BlankButton*> buttons_;

@@ -9,31 +9,12 @@ namespace zq {
 namespace {
 
 constexpr const char* NUMBERS[] = {"①", "②", "③", "④"};
-constexpr double STAMP_SCALE = 0.55;
 
 double restingX(int index) {
   return 150.0 * index - 285;
 }
 
-constexpr double LABEL_WIDTH = 110;
-constexpr size_t LONGEST_ROW = 5;
-constexpr size_t MOST_ROWS = 3;
-
-/// Up to five characters take one row. A longer answer is shared out over rows of about equal
-/// length, so that no row holds one character left over.
-std::string inRows(const std::string& text) {
-  const std::u32string characters = decodeUtf8(text);
-  const size_t rows =
-      std::clamp<size_t>((characters.size() + LONGEST_ROW - 1) / LONGEST_ROW, 1, MOST_ROWS);
-  const size_t perRow = (characters.size() + rows - 1) / rows;
-  std::u32string shared;
-  for (size_t start = 0; start < characters.size(); start += perRow) {
-    shared += (start == 0 ? U"" : U"\n") + characters.substr(start, perRow);
-  }
-  return encodeUtf8(shared);
-}
-
-/// A longer answer is set smaller, so that its rows stay few and fit the label.
+/// A longer answer is set smaller. Our answers are kept short enough to fit the label in one row.
 double fontSizeFor(const std::string& text) {
   const size_t length = decodeUtf8(text).size();
   return length >= 10 ? 18 : length >= 5 ? 20 : length == 4 ? 24 : 30;
@@ -41,8 +22,7 @@ double fontSizeFor(const std::string& text) {
 
 }  // namespace
 
-BlankButton::BlankButton(Ui& ui, int index, View& pickerLayer)
-    : View(ui), index_(index), pickerLayer_(pickerLayer) {
+BlankButton::BlankButton(Ui& ui, int index) : View(ui), index_(index) {
   y = 135;
   reset();
 }
@@ -70,10 +50,8 @@ void BlankButton::stamp() {
     ui.se.play("audio/se/don.mp3");
     ui.se.play("audio/se/" + verdict + ".mp3");
   };
-  stamp_ =
-      addFrame(atlas::COMMON, verdict, {.x = -50, .y = -42, .scale = 10 * STAMP_SCALE, .alpha = 0});
-  stamp_->animate(
-      {.alpha = 1, .scale = STAMP_SCALE, .time = 500ms, .easing = inCubic, .onComplete = land});
+  stamp_ = addFrame(atlas::COMMON, verdict, {.x = -50, .y = -42, .scale = 10, .alpha = 0});
+  stamp_->animate({.alpha = 1, .scale = 1, .time = 500ms, .easing = inCubic, .onComplete = land});
 }
 
 void BlankButton::reset() {
@@ -83,12 +61,18 @@ void BlankButton::reset() {
   setLabel(NUMBERS[index_], 32);
   button_.setEnabled(true);
   stamp_.remove();
-  picker_.remove();
+  closePicker();
 }
 
+/// On the stage above the whole screen, placed and scaled as a scene is.
 void BlankButton::openPicker() {
-  picker_ = pickerLayer_.addGroup();
-  picker_->add<TapFilter>({.color = {0, 0.4}});
+  closePicker();
+  View& picker = ui.layers.top.addGroup();
+  picker.fitToScreen();
+  picker_ = picker;
+  picking_.onCancel([this] { picker_.remove(); });
+  picker_->add<TapFilter>(
+      {.width = 1.5 * CONTENT_WIDTH, .height = 1.5 * CONTENT_HEIGHT, .color = {0, 0.4}});
   View& panel = picker_->addGroup(320, -45);
   panel.addPanel("3x3_bg_with_line_neon_red.png", {.width = 600, .height = 600});
   panel.addText(tr("「%s」に当てはまるものを選んでください。", NUMBERS[index_]),
@@ -105,8 +89,7 @@ void BlankButton::addCandidate(Row& row, const Choice& choice) {
                                                  .width = 500,
                                                  .height = row.size.height,
                                                  .onTap = [this, choice] { select(choice); }});
-  button.setLabelImage(
-      row.addText(choice.text, {.fontSize = 32, .maxWidth = choice.image ? 260 : 420}));
+  button.setLabelImage(row.addText(choice.text, {.fontSize = 32, .maxWidth = 420}));
   button.setFillColor(choice.isCorrect && ui.settings.isDebug ? Color{1, 1, 0} : colors::red);
   if (choice.image) {
     button.addFrame(atlas::CHARA_ICON, *choice.image, {.x = -210, .scale = 0.42, .anchorX = 0});
@@ -115,14 +98,16 @@ void BlankButton::addCandidate(Row& row, const Choice& choice) {
 
 void BlankButton::select(const Choice& choice) {
   selected_ = choice;
-  setLabel(inRows(choice.text), fontSizeFor(choice.text));
-  picker_.remove();
+  setLabel(choice.text, fontSizeFor(choice.text));
+  closePicker();
 }
 
-/// The font shrinks until the longest row fits.
 void BlankButton::setLabel(const std::string& text, double fontSize) {
-  button_.setLabelImage(
-      addText(text, {.fontSize = fontSize, .maxWidth = LABEL_WIDTH, .align = Align::center}));
+  button_.setLabelImage(addText(text, {.fontSize = fontSize}));
+}
+
+void BlankButton::closePicker() {
+  picking_.cancel();
 }
 
 }  // namespace zq

@@ -24,7 +24,7 @@ private:
                                     .y = -212,
                                     .fontSize = 28,
                                     .width = 700,
-                                    .color = colors::neonRedText,
+                                    .color = Color::rgb(255, 0, 51),
                                     .anchorY = 0});
   StatementBox& statement_ = fg.add<StatementBox>(Vec2{-182, -6}, 28);
   Callback<> onTapGoToAnswer_;
