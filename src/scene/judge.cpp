@@ -112,6 +112,7 @@ void JudgeScene::didShow() {
   actor_->choiceAsked.connect(visit, std::bind_front(&JudgeScene::askChoice, this));
   actor_->puzzleAsked.connect(visit, std::bind_front(&JudgeScene::askPuzzle, this));
   actor_->answerJudged.connect(visit, std::bind_front(&JudgeScene::prove, this));
+  actor_->timeRanOut.connect(visit, [](Callback<> onComplete) { onComplete(); });
   actor_->mistakeMade.connect(visit, std::bind_front(&JudgeScene::offerRetry, this));
   actor_->mistakeNumChanged.connect(visit, [this](int count) { header_.setMistake(count); });
   actor_->badEndReached.connect(visit, [this] { params.onBack(); });
@@ -240,8 +241,6 @@ void JudgeScene::prove(const JudgeActor::Proof& proof, Callback<> onComplete) {
 
 void JudgeScene::fadeControls(double alpha) {
   lineView_.fadeControls(alpha, 200ms);
-  // The proof shows its target close up; the stage must not show them a second time.
-  lineView_.fadeCast(alpha, 200ms);
   lineView_.headerAreaGroup.animate({.alpha = alpha, .time = 200ms});
 }
 

@@ -16,7 +16,6 @@ namespace {
 constexpr std::string_view CULPRIT_ID = "ネムリ";
 
 constexpr const char* CONTROLS_FADE = "controls_fade";
-constexpr const char* CAST_FADE = "cast_fade";
 
 void fadeTo(DisplayObject& object, double alpha, Duration time) {
   object.cancelAnimations();
@@ -110,13 +109,6 @@ void LineView::fadeControls(double to, Duration time) {
   for (View* control : std::initializer_list<View*>{&skipButton, &logButton, &textArea_}) {
     control->cancelTagged(CONTROLS_FADE);
     control->animate({.alpha = to, .time = time, .tag = CONTROLS_FADE});
-  }
-}
-
-void LineView::fadeCast(double to, Duration time) {
-  for (CharacterSlot* slot : {&left_, &right_, &center_}) {
-    slot->cancelTagged(CAST_FADE);
-    slot->animate({.alpha = to, .time = time, .tag = CAST_FADE});
   }
 }
 

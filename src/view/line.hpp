@@ -51,8 +51,6 @@ public:
   void toNormalScreen();
   /// Fades the text window and the skip and log buttons.
   void fadeControls(double to, Duration time);
-  /// Fades the characters on the stage, for a screen that shows one of them on its own.
-  void fadeCast(double to, Duration time);
 
   void addInputBlocker(std::string key) { blockers_.add(std::move(key)); }
   void removeInputBlocker(std::string_view key) { blockers_.remove(key); }

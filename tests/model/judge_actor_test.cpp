@@ -47,6 +47,10 @@ protected:
     });
     actor->puzzleAsked.connect(scope, [&](const auto&, auto answer) { answer(is('o')); });
     actor->answerJudged.connect(scope, [](const auto&, auto goOn) { goOn(); });
+    actor->timeRanOut.connect(scope, [&](auto goOn) {
+      events.push_back("time over");
+      goOn();
+    });
     actor->mistakeNumChanged.connect(scope,
                                      [&](int count) { events.push_back(std::to_string(count)); });
     actor->mistakeMade.connect(scope, [&](const JudgeActor::Mistake& mistake) {
@@ -72,8 +76,8 @@ TEST_F(JudgeActorTest, RetriedMistakesKeepTheGradeAndAReplayPaysLess) {
 }
 
 TEST_F(JudgeActorTest, CountedMistakesLowerTheGradeAndThenEndTheTrial) {
-  EXPECT_THAT(play("ox-ox-"), ElementsAre("one", "yes", "two", "late", "1", "yes", "three", "no",
-                                          "2", "doom", "bad end"));
+  EXPECT_THAT(play("ox-ox-"), ElementsAre("one", "yes", "two", "time over", "late", "1", "yes",
+                                          "three", "no", "2", "doom", "bad end"));
   EXPECT_FALSE(record().isCleared);
   EXPECT_EQ(play("x-ooo").back(), "A");
   EXPECT_EQ(player().wallet().money(), 0) << "the lost attempt was the first";

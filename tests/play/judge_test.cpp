@@ -2,6 +2,7 @@
 #include "model/item_bag.hpp"
 #include "model/wallet.hpp"
 #include "support/part_play.hpp"
+#include "view/button.hpp"
 
 namespace zq {
 namespace {
@@ -74,6 +75,8 @@ TEST_F(JudgePlay, EvidenceAndAPuzzleClearTheTrial) {
   present("timer");
   wait(1s);
   screenshot("judge_throw");
+  EXPECT_TRUE(sees(frame("horo"))) << "the stage stays, dimmed behind the proof";
+  EXPECT_FALSE(sees(frame("btn_skip")));
   wait(2800ms);
   screenshot("judge_good");
 
@@ -116,6 +119,14 @@ TEST_F(JudgePlay, AnAttemptAfterGivingUpIsPaidLessAndARetriedMistakeIsNotCounted
   EXPECT_TRUE(sees(text("あと2回ミス")));
   wait(1s);
   tap(text("正しい答え"));
+  wait(1s);
+  screenshot("judge_throw_choice");
+  const DisplayObject* thrown = &waitFor(text("正しい答え"));
+  while (thrown && !dynamic_cast<const Button*>(thrown)) {
+    thrown = thrown->parent();
+  }
+  ASSERT_TRUE(thrown);
+  EXPECT_EQ(thrown->width(), 250) << "a thrown answer is a button of its own size";
   closeResult();
   EXPECT_EQ(player().wallet().money(), 180);
 }

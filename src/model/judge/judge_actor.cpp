@@ -97,7 +97,10 @@ void JudgeActor::showChoice(const ChoiceSet& choiceSet) {
   const auto select = [this](const Choice& choice) {
     prove({.isSuccess = choice.isCorrect, .choice = &choice}, choice.reactionLineId);
   };
-  const auto timeOver = [this, &choiceSet] { react(false, choiceSet.timeOverReactionLineId); };
+  const auto timeOver = [this, &choiceSet] {
+    timeRanOut.emit(
+        next_.make([this, &choiceSet] { react(false, choiceSet.timeOverReactionLineId); }));
+  };
   const auto answers = next_.oneOf();
   choiceAsked.emit({choiceSet, answers.make<const Choice&>(select), answers.make(timeOver)});
 }

@@ -67,6 +67,9 @@ public:
   /// The answer is whether the spot was found in time.
   Signal<const Puzzle&, Callback<bool>> puzzleAsked;
   Signal<const Proof&, Callback<>> answerJudged;
+  /// A timed question's time ran out, which fails it without a proof. The continuation plays the
+  /// question's time-over line.
+  Signal<Callback<>> timeRanOut;
   Signal<int> mistakeNumChanged;
   Signal<const Mistake&> mistakeMade;
   /// The continuation offers to start again from the first section.

@@ -24,7 +24,6 @@ private:
   Image& band_ =
       addImage("image/ui/black.png",
                {.y = CONTENT_HEIGHT / 2, .width = CONTENT_WIDTH, .height = 400, .anchorY = 1});
-  Rect& shade_ = add<Rect>({.y = 165, .height = 390, .color = {0, 0.7}});
   Text& question_ = addText("", {.y = 40, .fontSize = 36, .maxWidth = 1200});
   View& row_ = addGroup(0, 190);
   View& confirmations_ = addGroup();

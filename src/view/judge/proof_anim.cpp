@@ -36,13 +36,11 @@ DisplayObject& ProofAnim::addThrown(const JudgeActor::Proof& proof) {
   if (proof.puzzle) {
     return addPuzzleImage(*this, proof.puzzle->incorrectImage, 100, {.width = 200, .height = 200});
   }
-  View& card = addGroup();
   if (proof.choice) {
-    Text& label = card.addText(proof.choice->text, {.fontSize = 30});
-    card.addPanel(NEON_PANEL, {.width = std::max(250.0, label.width() + 80), .height = 90})
-        .toBack();
+    return addButton(NEON_PANEL,
+                     {.width = 250, .height = 90, .label = proof.choice->text, .fontSize = 30});
   }
-  return card;
+  return addGroup();
 }
 
 void ProofAnim::hit(DisplayObject& thrown) {
