@@ -9,6 +9,7 @@
 #include "model/item_bag.hpp"
 #include "model/line.hpp"
 #include "model/part_time_job.hpp"
+#include "model/tutorial.hpp"
 #include "model/user.hpp"
 #include "scene/chapter_select.hpp"
 #include "scene/chara_level_detail.hpp"
@@ -176,6 +177,30 @@ TEST_F(Hub, AJobIsRunShortenedCollectedAndDoubled) {
   EXPECT_EQ(player().wallet().money(), money + 500);
   EXPECT_EQ(player().wallet().fukubikiken(), 1);
   waitFor(frame("btn_job_icon"));
+}
+
+TEST_F(Hub, AFirstPayWithATicketDecidesBothHelpsAtOnceAndShowsThemInTurn) {
+  start();
+  Tutorial& tutorial = player().tutorial();
+  tutorial.reset();
+  tutorial.clear("clubRoom");
+  enterHub();
+  JobTimer& timer = player().jobTimer();
+  ASSERT_TRUE(timer.startJob("long"));
+  waitUntil([&] { return timer.getSecondsLeft() > 0s; }, "the job");
+  timer.shorten(4h);
+  waitFor(frame("btn_job_icon3"));
+  ui().random.force({12});
+  tap(frame("btn_job_icon3"));
+  waitFor(text("福引券 1枚"));
+  waitFor(text("マネーについて"));
+  EXPECT_TRUE(tutorial.isClear("money"));
+  EXPECT_TRUE(tutorial.isClear("fukubiki"));
+  EXPECT_FALSE(sees(text("福引券について")));
+  wait(500ms);
+  pressKey("enter");
+  waitFor(text("福引券について"));
+  EXPECT_FALSE(tutorial.isClear("fukubikiken"));
 }
 
 TEST_F(Hub, AJobThatFailsToStartGivesItsLivesBack) {

@@ -68,15 +68,18 @@ void JobDesk::payAgain(int money) {
 }
 
 void JobDesk::explainPay(const WalletChange& pay) {
-  const auto thenTicket = [this, pay] {
-    if (pay.fukubikiken > 0 && game_.player.tutorial().clearOnce("fukubiki")) {
-      explainTicket();
-    }
-  };
-  if (pay.money > 0 && game_.player.tutorial().clearOnce("money")) {
-    tutorial_.show({.pagesId = "money", .onHidden = thenTicket});
-  } else {
-    thenTicket();
+  // Both helps are decided at once; the ticket's waits for the money's to close.
+  Tutorial& tutorial = game_.player.tutorial();
+  const bool explainsMoney = pay.money > 0 && tutorial.clearOnce("money");
+  const bool explainsTicket = pay.fukubikiken > 0 && tutorial.clearOnce("fukubiki");
+  if (explainsMoney) {
+    tutorial_.show({.pagesId = "money", .onHidden = [this, explainsTicket] {
+                      if (explainsTicket) {
+                        explainTicket();
+                      }
+                    }});
+  } else if (explainsTicket) {
+    explainTicket();
   }
 }
 
