@@ -15,6 +15,7 @@
 #include "scene/chara_level_detail.hpp"
 #include "support/club_play.hpp"
 #include "util/spine_helper.hpp"
+#include "view/club_room/club_room_line.hpp"
 
 namespace zq {
 namespace {
@@ -82,6 +83,21 @@ TEST_F(Hub, AChosenPairAndBackgroundStayAndThePairTalks) {
     pressKey("enter");
   }
   EXPECT_FALSE(sees(frame("name")));
+}
+
+TEST_F(Hub, AConversationPageWithoutTextIsCompleteAtOnce) {
+  start();
+  auto& talk = startBlank().add<ClubRoomLine>();
+  int asked = 0;
+  talk.set([&] { ++asked; });
+  const Line line{.pages = {Page{.name = "アカリ"}, Page{.name = "アカリ", .text = "つぎ"}}};
+  talk.setLine(line);
+  wait(100ms);
+  EXPECT_TRUE(sees(frame("next"))) << screenTexts();
+  pressKey("enter");
+  EXPECT_TRUE(sees(text("つぎ")));
+  EXPECT_FALSE(sees(frame("next")));
+  EXPECT_EQ(asked, 0);
 }
 
 TEST_F(Hub, BirthdayPresentsPileUpOnTheFloor) {

@@ -26,6 +26,10 @@ void SpeechBox::say(const std::string& speaker, const Page& page) {
     fadeInOut(nextMark_, {.minAlpha = 0.2, .time = 1000ms});
   });
   text_.start();
+  // An empty text is shown in full at once, and its page waits for the next tap like any other.
+  if (text_.isAllShown()) {
+    text_.showAll();
+  }
 
   if (page.bgm) {
     ui.bgm.play(page.bgm == Page::NO_BGM ? "" : "audio/bgm/" + *page.bgm);
