@@ -1,6 +1,8 @@
 // The journal: stills, stories, costumes and where to get them.
 #include "scene/club_room/journal.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "model/character.hpp"
 #include "model/character_log.hpp"
 #include "model/game_manager.hpp"
@@ -108,6 +110,34 @@ TEST_F(JournalPlay, AStoryIsBoughtAfterAVisitToTheShopAndTheListKnowsItAtOnce) {
   tap(text("キャラストーリー"));
   tap(text("最初の謎"));
   waitForScene(STORY_SCENE.name);
+}
+
+TEST_F(JournalPlay, AnUnlockShowsTheNextLevelsPriceAndTheMoneyLeftBeforeItsMessage) {
+  // The costumes are read at start-up: a patch must come with the next one.
+  Json costumes = Json::parse(*game().files.load("json/costumes.json"));
+  for (Json& costume : costumes["data"]) {
+    if (costume["costumeId"] == "アカリ_body_basic") {
+      costume["levels"].push_back(
+          {{"level", 2}, {"pointCondition", 1000}, {"characterStoryId", "アカリ_1"}});
+    }
+  }
+  server.publish("init", "json/costumes.json", costumes.dump());
+  startAt(EMPTY_SCENE.name);
+  player().itemBag().putInCostume("アカリ_body_basic", 1);
+  setMoney(1234);
+  open();
+  tap(text("ストーリー付き衣装"));
+  tap(text("ストーリー開放").nth(0));
+  EXPECT_TRUE(sees(text("300")));
+  tap(text("ストーリー開放"));
+  waitFor(text("ストーリーを開放しました"));
+  EXPECT_TRUE(sees(text("700")));
+  EXPECT_TRUE(sees(text("934")));
+  EXPECT_FALSE(sees(text("1234")));
+  look("journal_level_unlocked");
+  tap(text("閉じる"));
+  waitForScene(REWARD_RECEIVE_POPUP_SCENE.name);
+  EXPECT_EQ(player().wallet().money(), 934);
 }
 
 TEST_F(JournalPlay, AnAnnouncementOpensTheNamedCharactersPage) {

@@ -177,23 +177,34 @@ private:
   // Unlocking a costume's stories.
 
   void showCostumeLevelUpPage(const Costume& costume) {
-    const CostumePackage* package = player.itemBag().costumeBag.findByCostumeId(costume.costumeId);
-    const int point = package ? package->point : 0;
-    const CostumeLevel* next = costume.getNextLevel(point);
-    if (!next) {
+    offeredCostumeId_ = costume.costumeId;
+    if (!fillLevelPage()) {
       return ui.modal.showNotice(visit, tr("全てのストーリーを解放済みです。"));
     }
+    levelPage_.show();
+  }
+
+  /// Offers the next level of the offered costume at what it costs now. False when none is left,
+  /// and then the page keeps its texts and its button pays nothing.
+  bool fillLevelPage() {
+    levelPage_.onTapLevelUp = {};
+    const Costume* costume = costumes_.findByCostumeId(offeredCostumeId_);
+    const CostumePackage* package = player.itemBag().costumeBag.findByCostumeId(offeredCostumeId_);
+    const int point = package ? package->point : 0;
+    const CostumeLevel* next = costume ? costume->getNextLevel(point) : nullptr;
+    if (!next) {
+      return false;
+    }
     const int missing = next->pointCondition - point;
-    levelPage_.showTexts({.costumeName = costume.name,
+    levelPage_.showTexts({.costumeName = costume->name,
                           .level = next->level,
                           .story = stories_.findByStoryId(next->characterStoryId.value_or("")),
                           .price = missing / CostumeActor::POINT_PER_MONEY,
                           .money = player.wallet().money()});
-    offeredCostumeId_ = costume.costumeId;
     levelPage_.onTapLevelUp = [this, missing] {
       costumeActor_.addPoint(offeredCostumeId_, missing);
     };
-    levelPage_.show();
+    return true;
   }
 
   void addedPointCostume(const CostumeActor::Outcome& outcome) {
@@ -203,8 +214,7 @@ private:
       case CostumeActor::Phase::notOwn:
         return ui.modal.showNotice(visit, tr("衣装を所持していません"));
       case CostumeActor::Phase::complete:
-        // The price on the page has been paid: it must not be paid again.
-        levelPage_.onTapLevelUp = {};
+        fillLevelPage();
         return ui.modal.showNotice(
             visit, tr("ストーリーを開放しました"),
             [this, stories = outcome.characterStories] { celebrate(stories); });
