@@ -62,10 +62,13 @@ TEST_F(JournalPlay, TheWhereToGetListLeadsFromAStillToItsStoryAndOnToACostume) {
   look("journal_stories");
   tap(frame("btn_info").nth(0));
   look("journal_story_detail");
+  // A still not yet owned is covered less in the story's detail than in the journal.
+  EXPECT_EQ(waitFor(frame("thumbnail_cover")).xScale, 0.6);
   closePopup();
 
   tap(text("スチル"));
   look("journal_stills");
+  EXPECT_EQ(waitFor(frame("thumbnail_cover")).xScale, 0.9);
   tap(frame("thumbnail_cover").nth(0));
   look("journal_sources");
   tap(text("キャラストーリーページへ"));

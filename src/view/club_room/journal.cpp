@@ -110,7 +110,7 @@ void JournalPage::insertStills() {
   Row& block = list_.insertRow((sizeOf(content_.stills) + COLUMNS - 1) / COLUMNS * pitch + 10);
   for (int place = 0; const auto& [still, isOwned] : content_.stills) {
     const Vec2 center{(place % COLUMNS + 0.5) * width, place / COLUMNS * pitch + height / 2 + 10};
-    View& cell = addStillCell(block, still, isOwned, center, width);
+    View& cell = addStillCell(block, still, isOwned, center, width, 0.9);
     cell.addText(still.name, {.y = height / 2 + 20, .fontSize = 20, .maxWidth = width - 16});
     cell.setOnTap([onTap = isOwned ? actions_.onTapStill : actions_.onTapNotOwnStill,
                    still = still] { onTap(still); });

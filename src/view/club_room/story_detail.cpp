@@ -23,7 +23,7 @@ void StoryDetail::show(const CharacterStory& story, const Characters& characters
   }
   for (double x = 300; const std::string& id : story.stillIds) {
     if (const Still* still = stills.findById(id)) {
-      addStillCell(content_, *still, contains(log.stills, id), {x, 140}, 238);
+      addStillCell(content_, *still, contains(log.stills, id), {x, 140}, 238, 0.6);
       x += 250;
     }
   }

@@ -15,14 +15,15 @@ void addMainCharacters(View& parent, const CharacterStory& story, const Characte
   }
 }
 
-View& addStillCell(View& parent, const Still& still, bool isOwned, Vec2 position, double width) {
+View& addStillCell(View& parent, const Still& still, bool isOwned, Vec2 position, double width,
+                   double coverScale) {
   const double height = width * 110 / 238;
   const Placement picture{.width = width * 0.88, .height = height * 0.88};
   View& cell = parent.addGroup(position.x, position.y);
   cell.addPanel("3x3_bg_with_line_neon_red.png", {.width = width, .height = height + 12});
   cell.addImage(still.imagePath(), picture);
   if (!isOwned) {
-    cell.addFrame(atlas::CLUB_ROOM, "thumbnail_cover", {.scale = 0.9 * width / 238});
+    cell.addFrame(atlas::CLUB_ROOM, "thumbnail_cover", {.scale = coverScale});
     cell.addFrame(atlas::COMMON, "icon_lock");
   }
   return cell;

@@ -13,7 +13,8 @@ class Characters;
 void addMainCharacters(View& parent, const CharacterStory& story, const Characters& characters,
                        Vec2 first);
 
-/// A still in its neon frame, covered and locked unless it is owned.
-View& addStillCell(View& parent, const Still& still, bool isOwned, Vec2 position, double width);
+/// A still in its neon frame, covered at `coverScale` and locked unless it is owned.
+View& addStillCell(View& parent, const Still& still, bool isOwned, Vec2 position, double width,
+                   double coverScale);
 
 }  // namespace zq
