@@ -42,11 +42,17 @@ TEST_F(UserProfilePlay, ANameAndAnIconAreSavedOnTheServerAfterAFailedTry) {
   tap(text("保存する"));
   waitFor(text("プロフィールの編集に失敗しました"));
   tap(text("閉じる"));
-  // A code that the game does not know is told as a failure all the same.
+  // A refusal is told in the dictionary's words for its code, and a code it lacks as it stands.
+  server.heal();
+  server.refuse("/profile", "invalid-user-name");
+  tap(text("保存する"));
+  waitFor(text("ユーザー名は1文字以上、20文字以内で\n入力してください。"));
+  tap(text("閉じる"));
   server.heal();
   server.refuse("/profile", "what-is-this");
   tap(text("保存する"));
-  waitFor(text("プロフィールの編集に失敗しました"));
+  waitFor(text("what-is-this"));
+  EXPECT_TRUE(logged.takeWarning("what-is-this"));
   tap(text("閉じる"));
   server.heal();
   tap(text("保存する"));

@@ -65,10 +65,9 @@ private:
       });
     };
     const auto onFailure = [this](const std::string& errorCode) {
-      const char* failed = "プロフィールの編集に失敗しました";
-      ui.modal.showNotice(visit, errorCode == "editProfile-error"
-                                     ? tr(failed)
-                                     : ui.translator.getTextOr(errorCode, failed));
+      ui.modal.showNotice(visit, tr(errorCode == "editProfile-error"
+                                        ? std::string_view("プロフィールの編集に失敗しました")
+                                        : std::string_view(errorCode)));
     };
     ui.modal.show(visit, {.message = tr("保存中")});
     user_.editProfile(visit, userName, charaId, {onSuccess, onFailure});
