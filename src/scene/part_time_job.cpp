@@ -73,7 +73,8 @@ private:
     const auto onAnswer = [this, toShop](int button) {
       if (button == 2) {
         recovery_.show({.onTapShop = toShop,
-                        .onTapRecoverLife = [this] { user_.recoverPaidLife(LifeSource::ticket); }});
+                        .onTapRecoverLife = [this] { user_.recoverPaidLife(LifeSource::ticket); },
+                        .effect = PopupEffect::slideLeft});
       }
     };
     ui.modal.show(visit,

@@ -29,12 +29,15 @@ void Popup::show(const PopupTransition& transition) {
   isShown_ = true;
   fg.alpha = 1;
   fg.setScale(1);
-  if (transition.effect == PopupEffect::fromTop) {
+  fg.moveTo({});
+  if (transition.effect == PopupEffect::fromTop || transition.effect == PopupEffect::slideLeft) {
     alpha = 1;
     bg.alpha = FIRST_ALPHA;
-    fg.y = -CONTENT_HEIGHT;
+    const bool isFromTop = transition.effect == PopupEffect::fromTop;
+    (isFromTop ? fg.y : fg.x) = isFromTop ? -CONTENT_HEIGHT : -CONTENT_WIDTH;
     bg.animate({.alpha = 1, .time = 200ms, .tag = SHOWING});
-    fg.animate({.y = 0,
+    fg.animate({.x = 0,
+                .y = 0,
                 .time = 400ms,
                 .easing = outBack,
                 .tag = SHOWING,
@@ -42,7 +45,6 @@ void Popup::show(const PopupTransition& transition) {
   } else {
     alpha = FIRST_ALPHA;
     bg.alpha = 1;
-    fg.y = 0;
     animate({.alpha = 1, .time = 200ms, .tag = SHOWING, .onComplete = transition.onComplete});
   }
 }

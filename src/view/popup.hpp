@@ -13,6 +13,8 @@ enum class PopupEffect {
   fade,
   /// For showing.
   fromTop,
+  /// For showing: the panel comes in from the left.
+  slideLeft,
   /// For hiding.
   zoomOut,
 };

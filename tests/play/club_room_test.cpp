@@ -227,6 +227,17 @@ TEST_F(Hub, AJobThatFailsToStartGivesItsLivesBack) {
   tap(frame("btn_job_icon"));
   tap(frame("btn_job_4h"));
   waitFor(text("必要なライフ：3　いまのライフ：2"));
+  tap(text("回復する"));
+  // The recovery comes in from the left.
+  const auto titleX = [this] { return waitFor(text("ライフ回復")).contentBounds().center().x; };
+  wait(100ms);
+  const double coming = titleX();
+  wait(400ms);
+  EXPECT_LT(coming, titleX() - 300);
+  screenshot("job_life_recovery");
+  tap(frame("btn_close"));
+  tap(frame("btn_job_4h"));
+  waitFor(text("必要なライフ：3　いまのライフ：2"));
   tap(text("キャンセル"));
 
   server.drop("/timestamp");
