@@ -101,7 +101,7 @@ std::vector<RewardLine> BondCatalogues::describe(const BondGifts& gifts) const {
 }
 
 double levelRowHeight(const Level& level) {
-  return FIRST_LINE_Y - 10 + LINE_HEIGHT * std::max(1, level.count() + level.formUrl.has_value());
+  return 130 + LINE_HEIGHT * std::max(0, level.count() - 1);
 }
 
 void drawLevelRow(Row& row, const BondCatalogues& catalogues, const Level& level, int nowPoint) {

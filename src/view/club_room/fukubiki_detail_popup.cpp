@@ -58,7 +58,7 @@ void FukubikiDetail::drawProduct(Row& row, const Product& product) {
   std::string title;
   std::string owned;
   if (product.bg) {
-    plate.addImage(product.bg->imagePath(), {110, 0, 150, 69});
+    plate.addImage(product.bg->imagePath(), {110, 0, 90, 40});
     title = product.bg->name;
     owned = tr("所持数: %d", options_.itemBag.bgBag.howManyNumber(product.productId));
   } else {

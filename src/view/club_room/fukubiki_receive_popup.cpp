@@ -78,7 +78,7 @@ void FukubikiReceivePopup::drawProduct(const Product& product) {
   } else {
     const std::string& title = product.conversation->title;
     message.setText(tr("セリフ『%s』をてにいれました", title.empty() ? tr("仮タイトル") : title));
-    picture_->addFrame(atlas::COMMON, "icon_fanbook.png", {.width = 180, .height = 180});
+    picture_->addFrame(atlas::COMMON, "icon_fanbook.png", {.scale = 0.4});
   }
 }
 

@@ -18,7 +18,7 @@ Mall::Mall(Ui& ui, const Options& options) : View(ui), options_(options) {
   backdrop_.add<TapFilter>({.color = {0, 0.8}});
   backdrop_.addRepeatMoveImage("image/ui/repeat_tile/tilepattern_2.png",
                                {.height = CONTENT_HEIGHT});
-  backdrop_.addPanel("3x3_bg_blur_sharp.png", {0, 5, 1130, 510});
+  backdrop_.addPanel("3x3_bg_blur_sharp.png", {0, 5, 1030, 500});
 }
 
 void Mall::clear() {
