@@ -40,6 +40,7 @@ private:
   bool findEvent();
   void showEvent();
   void fetchRank();
+  void askRank(const std::string& eventId);
   void goBack();
   void gotoMall();
 
@@ -70,6 +71,7 @@ private:
   const KizunaGroup* group_ = nullptr;
   const Character* chara_ = nullptr;
   bool isBackFromMall_ = false;
+  Scope rankFetch_ = scope().child();
 
   View& page_ = container.addGroup();
   CharaLevelDetail& view_ = page_.add<CharaLevelDetail>(
@@ -143,10 +145,17 @@ void CharaLevelDetailScene::showEvent() {
   fetchRank();
 }
 
+/// Asks until it is answered, also after the screen has been left; a later fetch replaces it.
 void CharaLevelDetailScene::fetchRank() {
-  events_.getRanking(visit, params.eventId,
-                     {[this](const Ranking& ranking) { view_.setRanking(ranking.myRank); },
-                      [this] { visit.after(RANK_RETRY, [this] { fetchRank(); }); }});
+  rankFetch_.cancel();
+  askRank(params.eventId);
+}
+
+void CharaLevelDetailScene::askRank(const std::string& eventId) {
+  events_.getRanking(
+      rankFetch_, eventId,
+      {[this](const Ranking& ranking) { view_.setRanking(ranking.myRank); },
+       [this, eventId] { rankFetch_.after(RANK_RETRY, [this, eventId] { askRank(eventId); }); }});
 }
 
 void CharaLevelDetailScene::goBack() {
@@ -175,14 +184,8 @@ void CharaLevelDetailScene::showRanking() {
                showRewards();
              }});
   };
-  const Callback<> onFailure = tell("ランキングが取得できませんでした。");
-  // The request would wait for a login that may never come again.
-  if (!player.user().isLoggedIn()) {
-    onFailure();
-    return;
-  }
   ui.modal.showWaitMessage(visit);
-  events_.getRanking(visit, params.eventId, {show, onFailure});
+  events_.getRanking(visit, params.eventId, {show, tell("ランキングが取得できませんでした。")});
 }
 
 void CharaLevelDetailScene::offerRankingReward(const std::optional<BondReward>& reward) {

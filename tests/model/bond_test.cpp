@@ -140,6 +140,19 @@ TEST_F(Bond, AClosedRankingPaysByRank) {
   EXPECT_EQ(actor().receiveRewards({*ranking.myReward}).count(), 0);
 }
 
+TEST_F(Bond, TheRankingWaitsForTheLogin) {
+  bool isAnswered = false;
+  events().getRanking(screen, "2024-06/アカリ", {[&](const Ranking&) { isAnswered = true; }});
+  wait(5s);
+  EXPECT_FALSE(isAnswered);
+  EXPECT_EQ(server.count("/ranking"), 0);
+  logIn();
+  events().load();
+  settle();
+  wait(500ms);
+  EXPECT_TRUE(isAnswered);
+}
+
 TEST_F(Bond, BirthdayPresentsAddUpAcrossLoads) {
   server.seed(
       "birthdays.json",

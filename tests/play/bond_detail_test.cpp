@@ -175,6 +175,32 @@ TEST_F(BondPlay, AClosedRankingOrdersItsPlayersAndPaysOnce) {
   waitFor(text("所持枚数: 0枚"));
 }
 
+TEST_F(BondPlay, TheRankIsAskedEverySecondUntilAnsweredAlsoAfterTheScreenIsLeft) {
+  startAt("scene.empty");
+  givePoints(player().user().id(), "2024-05", 500);
+  server.drop("/ranking");
+  open("2024-05");
+  wait(500ms);
+  const int failed = server.count("/ranking");
+  wait(3s);
+  EXPECT_EQ(server.count("/ranking"), failed + 3);
+  EXPECT_FALSE(sees(frame("icon_1st")));
+
+  game().gotoScene2(EMPTY_SCENE);
+  waitForScene(EMPTY_SCENE.name);
+  server.heal();
+  wait(1s);
+  const int answered = server.count("/ranking");
+  EXPECT_GT(answered, failed + 3);
+  wait(3s);
+  EXPECT_EQ(server.count("/ranking"), answered);
+  // Shown again, the screen asks once more, and only once.
+  open("2024-05");
+  wait(3s);
+  EXPECT_EQ(server.count("/ranking"), answered + 1);
+  EXPECT_TRUE(sees(frame("icon_1st")));
+}
+
 TEST_F(BondPlay, PointNoticesLeaveByThemselvesOrByAKey) {
   View& screen = startBlank();
   const CharacterList cast{player().characters().findByCharaId("アカリ"),
