@@ -329,12 +329,21 @@ TEST_F(UserTest, CampaignConditionsAreCheckedUntilTheyAreMet) {
   user().campaignsLoaded.connect(
       scope, [&](bool, const PresentCampaigns& loaded) { campaign = loaded.data.at(0); });
   user().getPresentCampaigns();
+  std::vector<std::string> heard;
+  user().campaignStatusSynced.connect(scope,
+                                      [&](const PresentCampaign&) { heard.push_back("synced"); });
   int completions = 0;
   const auto actAndSync = [&](const char* action, const char* target) {
     network.postRequest(scope, std::string("/social/actions/") + action, {{"target", target}});
     settle();
-    user().syncCampaignStatus(scope, campaign, [&] { ++completions; });
+    heard.clear();
+    user().syncCampaignStatus(scope, campaign, [&] {
+      ++completions;
+      heard.push_back("complete");
+    });
     settle();
+    // Each condition is announced, and the completion comes after the last of them.
+    EXPECT_EQ(heard, (std::vector<std::string>{"synced", "synced", "synced", "complete"}));
   };
   actAndSync("follow", "@zq_official");
   EXPECT_TRUE(campaign.conditions.at(0).isMet);
