@@ -48,8 +48,11 @@ TableView& FanbookReader::addMenu() {
   return menu_.add<TableView>({.x = MENU_WIDTH / 2, .width = MENU_WIDTH, .height = CONTENT_HEIGHT});
 }
 
+/// The menu keeps the device's scale, and so its size and the screen's whole height, when the
+/// pages shrink to fit a narrow screen.
 void FanbookReader::placeMenu() {
   edge_.x = -stage().visibleArea().width / 2 / ui.containerScale();
+  edge_.setScale(1 / ui.containerScale());
 }
 
 void FanbookReader::fillMenu(const Fanbook& fanbook) {

@@ -62,6 +62,23 @@ TEST_F(FanbookPlay, PagesTurnBySwipesAndByTitleWithoutAds) {
   EXPECT_EQ(ui().bgm.currentAudioSource(), "audio/bgm/home.mp3");
 }
 
+TEST_F(FanbookPlay, TheMenuKeepsTheDevicesScaleOnANarrowScreen) {
+  startAt(FANBOOK_LIST_SCENE.name);
+  player().productItemBag().add({.itemId = "early_bonus"});
+  startAt(FANBOOK_LIST_SCENE.name);
+  const auto menuHeight = [this] {
+    return waitFor(text("ファンブックを閉じる")).contentBounds().height;
+  };
+  tap(frame("thumbnail_fanbook1"));
+  wait(1s);
+  const double wide = menuHeight();
+  resize({960, 720});
+  wait(1s);
+  screenshot("fanbook_narrow");
+  EXPECT_NEAR(menuHeight(), wide, 0.01);
+  EXPECT_TRUE(canTap(text("ファンブックを閉じる")));
+}
+
 TEST_F(FanbookPlay, AShelfOfMoreThanFourScrollsToTheLastBook) {
   startAt(EMPTY_SCENE.name);
   std::string books;
