@@ -85,6 +85,17 @@ TEST_F(Hub, AChosenPairAndBackgroundStayAndThePairTalks) {
   EXPECT_FALSE(sees(frame("name")));
 }
 
+TEST_F(Hub, EachVisitStartsFromTheSavedRoom) {
+  start();
+  enterHub();
+  EXPECT_TRUE(sees(frame("club_room")));
+  enter(EMPTY_SCENE);
+  ClubRoomActor(player().db).setRoomBgId("温室");
+  enterHub();
+  EXPECT_TRUE(sees(frame("greenhouse")));
+  EXPECT_FALSE(sees(frame("club_room")));
+}
+
 TEST_F(Hub, AConversationPageWithoutTextIsCompleteAtOnce) {
   start();
   auto& talk = startBlank().add<ClubRoomLine>();

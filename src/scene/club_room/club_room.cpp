@@ -55,10 +55,14 @@ public:
 
 private:
   void willShow() override {
+    // Every visit starts from what is saved and from the master data as it is now.
+    room_.emplace(player.db);
+    bgs_ = Bgs::load(game.files);
+    conversations_ = Conversations::load(game.files);
     conversations_.setCharacterLog(player.characterLogs());
     followServer();
     if (params.settingBg) {
-      room_.setRoomBgId(*params.settingBg);
+      room_->setRoomBgId(*params.settingBg);
     }
     drawBackground();
     jobDesk_.follow(visit);
@@ -111,11 +115,11 @@ private:
   }
 
   CharaSelectPopup::Pair pairOnStage() const {
-    const auto [left, right] = room_.getClubRoomCharacterIds();
+    const auto [left, right] = room_->getClubRoomCharacterIds();
     return {player.characters().findByCharaId(left), player.characters().findByCharaId(right)};
   }
 
-  void drawBackground() { background_.setBg(bgs_.findOrDefault(room_.roomBgId())); }
+  void drawBackground() { background_.setBg(bgs_.findOrDefault(room_->roomBgId())); }
 
   void fillStage() {
     const auto [left, right] = pairOnStage();
@@ -129,14 +133,14 @@ private:
     bool isOnStage = false;
     for (const Vip* vip : player.vips().getOwnVip()) {
       vipIds.push_back(vip->vipId);
-      isOnStage |= contains(room_.getClubRoomCharacterIds(), vip->charaId);
+      isOnStage |= contains(room_->getClubRoomCharacterIds(), vip->charaId);
     }
     background_.setConfetti(isOnStage);
     conversations_.setOwnVips(vipIds);
   }
 
   void decorateForBirthday() {
-    const auto [left, right] = room_.getClubRoomCharacterIds();
+    const auto [left, right] = room_->getClubRoomCharacterIds();
     const auto birthdays = player.birthdays().findByCharaIds({left, right});
     pile_.hide();
     if (birthdays.empty()) {
@@ -156,7 +160,7 @@ private:
   void countPresents() { controls_.setPresentNum(sizeOf(player.user().getReceivablePresents())); }
 
   void startConversation() {
-    const auto [left, right] = room_.getClubRoomCharacterIds();
+    const auto [left, right] = room_->getClubRoomCharacterIds();
     const Conversation* talk = conversations_.getRandomOne(left, right, ui.random);
     if (const Line* line = talk ? player.lines(MAIN_EPISODE).findByLineId(talk->lineId) : nullptr) {
       stage_.setLine(*line);
@@ -165,7 +169,7 @@ private:
 
   void changeCharacters() {
     const auto onDecide = [this](const CharaSelectPopup::Pair& pair) {
-      room_.setRoomCharaIds({pair[0]->charaId, pair[1]->charaId});
+      room_->setRoomCharaIds({pair[0]->charaId, pair[1]->charaId});
       stage_.hideLine();
       fillStage();
     };
@@ -176,10 +180,11 @@ private:
     const ItemBag& bag = player.itemBag();
     const auto isUsable = [&](const Bg& bg) { return bg.ownedFirst || bag.bgBag.isOwn(bg.bgId); };
     const auto onDecide = [this](const std::string& bgId) {
-      room_.setRoomBgId(bgId);
+      room_->setRoomBgId(bgId);
       drawBackground();
     };
-    bgSelect_.show({selectIf(bgs_.data, isUsable), room_.roomBgId(), bag, onDecide});
+    bgSelect_.show(
+        {selectIf(std::as_const(bgs_).data, isUsable), room_->roomBgId(), bag, onDecide});
   }
 
   void chooseBond() {
@@ -246,10 +251,10 @@ private:
     };
   }
 
-  ClubRoomActor room_{player.db};
-  const Bgs bgs_ = Bgs::load(game.files);
+  std::optional<ClubRoomActor> room_;
+  Bgs bgs_;
   const Presents presents_ = Presents::load(game.files);
-  Conversations conversations_ = Conversations::load(game.files);
+  Conversations conversations_;
   Scope waitingForBond_ = visit.child();
 
   ClubRoomBg& background_ = container.add<ClubRoomBg>();
