@@ -225,8 +225,11 @@ TEST_F(Hub, AFirstPayWithATicketDecidesBothHelpsAtOnceAndShowsThemInTurn) {
   EXPECT_TRUE(tutorial.isClear("fukubiki"));
   EXPECT_FALSE(sees(text("福引券について")));
   wait(500ms);
+  screenshot("job_pay_money_help");
   pressKey("enter");
   waitFor(text("福引券について"));
+  wait(500ms);
+  screenshot("job_pay_ticket_help");
   EXPECT_FALSE(tutorial.isClear("fukubikiken"));
 }
 

@@ -52,6 +52,8 @@ TEST_F(UserProfilePlay, ANameAndAnIconAreSavedOnTheServerAfterAFailedTry) {
   server.refuse("/profile", "what-is-this");
   tap(text("保存する"));
   waitFor(text("what-is-this"));
+  wait(300ms);
+  screenshot("profile_refused");
   EXPECT_TRUE(logged.takeWarning("what-is-this"));
   tap(text("閉じる"));
   server.heal();
