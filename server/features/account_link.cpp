@@ -52,7 +52,10 @@ Response listCards(const Call& call) {
 Response transferCoins(const Call& call) {
   const PlatformAccount account = authenticate(call);
   refuseUnless(account.userId == call.userId(), 403, "VKR連携していません");
-  grantCoins(call, account.userId, account.coins, "transfer");
+  // A transfer that finds nothing to move, such as the second of two at once, leaves no record.
+  if (account.coins.free != 0 || account.coins.paid != 0) {
+    grantCoins(call, account.userId, account.coins, "transfer");
+  }
   call.db.run("UPDATE vkr_accounts SET free = 0, paid = 0 WHERE id = ?", account.id);
   return Json{{"freeCoins", account.coins.free}, {"paidCoins", account.coins.paid}};
 }

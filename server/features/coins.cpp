@@ -1,4 +1,5 @@
-// Coin accounts, the products that coins buy, and purchases. A balance is the sum of its records.
+// Coin accounts, the products that coins buy, and purchases. A balance is the sum of its records;
+// the record of a purchase names its zougenId, so that a game whose reply was lost can tell it.
 #include "server/features/coins.hpp"
 
 #include "server/features/versions.hpp"
@@ -39,22 +40,31 @@ Response purchase(const Call& call) {
   const int price = product["price"].integer();
   refuseUnless(price <= held.free + held.paid, 402, "coin_shortage");
   const int fromFree = std::min(price, held.free);
-  grantCoins(call, userId, {.free = -fromFree, .paid = fromFree - price}, abstract);
+  grantCoins(call, userId, {.free = -fromFree, .paid = fromFree - price}, abstract,
+             call.text("zougenId"));
   return Json{{"coinPassbook", coinPassbook(call, userId)}};
 }
 
 }  // namespace
 
-void grantCoins(const Call& call, long userId, Coins coins, const std::string& abstract) {
-  call.db.run("INSERT INTO coin_records VALUES (?, ?, ?, ?, ?)", userId, coins.free, coins.paid,
-              abstract, call.now());
+void grantCoins(const Call& call, long userId, Coins coins, const std::string& abstract,
+                const std::optional<std::string>& zougenId) {
+  call.db.run(
+      "INSERT INTO coin_records (user_id, free, paid, abstract, created_at, zougen_id) "
+      "VALUES (?, ?, ?, ?, ?, ?)",
+      userId, coins.free, coins.paid, abstract, call.now(),
+      zougenId ? Sqlite::Value(*zougenId) : Sqlite::Value());
 }
 
 Json coinPassbook(const Call& call, long userId) {
   Json records = Json::array();
-  for (const SqlRow& row :
-       call.db.rows("SELECT abstract, created_at FROM coin_records WHERE user_id = ?", userId)) {
-    records.push_back({{"abstract", row.text(0)}, {"createdAt", row.text(1)}});
+  for (const SqlRow& row : call.db.rows(
+           "SELECT abstract, created_at, zougen_id FROM coin_records WHERE user_id = ?", userId)) {
+    Json record{{"abstract", row.text(0)}, {"createdAt", row.text(1)}};
+    if (!row.isNull(2)) {
+      record["zougenId"] = row.text(2);
+    }
+    records.push_back(std::move(record));
   }
   const Coins held = balance(call, userId);
   return {{"freeBalance", held.free}, {"paidBalance", held.paid}, {"records", records}};
@@ -63,6 +73,12 @@ Json coinPassbook(const Call& call, long userId) {
 void addCoins(Api& api) {
   api.tables(R"(CREATE TABLE IF NOT EXISTS coin_records (user_id, free, paid, abstract, created_at);
                 CREATE TABLE IF NOT EXISTS purchase_ids (user_id, id, UNIQUE (user_id, id)))");
+  // Files of earlier versions lack the purchases' ids.
+  api.withDatabase([](Sqlite& db) {
+    if (!db.row("SELECT 1 FROM pragma_table_info('coin_records') WHERE name = 'zougen_id'")) {
+      db.runScript("ALTER TABLE coin_records ADD COLUMN zougen_id");
+    }
+  });
   api.get("/vantor_products", [](const Call& call) -> Response {
     requireCurrentClient(call);
     return call.seed("products.json").raw();

@@ -67,7 +67,7 @@ Init::Init(Game& game, std::string launchUrl)
   session_.emplace(game);
   enterFirstScene();
   banners_.fitToScreen();
-  addLifeBanner();
+  addNoticeBanner();
   session_->start(std::move(launchUrl));
   startJobTimer(game, banners_);
   startPushNotifications();
@@ -117,10 +117,15 @@ void Init::enterFirstScene() {
   game_.scenes.gotoScene(first.name, readSceneTexts(first.params));
 }
 
-void Init::addLifeBanner() {
+/// The short notices of the account: the daily lives, and the goods of a purchase whose reply was
+/// lost, which arrive with a later passbook.
+void Init::addNoticeBanner() {
   auto& banner = banners_.add<NotificationView>(NotificationView::Kind::life);
-  game_.player.user().freeLifeRecovered.connect(
-      scope_, [&banner] { banner.show(banner.tr("ライフが回復しました！")); });
+  User& user = game_.player.user();
+  user.freeLifeRecovered.connect(scope_,
+                                 [&banner] { banner.show(banner.tr("ライフが回復しました！")); });
+  user.coinPassbook.latePurchasePaid.connect(
+      scope_, [&banner] { banner.show(banner.tr("購入した商品が届きました")); });
 }
 
 void Init::startPushNotifications() {

@@ -22,7 +22,7 @@ private:
   bool passSelfCheck();
   void applyVolumes();
   void enterFirstScene();
-  void addLifeBanner();
+  void addNoticeBanner();
   void startPushNotifications();
   void reportBondFailures();
   void addLetterboxCovers();

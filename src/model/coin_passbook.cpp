@@ -28,6 +28,7 @@ VantorProduct VantorProduct::read(const JsonReader& json) {
 CoinPassbook::Pending CoinPassbook::Pending::read(const JsonReader& json) {
   return {json["zougenId"].text(),
           {.productIdentifier = json["productIdentifier"].text(),
+           .title = json["title"].text(""),
            .isOneTime = json["isOneTime"].flag(),
            .items = json["items"].list(ItemEntry::read)}};
 }
@@ -35,6 +36,7 @@ CoinPassbook::Pending CoinPassbook::Pending::read(const JsonReader& json) {
 Json CoinPassbook::Pending::toJson() const {
   return {{"zougenId", zougenId},
           {"productIdentifier", product.productIdentifier},
+          {"title", product.title},
           {"isOneTime", product.isOneTime},
           {"items", toJsonList(product.items)}};
 }
@@ -46,7 +48,11 @@ CoinPassbook::CoinPassbook(PlayerState& player)
       scope_(player.services.scheduler) {}
 
 bool CoinPassbook::isPurchased(const std::string& productIdentifier) const {
-  return contains(recordAbstracts_, "purchase:" + productIdentifier);
+  return findBy(records_, &CoinRecord::abstract, "purchase:" + productIdentifier) != nullptr;
+}
+
+bool CoinPassbook::isPending(std::string_view zougenId) const {
+  return findBy(pending_, &Pending::zougenId, zougenId) != nullptr;
 }
 
 void CoinPassbook::setUserData(std::string id, std::string token) {
@@ -55,9 +61,10 @@ void CoinPassbook::setUserData(std::string id, std::string token) {
 }
 
 CoinBalances CoinBalances::read(const JsonReader& json) {
-  return {
-      json["paidBalance"].integer(0), json["freeBalance"].integer(0),
-      json["records"].list([](const JsonReader& record) { return record["abstract"].text(""); })};
+  return {json["paidBalance"].integer(0), json["freeBalance"].integer(0),
+          json["records"].list([](const JsonReader& record) {
+            return CoinRecord{record["abstract"].text(""), record["zougenId"].maybeText()};
+          })};
 }
 
 void CoinPassbook::setData(const JsonReader& data) {
@@ -69,11 +76,9 @@ void CoinPassbook::setData(const JsonReader& data) {
 void CoinPassbook::setData(CoinBalances balances) {
   paidBalance_ = balances.paidBalance;
   freeBalance_ = balances.freeBalance;
-  recordAbstracts_ = std::move(balances.recordAbstracts);
+  records_ = std::move(balances.records);
   player_.services.analytics.setUserProperties("own_coin", getBalance());
-  for (const Pending& purchase : std::vector(pending_)) {
-    askAgain(purchase);
-  }
+  payInShown(records_);
   payInBoughtProducts();
   dataSet.emit(*this);
 }
@@ -86,23 +91,31 @@ void CoinPassbook::setProducts(std::vector<VantorProduct> products) {
 
 void CoinPassbook::purchaseVantorProduct(const VantorProduct& product, const std::string& zougenId,
                                          Callback<const PurchaseResult&> onComplete) {
+  require(!outgoing_, "a purchase is already out");
   const Pending purchase{zougenId, product};
   // Saved before it is sent: the coins may be taken even if no reply comes.
   pending_.push_back(purchase);
   pendingDocument_.write(toJsonList(pending_));
+  outgoing_ = zougenId;
   const auto onReply = [=, this](const Reply& reply) {
+    outgoing_.reset();
     const JsonReader json = reply.json();
-    if (!reply.isOk() || !json.exists()) {
+    if (reply.isOk() && json.exists()) {
+      // The coins are spent, so the goods are due even if the new balance cannot be read.
+      deliver(zougenId);
+      scope_.scheduler().protect([&] { setData(json["coinPassbook"]); });
+      onComplete({.isSuccess = true});
+    } else if (!isPending(zougenId)) {
+      // A passbook that came meanwhile showed it done, and its goods are paid in.
+      onComplete({.isSuccess = true});
+    } else {
+      // A refusal took nothing. Without a readable reply the purchase stays saved, unsent, for a
+      // later passbook to show whether the server carried it out.
       if (json["errorCode"].isText()) {
         forget(zougenId);
       }
       onComplete({.errorCode = reply.errorCode()});
-      return;
     }
-    // The coins are spent, so the goods are due even if the new balance cannot be read.
-    deliver(purchase);
-    scope_.scheduler().protect([&] { setData(json["coinPassbook"]); });
-    onComplete({.isSuccess = true});
   };
   post(purchase, onReply);
 }
@@ -115,34 +128,39 @@ void CoinPassbook::post(const Pending& purchase, Callback<const Reply&> onReply)
   player_.services.network.tryPost(scope_, "/productPurchases", keys, onReply);
 }
 
-void CoinPassbook::askAgain(const Pending& purchase) {
-  if (userId_.empty() || !askedAgain_.insert(purchase.zougenId).second) {
-    return;
-  }
-  log::print("a purchase whose reply was lost is asked again:", purchase.zougenId);
-  post(purchase, [this, purchase](const Reply& reply) {
-    askedAgain_.erase(purchase.zougenId);
-    const JsonReader json = reply.json();
-    const std::string errorCode = reply.errorCode();
-    if (reply.isOk() && json.exists()) {
-      deliver(purchase);
-      scope_.scheduler().protect([&] { setData(json["coinPassbook"]); });
-    } else if (errorCode == "duplicated_zougen_id") {
-      deliver(purchase);
-    } else if (!errorCode.empty()) {
-      forget(purchase.zougenId);
+/// A record names the purchase by its id; a server whose records name none shows only that a
+/// one-time product was bought.
+void CoinPassbook::payInShown(const std::vector<CoinRecord>& records) {
+  for (const Pending& purchase : std::vector(pending_)) {
+    const bool isShown = std::ranges::any_of(records, [&](const CoinRecord& record) {
+      return record.zougenId
+                 ? *record.zougenId == purchase.zougenId
+                 : purchase.product.isOneTime &&
+                       record.abstract == "purchase:" + purchase.product.productIdentifier;
+    });
+    // The purchase that is out tells of itself when its reply comes.
+    if (isShown && deliver(purchase.zougenId) && outgoing_ != purchase.zougenId) {
+      log::print("a purchase whose reply was lost is paid in:", purchase.zougenId);
+      latePurchasePaid.emit(purchase.product);
     }
-  });
+  }
 }
 
-void CoinPassbook::deliver(const Pending& purchase) {
+/// False when the purchase was paid in or refused before.
+bool CoinPassbook::deliver(const std::string& zougenId) {
+  const Pending* found = findBy(pending_, &Pending::zougenId, zougenId);
+  if (!found) {
+    return false;
+  }
+  const Pending purchase = *found;
   player_.db.transaction([&] {
     // A one-time product may have been paid in from the server's records meanwhile.
     if (!purchase.product.isOneTime || holdsGoodsOf(purchase.product) != true) {
       payIn(purchase.product);
     }
-    forget(purchase.zougenId);
+    forget(zougenId);
   });
+  return true;
 }
 
 void CoinPassbook::forget(const std::string& zougenId) {

@@ -1,7 +1,7 @@
 // The player's coins, which live on the game server, and the products that they buy.
 #pragma once
 
-#include <set>
+#include <optional>
 
 #include "core/signal.hpp"
 #include "model/item_entry.hpp"
@@ -35,19 +35,27 @@ struct PurchaseResult {
   std::string errorCode;
 };
 
+/// One record of the server's passbook.
+struct CoinRecord {
+  std::string abstract;
+  /// The purchase's id, when the record is of a purchase and the server names it.
+  std::optional<std::string> zougenId;
+};
+
 /// The server's passbook, as a reply carries it.
 struct CoinBalances {
   static CoinBalances read(const JsonReader& json);
 
   int paidBalance = 0;
   int freeBalance = 0;
-  std::vector<std::string> recordAbstracts;
+  std::vector<CoinRecord> records;
 };
 
-/// A copy of the server's account, which is never saved. What is saved is each purchase from its
-/// sending until its goods are paid in, so that a purchase whose reply was lost is asked again with
-/// the same id; the server answers a repeated id with "duplicated_zougen_id", which then means that
-/// the coins were taken the first time.
+/// A copy of the server's account, which is never saved. A purchase is posted once and never
+/// again: what is saved is each purchase from its sending until its goods are paid in or the server
+/// refuses it, so that one whose reply was lost is paid in when a later passbook shows it, by its
+/// zougenId (or, from a server whose records name none, a one-time product by its record).
+/// Paying the goods in and forgetting the purchase are one transaction, so it is paid once.
 class CoinPassbook {
 public:
   /// Purchases whose goods are not yet paid in. They stay on this device.
@@ -62,20 +70,27 @@ public:
   bool isPurchased(const std::string& productIdentifier) const;
   const std::vector<VantorProduct>& vantorProducts() const { return vantorProducts_; }
 
+  /// One purchase at a time: true from its posting until its reply, or its failure, is in.
+  bool isPurchasing() const { return outgoing_.has_value(); }
+  /// Whether a purchase with that id was sent and its outcome is not yet known.
+  bool isPending(std::string_view zougenId) const;
+
   void setUserData(std::string id, std::string token);
-  /// Takes the server's passbook; an absent one is ignored. It then asks again for the purchases
-  /// whose replies were lost, and pays in a one-time product that the server has on its records
-  /// while the save lacks its goods.
+  /// Takes the server's passbook; an absent one is ignored. It then pays in the purchases whose
+  /// replies were lost and that its records show, and a one-time product that the server has on its
+  /// records while the save lacks its goods.
   void setData(const JsonReader& data);
   void setData(CoinBalances balances);
   void setProducts(std::vector<VantorProduct> products);
 
-  /// The goods are paid in whatever screen is up when the reply comes.
+  /// The goods are paid in whatever screen is up when the reply comes. Not while another is out.
   void purchaseVantorProduct(const VantorProduct& product, const std::string& zougenId,
                              Callback<const PurchaseResult&> onComplete);
 
   Signal<const CoinPassbook&> dataSet;
   Signal<const std::vector<VantorProduct>&> productsSet;
+  /// A purchase whose reply was lost has been paid in, from a later passbook.
+  Signal<const VantorProduct&> latePurchasePaid;
 
 private:
   struct Pending {
@@ -87,8 +102,8 @@ private:
   };
 
   void post(const Pending& purchase, Callback<const Reply&> onReply);
-  void askAgain(const Pending& purchase);
-  void deliver(const Pending& purchase);
+  void payInShown(const std::vector<CoinRecord>& records);
+  bool deliver(const std::string& zougenId);
   void forget(const std::string& zougenId);
   void payInBoughtProducts();
   std::optional<bool> holdsGoodsOf(const VantorProduct& product);
@@ -97,11 +112,12 @@ private:
   PlayerState& player_;
   int freeBalance_ = 0;
   int paidBalance_ = 0;
-  std::vector<std::string> recordAbstracts_;
+  std::vector<CoinRecord> records_;
   std::vector<VantorProduct> vantorProducts_;
   SavedDocument pendingDocument_;
   std::vector<Pending> pending_;
-  std::set<std::string> askedAgain_;
+  /// The id of the purchase that is out.
+  std::optional<std::string> outgoing_;
   std::string userId_;
   std::string userToken_;
   Scope scope_;

@@ -136,7 +136,8 @@ public:
   // Coins and presents: user_goods.cpp.
 
   void syncCoinPassbook();
-  /// Always ends in `purchaseAnswered`.
+  /// Ends in one `purchaseAnswered`. While a purchase is out another is not sent: the one out
+  /// answers.
   void purchaseVantorProduct(const VantorProduct& product);
   bool isRewardAdsEnabled();
 

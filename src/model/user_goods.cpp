@@ -14,6 +14,8 @@ namespace {
 constexpr int MAX_TRANSACTION_NUMBER = 100'000;
 /// A transaction id may by chance be one that was used before.
 constexpr int PURCHASE_ATTEMPTS = 2;
+/// Draws for an id that no purchase whose outcome is unknown holds.
+constexpr int ID_DRAWS = 10;
 
 }  // namespace
 
@@ -29,16 +31,23 @@ void User::syncCoinPassbook() {
 }
 
 void User::purchaseVantorProduct(const VantorProduct& product) {
-  if (admit("purchaseVantorProduct")) {
-    purchase(product, PURCHASE_ATTEMPTS);
-  } else {
+  if (!admit("purchaseVantorProduct")) {
     purchaseAnswered.emit({.errorCode = ERR_NOT_LOGGED_IN});
+  } else if (coinPassbook.isPurchasing()) {
+    log::print("a purchase is out, so another is not sent:", product.productIdentifier);
+  } else {
+    purchase(product, PURCHASE_ATTEMPTS);
   }
 }
 
+/// With nothing ever sent again, "duplicated_zougen_id" means that another purchase drew the same
+/// number, so the purchase is sent once more with a new one.
 void User::purchase(const VantorProduct& product, int attemptsLeft) {
-  const std::string zougenId =
-      fmt::format("tr_{}", services_.random.between(1, MAX_TRANSACTION_NUMBER));
+  std::string zougenId;
+  for (int draw = 0; draw < ID_DRAWS && (zougenId.empty() || coinPassbook.isPending(zougenId));
+       ++draw) {
+    zougenId = fmt::format("tr_{}", services_.random.between(1, MAX_TRANSACTION_NUMBER));
+  }
   coinPassbook.purchaseVantorProduct(product, zougenId, [=, this](const PurchaseResult& result) {
     if (result.errorCode == "duplicated_zougen_id" && attemptsLeft > 1) {
       purchase(product, attemptsLeft - 1);

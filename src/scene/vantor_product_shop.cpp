@@ -40,12 +40,17 @@ private:
     user_.purchaseAnswered.connect(visit,
                                    [this](const PurchaseResult& result) { showResult(result); });
     user_.coinPassbook.productsSet.connect(visit, [this] { shop_.updateProducts(); });
+    user_.coinPassbook.latePurchasePaid.connect(visit, [this] { shop_.updateProducts(); });
     player.productItemBag().added.connect(visit, [this](const ItemEntry& item) {
       if (item.itemId == game.settings.itemIdRemoveAds) {
         ui.ads.hideFooters();
       }
     });
     ui.ads.addBlocker(visit, VANTOR_PRODUCT_SHOP_SCENE.name);
+    // One purchase at a time: a shop opened while one is out waits for its answer.
+    if (user_.coinPassbook.isPurchasing()) {
+      ui.modal.showWaitMessage(visit);
+    }
     user_.syncCoinPassbook();
     // The products may have arrived during the transition.
     shop_.updateProducts();

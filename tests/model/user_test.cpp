@@ -16,18 +16,21 @@ struct UserTest : OnlineFixture {
     return files.loadJson("server/products.json").list(VantorProduct::read);
   }
 
-  std::string buy(const std::string& id) {
-    VantorProduct product{.productIdentifier = id};
+  VantorProduct product(const std::string& id) {
     for (const VantorProduct& each : products()) {
       if (each.productIdentifier == id) {
-        product = each;
+        return each;
       }
     }
+    return {.productIdentifier = id};
+  }
+
+  std::string buy(const std::string& id) {
     user().purchaseAnswered.once(scope, [this](const PurchaseResult& answer) {
       result = answer.isSuccess ? "ok" : answer.errorCode;
     });
     result = "pending";
-    user().purchaseVantorProduct(product);
+    user().purchaseVantorProduct(product(id));
     return settled();
   }
 };
@@ -180,25 +183,88 @@ TEST_F(UserTest, APurchaseTakesThePriceAndDeliversOrDoesNeither) {
   EXPECT_EQ(sentEvents("vantor_shop_buy").size(), 3);
 }
 
-TEST_F(UserTest, APurchaseWhoseReplyWasLostIsAskedAgainAndPaidInOnce) {
+TEST_F(UserTest, APurchaseIsPostedOnceWhateverComesWhileItIsOut) {
   logIn();
-  random.force({5, 6});
+  int answers = 0;
+  user().purchaseAnswered.connect(scope, [&](const PurchaseResult& answer) {
+    ++answers;
+    EXPECT_TRUE(answer.isSuccess);
+  });
+  server.stall("/productPurchases");
+  user().purchaseVantorProduct(product("ライフ大"));
+  settle();
+  // A second tap, the shop's passbook and a login while the first is still out.
+  user().purchaseVantorProduct(product("ライフ大"));
+  user().syncCoinPassbook();
+  user().login(scope);
+  settle();
+  EXPECT_TRUE(user().coinPassbook.isPurchasing());
+  server.heal();
+  settle();
+  user().syncCoinPassbook();
+  settle();
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(server.count("/productPurchases"), 1);
+  EXPECT_EQ(player().wallet().lifeTicket(), 20);
+  EXPECT_EQ(user().coinPassbook.getBalance(), 1500 - 320);
+}
+
+TEST_F(UserTest, APurchaseThatFailedIsNeverSentAgainOnItsOwn) {
+  logIn();
   server.drop("/productPurchases");
   EXPECT_EQ(buy("ライフ大"), "");
-  EXPECT_EQ(buy("remove_ad"), "");
-  // The first never arrived; the second took the coins, and its reply was lost on the way back.
-  server.sql(fmt::format("INSERT INTO purchase_ids VALUES ({}, 'tr_6')", user().id()));
-  server.sql(fmt::format("INSERT INTO coin_records VALUES ({}, -600, 0, 'purchase:remove_ad', '')",
-                         user().id()));
   server.heal();
-  for (int run = 0; run < 2; ++run) {
-    restart();
-    logIn();
-    EXPECT_EQ(player().wallet().lifeTicket(), 20);
-    EXPECT_TRUE(player().productItemBag().hasRemoveAdsItem());
-    EXPECT_EQ(user().coinPassbook.getBalance(), 1500 - 320 - 600);
+  EXPECT_EQ(buy("ライフ大"), "ok") << "the player taps again";
+  user().syncCoinPassbook();
+  settle();
+  restart();
+  logIn();
+  EXPECT_EQ(server.count("/productPurchases"), 2);
+  EXPECT_EQ(user().coinPassbook.getBalance(), 1500 - 320);
+  EXPECT_EQ(player().wallet().lifeTicket(), 20);
+}
+
+TEST_F(UserTest, APurchaseWhoseReplyWasLostIsPaidInOnceByTheNextPassbook) {
+  logIn();
+  std::vector<std::string> notices;
+  user().coinPassbook.latePurchasePaid.connect(
+      scope, [&](const VantorProduct& paid) { notices.push_back(paid.productIdentifier); });
+  server.loseReply("/productPurchases");
+  EXPECT_EQ(buy("ライフ大"), "");
+  EXPECT_EQ(player().wallet().lifeTicket(), 0);
+  server.heal();
+  for (int sync = 0; sync < 2; ++sync) {
+    user().syncCoinPassbook();
+    settle();
   }
-  EXPECT_EQ(server.count("/productPurchases"), 4);
+  EXPECT_EQ(player().wallet().lifeTicket(), 20);
+  EXPECT_THAT(notices, ElementsAre("ライフ大"));
+
+  // Paid at the next login, after a kill that took the reply away.
+  server.loseReply("/productPurchases");
+  EXPECT_EQ(buy("マネー大"), "");
+  restart();
+  logIn();
+  restart();
+  logIn();
+  EXPECT_EQ(player().wallet().money(), 12000);
+  EXPECT_EQ(player().wallet().lifeTicket(), 20);
+  EXPECT_EQ(user().coinPassbook.getBalance(), 1500 - 320 - 300);
+  EXPECT_EQ(server.count("/productPurchases"), 2);
+}
+
+TEST_F(UserTest, FromRecordsWithoutIdsOnlyAOneTimeProductIsKnown) {
+  logIn();
+  server.loseReply("/productPurchases");
+  EXPECT_EQ(buy("ライフ大"), "");
+  server.loseReply("/productPurchases");
+  EXPECT_EQ(buy("remove_ad"), "");
+  server.heal();
+  server.sql("UPDATE coin_records SET zougen_id = NULL");
+  restart();
+  logIn();
+  EXPECT_TRUE(player().productItemBag().hasRemoveAdsItem());
+  EXPECT_EQ(player().wallet().lifeTicket(), 0);
 
   // A save without the purchase, such as one kept from before it, gets the goods from the records.
   player().db.update("product_items", Json::array());
@@ -207,7 +273,6 @@ TEST_F(UserTest, APurchaseWhoseReplyWasLostIsAskedAgainAndPaidInOnce) {
   EXPECT_FALSE(player().productItemBag().hasRemoveAdsItem());
   user().coinPassbook.setProducts(products());
   EXPECT_TRUE(player().productItemBag().hasRemoveAdsItem());
-  EXPECT_EQ(player().wallet().lifeTicket(), 20);
 }
 
 TEST_F(UserTest, APresentIsGrantedOnceAndNeverWithoutItsReceipt) {

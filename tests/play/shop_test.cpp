@@ -2,6 +2,7 @@
 #include "model/product_item_bag.hpp"
 #include "model/user.hpp"
 #include "model/wallet.hpp"
+#include "scene/empty.hpp"
 #include "scene/present_box.hpp"
 #include "scene/vantor_product_shop.hpp"
 #include "support/driver.hpp"
@@ -63,6 +64,46 @@ TEST_F(ShopPlay, ARefusedPurchaseSaysWhyAndDeliversNothing) {
     tap(text("閉じる"));
   }
   EXPECT_EQ(player().wallet().money(), 0);
+}
+
+TEST_F(ShopPlay, AShopOpenedWhileAPurchaseIsOutTakesNoTapUntilItsAnswer) {
+  startAt("scene.vantor_product_shop");
+  server.stall("/productPurchases");
+  buy("ライフ大");
+  waitFor(text("しばらくお待ち下さい..."));
+  // A launch address takes the player away meanwhile, and back.
+  game().gotoScene2(EMPTY_SCENE);
+  waitForScene(EMPTY_SCENE.name);
+  game().gotoScene2(VANTOR_PRODUCT_SHOP_SCENE);
+  waitForScene(VANTOR_PRODUCT_SHOP_SCENE.name);
+  EXPECT_TRUE(sees(text("しばらくお待ち下さい...")));
+  EXPECT_FALSE(canTap(frame("ライフ大")));
+  server.heal();
+  waitFor(text("購入しました"));
+  tap(text("閉じる"));
+  EXPECT_EQ(server.count("/productPurchases"), 1);
+  EXPECT_EQ(player().wallet().lifeTicket(), 20);
+}
+
+TEST_F(ShopPlay, GoodsWhoseReplyWasLostArriveWithTheNextPassbookAndANotice) {
+  startAt("scene.vantor_product_shop");
+  server.loseReply("/productPurchases");
+  buy("ライフ大");
+  waitFor(text(ui().tr("商品購入失敗本文2")));
+  tap(text("閉じる"));
+  EXPECT_EQ(player().wallet().lifeTicket(), 0);
+  server.heal();
+  game().gotoScene2(EMPTY_SCENE);
+  waitForScene(EMPTY_SCENE.name);
+  game().gotoScene2(VANTOR_PRODUCT_SHOP_SCENE);
+  waitFor(text("購入した商品が届きました"));
+  wait(500ms);
+  screenshot("late_purchase_notice");
+  EXPECT_EQ(player().wallet().lifeTicket(), 20);
+  EXPECT_EQ(user().coinPassbook.getBalance(), 1500 - 320);
+  startAt("scene.vantor_product_shop");
+  EXPECT_EQ(player().wallet().lifeTicket(), 20);
+  EXPECT_EQ(server.count("/productPurchases"), 1);
 }
 
 TEST_F(ShopPlay, ACoinShopWithoutOffersSaysSoInsteadOfStayingBlank) {
