@@ -35,10 +35,13 @@ TEST_F(SaveFaults, AValueOfTheWrongShapeIsLeftOutAndTheRestOfTheDocumentKept) {
     std::string wallet;
     int fukubikiken;
     int money;
+    std::string field;
   };
-  for (const Case& test : std::vector<Case>{{R"({"fukubikiken": 7, "money": "lots"})", 7, 0},
-                                            {R"({"fukubikiken": 7, "money": 1e300})", 7, 0},
-                                            {R"({"money": 40, "lifeTicket": [1]})", 0, 40}}) {
+  for (const Case& test :
+       std::vector<Case>{{R"({"fukubikiken": 7, "money": "lots"})", 7, 0, "money"},
+                         {R"({"fukubikiken": 7, "money": 1e300})", 7, 0, "money"},
+                         {R"({"money": 40, "lifeTicket": [1]})", 0, 40, "lifeTicket"},
+                         {R"({"fukubikiken": -36, "money": 40})", 0, 40, "fukubikiken"}}) {
     SCOPED_TRACE(test.wallet);
     save("wallet", test.wallet);
     save("item_bag", R"({"costumeBag": {"packages": [{"costumeId": "hat", "number": 1},
@@ -46,7 +49,7 @@ TEST_F(SaveFaults, AValueOfTheWrongShapeIsLeftOutAndTheRestOfTheDocumentKept) {
     restart();
     EXPECT_EQ(player().wallet().fukubikiken(), test.fukubikiken);
     EXPECT_EQ(player().wallet().money(), test.money);
-    EXPECT_TRUE(logged.takeWarning("db/production.db, table wallet: $"));
+    EXPECT_TRUE(logged.takeWarning("db/production.db, table wallet: $." + test.field));
     const CostumeBag& costumes = player().itemBag().costumeBag;
     EXPECT_EQ(costumes.howManyNumber("hat"), 1);
     EXPECT_EQ(costumes.howManyNumber("coat"), 0);

@@ -200,6 +200,28 @@ TEST_F(ServerTest, AFileOfAnEarlierVersionHasItsSecretsHidden) {
   EXPECT_NE(save["user"]["token"].text(""), "t0ken0fe4rlier");
 }
 
+TEST_F(ServerTest, TransfersAtOnceMoveTheCoinsOnceAndATransferOfNothingLeavesNoRecord) {
+  logIn();
+  const std::string page = ask("POST", "/vkrAccounts").response;
+  const Query account = user().authorize(
+      {{"vkrUserId", "1"}, {"vkrUserToken", page.substr(page.find("Token=") + 6, 40)}});
+  ASSERT_TRUE(ask("POST", "/vkrConnections", account).isOk());
+  int moved = 0;
+  for (int transfer = 0; transfer < 20; ++transfer) {
+    network.tryPost(scope, "/vkrCoinTransfers", account, [&](const Reply& reply) {
+      const JsonReader json = reply.json();
+      moved += json["freeCoins"].integer(0) + json["paidCoins"].integer(0);
+    });
+  }
+  settle();
+  EXPECT_EQ(moved, 300);
+  EXPECT_EQ(ask("GET", "/coinPassbook", user().authorize()).json()["coinPassbook"]["records"]
+                .items()
+                .size(),
+            2)
+      << "the welcome and one transfer";
+}
+
 TEST_F(ServerTest, BadRequestsAreRefusedWithACode) {
   logIn();
   EXPECT_EQ(ask("GET", "/nothing").errorCode(), "not-found");
