@@ -121,6 +121,9 @@ public:
 
   /// Spends free lives first. Answers at once: "invalid_life_action" or "life_shortage" on failure.
   void useLifeByAction(std::optional<int> lifeToUse, const Outcome<>& outcome = {});
+  /// Gives back what an action that failed took. The free lives stop at the maximum, which a
+  /// refill meanwhile may have reached.
+  void giveLifeBack(int freeLife, int paidLife) { addLife(freeLife, paidLife); }
   /// Fills the free lives when the server's clock has passed a refill time since the last refill.
   void recoverFreeLife(RefillOptions options = {});
   /// Answers at once: the wallet's code when there is no ticket.

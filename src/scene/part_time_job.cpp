@@ -100,8 +100,7 @@ private:
   /// The outcome counts even when the player has left the screen by then.
   void startJob(const Job& job, int freeLivesSpent) {
     const auto refund = [this, &job, freeLivesSpent] {
-      user_.setLife(user_.freeLife() + freeLivesSpent,
-                    user_.paidLife() + job.lifeToUse - freeLivesSpent);
+      user_.giveLifeBack(freeLivesSpent, job.lifeToUse - freeLivesSpent);
       ui.modal.showNotice(scope(), START_FAILED);
     };
     if (!timer_.startJob(job.id)) {

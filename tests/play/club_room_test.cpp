@@ -263,5 +263,23 @@ TEST_F(Hub, AJobThatFailsToStartGivesItsLivesBack) {
   EXPECT_FALSE(player().jobTimer().action());
 }
 
+TEST_F(Hub, LivesGivenBackAfterAFailedStartStopAtTheMaximum) {
+  start();
+  enterHub();
+  User& user = player().user();
+  user.setLife(User::FREE_LIFE_MAX, 0);
+  server.stall("/timestamp");
+  tap(frame("btn_job_icon"));
+  tap(frame("btn_job_2h"));
+  tap(text("調達を開始する!"));
+  wait(1s);
+  EXPECT_LT(user.freeLife(), User::FREE_LIFE_MAX);
+  // The daily refill lands while the start is still asked for, and the request then times out.
+  user.setLife(User::FREE_LIFE_MAX, 0);
+  waitFor(text("バイトの開始に失敗しました。"), 60s);
+  EXPECT_EQ(user.freeLife(), User::FREE_LIFE_MAX);
+  EXPECT_EQ(user.paidLife(), 0);
+}
+
 }  // namespace
 }  // namespace zq
