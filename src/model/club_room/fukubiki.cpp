@@ -50,9 +50,13 @@ Fukubiki::Fukubiki(PlayerState& player, const FukubikiBoxes& boxes)
 }
 
 void Fukubiki::draw(const std::string& boxId, bool isDrawOne) {
-  const FukubikiBox* box = boxes_.findById(boxId);
-  require(box && !box->products.empty(), "該当する衣装・背景が検索できませんでした");
   require(temporary_.empty(), "the last batch has not been confirmed");
+  const FukubikiBox* box = boxes_.findById(boxId);
+  if (!box || box->products.empty()) {
+    log::warn("該当する衣装・背景が検索できませんでした", boxId);
+    emptyBox.emit();
+    return;
+  }
 
   const int drawNum = isDrawOne ? 1 : MULTI_DRAW_NUM;
   Wallet& wallet = player_.wallet();

@@ -39,7 +39,7 @@ public:
   /// Without them, a draw earns no points and a commit leaves pending ones alone.
   void setPointCampaigns(PointCampaigns& campaigns) { pointCampaigns_ = &campaigns; }
 
-  /// Ends in `drawn` or `ticketShortage`. No batch may be pending.
+  /// Ends in `drawn`, `ticketShortage` or `emptyBox`. No batch may be pending.
   void draw(const std::string& boxId, bool isDrawOne);
   /// Replaces a first batch, free of charge.
   void retry();
@@ -57,6 +57,9 @@ public:
 
   Signal<const Batch&> drawn;
   Signal<> ticketShortage;
+  /// The box is unknown or has no product, as when broken master data left it none: no ticket is
+  /// taken.
+  Signal<> emptyBox;
   /// After a commit that turned prizes into presents.
   Signal<const Products&> convertedToPresents;
 

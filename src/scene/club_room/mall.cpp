@@ -41,6 +41,7 @@ private:
     lottery_.emplace(player, boxes_.emplace(player.services));
     lottery_->drawn.connect(visit, [this](const Fukubiki::Batch& batch) { onDrawn(batch); });
     lottery_->ticketShortage.connect(visit, [this] { tell("福引券が足りません。"); });
+    lottery_->emptyBox.connect(visit, [this] { tell("ふくびきのデータ取得に失敗しました"); });
     lottery_->convertedToPresents.connect(visit, [this](const Fukubiki::Products& products) {
       converted_.show(products, player.characters());
     });

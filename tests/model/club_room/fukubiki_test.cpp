@@ -123,17 +123,33 @@ TEST_F(Lottery, BoxesFollowTheCastAndTheServersClock) {
       {"fukubikiProductId": 2, "productType": "bg", "productId": "ない背景"}]},
     {"boxId": "ends now", "expireAt": "2024-06-10 11:00:00"},
     {"boxId": "over", "expireAt": "2024-06-10 10:59:59"},
+    {"boxId": "broken", "products": [
+      {"fukubikiProductId": 3, "productType": "costume", "productId": "ない衣装"}]},
     {"boxId": "pair", "unlockConditionByCharaId": ["A", "B"]}]})");
   server.answer("/timestamp", 200, std::to_string(toUnixTime(clock.now() - 1h)));
   Fukubiki& lottery = enter();
-  EXPECT_TRUE(logged.takeWarning("ふくびきの景品が存在しません"));
-  EXPECT_EQ(usableBoxes({"A"}), (std::vector<std::string>{"opens now", "ends now"}));
+  EXPECT_TRUE(logged.takeWarning("ふくびきの景品が存在しません  2"));
+  EXPECT_TRUE(logged.takeWarning("ふくびきの景品が存在しません  3"));
+  EXPECT_EQ(usableBoxes({"A"}), (std::vector<std::string>{"opens now", "ends now", "broken"}));
   EXPECT_EQ(usableBoxes({"B", "A"}).back(), "pair");
 
   player().wallet().earn({.fukubikiken = 4});
   random.force({1});
   lottery.draw("opens now", true);
   EXPECT_EQ(batch.drawItems.at(0)->rarity, 1);
+  lottery.commit();
+
+  // A box whose every product was dropped is empty, and takes nothing.
+  int refusals = 0;
+  lottery.emptyBox.connect(visit, [&] { ++refusals; });
+  player().wallet().earn({.fukubikiken = 36});
+  for (const std::string box : {"broken", "no such box"}) {
+    lottery.draw(box, false);
+    EXPECT_TRUE(logged.takeWarning("該当する衣装・背景が検索できませんでした  " + box));
+  }
+  EXPECT_EQ(refusals, 2);
+  EXPECT_EQ(player().wallet().fukubikiken(), 36);
+  EXPECT_FALSE(lottery.isExistProductInTemporary());
 }
 
 TEST_F(Lottery, LateBoxesStillArriveAfterTheFailure) {
