@@ -1,5 +1,7 @@
 #include "config/settings_file.hpp"
 
+#include "core/log.hpp"
+
 namespace zq {
 
 namespace {
@@ -38,7 +40,24 @@ void read(const JsonReader& json, Settings::Push& value) {
            json["firebaseSenderId"].text("")};
 }
 
-/// Reads each setting that the record names.
+template <class Count, class Unit>
+long countOf(std::chrono::duration<Count, Unit> value) {
+  return static_cast<long>(value.count());
+}
+
+long countOf(int value) {
+  return value;
+}
+
+/// The values that a number of the game's rules may take, ends included.
+template <class T>
+struct Range {
+  T least;
+  T most;
+};
+
+/// Reads each setting that the record names. A number comes from outside, as from a patch, so one
+/// of the rules has a range, and one beyond it leaves the value before.
 struct Overrides {
   template <class T>
   void operator()(std::string_view name, T& value) const {
@@ -47,8 +66,27 @@ struct Overrides {
     }
   }
 
+  template <class T>
+  void operator()(std::string_view name, T& value, Range<T> range) const {
+    T given = value;
+    (*this)(name, given);
+    if (given < range.least || range.most < given) {
+      log::warn(fmt::format("the setting {} is {}, beyond {} to {}, so it stays {}", name,
+                            countOf(given), countOf(range.least), countOf(range.most),
+                            countOf(value)));
+      return;
+    }
+    value = given;
+  }
+
   const JsonReader& record;
 };
+
+constexpr Range<Seconds> IDLE_ADS_INTERVAL{1s, 1h};
+constexpr Range<Seconds> EARLY_CLEAR_LIMIT{1s, 24h * 365};
+constexpr Range<std::chrono::minutes> JOB_SHORTENING{1min, 24h};
+/// A draw is never free.
+constexpr Range<int> TICKETS_PER_DRAW{1, 1000};
 
 /// The settings for developers: switches, a test account, the debug code and the admin secret.
 void applyDeveloperSettings(const Overrides& take, Settings& settings) {
@@ -115,11 +153,12 @@ void applyRules(Settings& settings, const JsonReader& record) {
   take("__isPresentCampaignEnabled", settings.isPresentCampaignEnabled);
   take("__isSelfAdsEnabled", settings.isSelfAdsEnabled);
   take("__canPlayMultiEpisode", settings.canPlayMultiEpisode);
-  take("__idleAdsIntervalSec", settings.idleAdsIntervalSec);
-  take("__idleAdsIntervalSecWhenQuestion", settings.idleAdsIntervalSecWhenQuestion);
-  take("__EarlyClearBonusLimitSeconds", settings.earlyClearBonusLimitSeconds);
-  take("__partTimeShortenMinutes", settings.partTimeShortenMinutes);
-  take("__ticketNumPerDraw", settings.ticketNumPerDraw);
+  take("__idleAdsIntervalSec", settings.idleAdsIntervalSec, IDLE_ADS_INTERVAL);
+  take("__idleAdsIntervalSecWhenQuestion", settings.idleAdsIntervalSecWhenQuestion,
+       IDLE_ADS_INTERVAL);
+  take("__EarlyClearBonusLimitSeconds", settings.earlyClearBonusLimitSeconds, EARLY_CLEAR_LIMIT);
+  take("__partTimeShortenMinutes", settings.partTimeShortenMinutes, JOB_SHORTENING);
+  take("__ticketNumPerDraw", settings.ticketNumPerDraw, TICKETS_PER_DRAW);
   take("__itemIdRemoveAds", settings.itemIdRemoveAds);
   take("__productIdRemoveAds", settings.productIdRemoveAds);
   take("__productIdMoney", settings.productIdMoney);

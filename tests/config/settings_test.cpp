@@ -41,5 +41,33 @@ TEST_F(SettingsTest, RefusesABadFileAndServersInTheClear) {
   }
 }
 
+TEST_F(SettingsTest, APatchsNumberOutOfItsRangeKeepsTheBuiltInValueAndIsNamed) {
+  const auto fromPatch = [&](std::string_view module) {
+    return Settings::load(
+        {.documents = dir.path(), .module = JsonReader::parse(module, Settings::MODULE).value()});
+  };
+  const Settings builtIn;
+  for (const auto& [name, value] : {std::pair{"__ticketNumPerDraw", "-5"},
+                                    {"__ticketNumPerDraw", "0"},
+                                    {"__partTimeShortenMinutes", "-15"},
+                                    {"__EarlyClearBonusLimitSeconds", "0"},
+                                    {"__idleAdsIntervalSec", "-1"},
+                                    {"__idleAdsIntervalSecWhenQuestion", "99999999"}}) {
+    const Settings settings = fromPatch(fmt::format(R"({{"{}": {}}})", name, value));
+    EXPECT_TRUE(logged.takeWarning(name)) << name << " " << value;
+    EXPECT_EQ(settings.ticketNumPerDraw, builtIn.ticketNumPerDraw);
+    EXPECT_EQ(settings.partTimeShortenMinutes, builtIn.partTimeShortenMinutes);
+    EXPECT_EQ(settings.earlyClearBonusLimitSeconds, builtIn.earlyClearBonusLimitSeconds);
+    EXPECT_EQ(settings.idleAdsIntervalSec, builtIn.idleAdsIntervalSec);
+    EXPECT_EQ(settings.idleAdsIntervalSecWhenQuestion, builtIn.idleAdsIntervalSecWhenQuestion);
+  }
+  const Settings settings = fromPatch(
+      R"({"__ticketNumPerDraw": 1, "__partTimeShortenMinutes": 30,
+          "__EarlyClearBonusLimitSeconds": 3600})");
+  EXPECT_EQ(settings.ticketNumPerDraw, 1);
+  EXPECT_EQ(settings.partTimeShortenMinutes, 30min);
+  EXPECT_EQ(settings.earlyClearBonusLimitSeconds, 1h);
+}
+
 }  // namespace
 }  // namespace zq
