@@ -35,6 +35,10 @@ constexpr char DOING[] = "doing ";
 constexpr char RESTORING[] = "restoring ";
 /// The restore has answered, one way or the other, and the game has started again.
 constexpr char RESTORED[] = "restored";
+/// Sent by the server as it has taken a purchase's price, before the game has its reply.
+constexpr char CHARGED[] = "charged";
+/// A purchase's reply was lost after the server took the price; the passbook is asked for next.
+constexpr char REPLY_LOST[] = "reply lost";
 constexpr char PRODUCT[] = "マネー小";
 constexpr int PRODUCT_MONEY = 3000;
 constexpr int PRODUCT_PRICE = 100;
@@ -45,6 +49,8 @@ constexpr int EARNED_MONEY = 100;
 constexpr int PATCH_FILES = 30;
 /// How long after a restore is asked for a kill aimed at it may come, in microseconds.
 constexpr int RESTORE_SPREAD_US = 300'000;
+/// The same after a charge, so that a kill falls before the goods are paid in or just after.
+constexpr int CHARGE_SPREAD_US = 3'000;
 
 /// What the child has earned and spent by its own count, saved with each change that it counts.
 struct Ledger {
@@ -175,9 +181,22 @@ protected:
     lottery.commit();
   }
 
+  /// One purchase in three loses its reply, and the player then opens the shop again, whose
+  /// passbook brings the goods.
   void buy() {
-    if (user().coinPassbook.getBalance() >= PRODUCT_PRICE) {
-      user().purchaseVantorProduct(product());
+    if (user().coinPassbook.getBalance() < PRODUCT_PRICE) {
+      return;
+    }
+    const bool losesReply = random.between(1, 3) == 1;
+    if (losesReply) {
+      server.loseReply("/productPurchases");
+    }
+    user().purchaseVantorProduct(product());
+    settle();
+    if (losesReply) {
+      server.heal();
+      report(REPLY_LOST);
+      user().syncCoinPassbook();
       settle();
     }
   }
@@ -230,6 +249,7 @@ protected:
 
 TEST_F(KillChild, DISABLED_Plays) {
   random = Random(std::stoul(std::getenv(SEED_VARIABLE)));
+  server.afterServing("/productPurchases", [this] { report(CHARGED); });
   logIn();
   keepLeftPrizes();
   report("ready");
@@ -328,6 +348,7 @@ protected:
   /// What a fresh game finds in the folder, against what the child said it had done. `restoring`
   /// holds the saves of a handover that the kill cut off.
   void check(const Ledger& reported, const std::optional<Json>& restoring) {
+    const int due = chargedAndDue();
     if (restoring) {
       checkHandover(*restoring);
     }
@@ -371,7 +392,9 @@ protected:
                              .integer(0);
       EXPECT_EQ(user().coinPassbook.getBalance(), WELCOME_COINS - bought * PRODUCT_PRICE);
       EXPECT_EQ(player().wallet().money(), saved.money + bought * PRODUCT_MONEY);
+      EXPECT_EQ(chargedAndDue(), 0) << "what the server charged is paid in";
       figures_.purchases = std::max(figures_.purchases, bought);
+      figures_.paidAfterTheKill += due;
     }
     PatchStore store(dir.path(), player().db);
     for (int file = 1; file < PATCH_FILES; ++file) {
@@ -380,6 +403,24 @@ protected:
     }
     figures_.draws = std::max(figures_.draws, saved.drawCost);
     restart();
+  }
+
+  /// Purchases that the save holds as sent and the server as carried out: the kill fell between the
+  /// charge and the payment, or after a lost reply.
+  int chargedAndDue() {
+    const Json saved = savedTables(player().db.file());
+    if (!saved.contains(CoinPassbook::PENDING_TABLE) || !saved.contains("user")) {
+      return 0;
+    }
+    const Json& id = saved["user"]["id"];
+    const std::string userId = id.is_string() ? id.get<std::string>() : id.dump();
+    int due = 0;
+    for (const Json& purchase : saved[CoinPassbook::PENDING_TABLE]) {
+      due += sizeOf(server.sql(
+          fmt::format("SELECT 1 FROM coin_records WHERE user_id = {} AND zougen_id = '{}'", userId,
+                      purchase["zougenId"].get<std::string>())));
+    }
+    return due;
   }
 
   /// The device holds the save that it had or the one that it was given, whole.
@@ -464,6 +505,7 @@ protected:
     int handoversKept = 0;
     int handoversDone = 0;
     int handoversAskedAgain = 0;
+    int paidAfterTheKill = 0;
   } figures_;
 };
 
@@ -493,6 +535,10 @@ TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
         restoring = Json::parse(line.substr(std::strlen(RESTORING)));
       } else if (line == RESTORED) {
         doing = "a handover's new start";
+      } else if (line == CHARGED) {
+        doing = "a purchase's payment";
+      } else if (line == REPLY_LOST) {
+        doing = "a purchase whose reply was lost";
       } else {
         reported = Ledger::read(readJson(line));
         ++reports;
@@ -501,8 +547,11 @@ TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
     };
     // Some kills wait for an install or for a restore, the others come at any moment. One aimed
     // at a restore falls before, within or after the server's part.
-    const int aim = random.between(0, 5);
-    const std::string aimedAt = aim <= 1 ? INSTALLING : aim == 2 ? RESTORING : "";
+    const int aim = random.between(0, 6);
+    const std::string aimedAt = aim <= 1   ? INSTALLING
+                                : aim == 2 ? RESTORING
+                                : aim == 3 ? CHARGED
+                                           : "";
     for (int round = random.between(0, 12); round > 0 || !aimedAt.empty();) {
       const auto line = lines.next(30s);
       ASSERT_TRUE(line);
@@ -513,7 +562,9 @@ TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
       round -= line->starts_with(DOING) ? 0 : 1;
     }
     if (aimedAt != INSTALLING) {
-      usleep(random.between(0, aimedAt.empty() ? 20'000 : RESTORE_SPREAD_US));
+      usleep(random.between(0, aimedAt.empty()      ? 20'000
+                               : aimedAt == CHARGED ? CHARGE_SPREAD_US
+                                                    : RESTORE_SPREAD_US));
     }
     ::kill(child, SIGKILL);
     int status = 0;
@@ -525,11 +576,17 @@ TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
     ++killedIn[doing];
     check(reported, restoring);
   }
+  int purchaseKills = 0;
+  for (const auto& [doing, count] : killedIn) {
+    purchaseKills += doing.starts_with("a purchase") ? count : 0;
+  }
   std::cout << fmt::format(
-      "{} kills after {} reports; {} coin purchases, {} tickets drawn for {} prizes; {} handovers "
+      "{} kills after {} reports; {} coin purchases, {} kills in a purchase, which left {} charged "
+      "with their goods due, each then paid once; {} tickets drawn for {} prizes; {} handovers "
       "cut off with the old save kept ({} of them asked again) and {} with the new one\n",
-      kills, reports, figures_.purchases, figures_.draws, figures_.prizes, figures_.handoversKept,
-      figures_.handoversAskedAgain, figures_.handoversDone);
+      kills, reports, figures_.purchases, purchaseKills, figures_.paidAfterTheKill, figures_.draws,
+      figures_.prizes, figures_.handoversKept, figures_.handoversAskedAgain,
+      figures_.handoversDone);
   for (const auto& [doing, count] : killedIn) {
     std::cout << fmt::format("  {} killed in {}\n", count, doing);
   }

@@ -62,6 +62,11 @@ void TestServer::stall(const std::string& path) {
   stalled_.push_back(path);
 }
 
+void TestServer::afterServing(const std::string& path, std::function<void()> served) {
+  const std::scoped_lock lock(mutex_);
+  watchers_.emplace_back(path, std::move(served));
+}
+
 void TestServer::heal() {
   const std::scoped_lock lock(mutex_);
   answers_.clear();
@@ -116,14 +121,32 @@ server::Response TestServer::intercept(const server::Request& request,
       answers_, [&](const auto& entry) { return request.path.ends_with(entry.first); });
   if (answer == answers_.end()) {
     lock.unlock();
-    return serve(request);
+    return serveAndTell(request, serve);
   }
   if (answer->second.status != LOST) {
     return answer->second;
   }
   lock.unlock();
-  serve(request);
+  serveAndTell(request, serve);
   return server::Response(server::Response::HANG_UP, "");
+}
+
+server::Response TestServer::serveAndTell(const server::Request& request,
+                                          const server::Responder& serve) {
+  server::Response response = serve(request);
+  std::vector<std::function<void()>> watchers;
+  {
+    const std::scoped_lock lock(mutex_);
+    for (const auto& [path, served] : watchers_) {
+      if (request.path.ends_with(path)) {
+        watchers.push_back(served);
+      }
+    }
+  }
+  for (const auto& served : watchers) {
+    served();
+  }
+  return response;
 }
 
 bool TestServer::isStalled(std::string_view path) const {

@@ -34,6 +34,9 @@ public:
   void loseReply(const std::string& path);
   /// Holds requests until `heal`, while game time goes on. Eight at most.
   void stall(const std::string& path);
+  /// Calls `served` on the server's thread once it has served a request, before the reply leaves:
+  /// the moment when the server has done what was asked and the game does not know yet.
+  void afterServing(const std::string& path, std::function<void()> served);
   /// Ends every fault; what was held is served.
   void heal();
 
@@ -55,6 +58,7 @@ public:
 private:
   server::Response intercept(const server::Request& request, const server::Responder& serve);
   bool isStalled(std::string_view path) const;
+  server::Response serveAndTell(const server::Request& request, const server::Responder& serve);
 
   mutable std::mutex mutex_;
   std::condition_variable healed_;
@@ -62,6 +66,7 @@ private:
   /// The newest that fits counts.
   std::vector<std::pair<std::string, server::Response>> answers_;
   std::vector<std::string> stalled_;
+  std::vector<std::pair<std::string, std::function<void()>>> watchers_;
   std::unique_ptr<LocalServer> server_;
 };
 
