@@ -7,6 +7,7 @@
 #include "scene/vantor_product_shop.hpp"
 #include "support/driver.hpp"
 #include "view/common_header.hpp"
+#include "view/modal.hpp"
 #include "view/use_ticket_popup.hpp"
 
 namespace zq {
@@ -74,10 +75,15 @@ TEST_F(ShopPlay, AShopOpenedWhileAPurchaseIsOutTakesNoTapUntilItsAnswer) {
   // A launch address takes the player away meanwhile, and back.
   game().gotoScene2(EMPTY_SCENE);
   waitForScene(EMPTY_SCENE.name);
+  // A message of that screen takes the wait message's place.
+  ui().modal.showNotice(game().scope, "お知らせ");
+  tap(text("閉じる"));
   game().gotoScene2(VANTOR_PRODUCT_SHOP_SCENE);
   waitForScene(VANTOR_PRODUCT_SHOP_SCENE.name);
+  wait(500ms);
+  screenshot("shop_while_a_purchase_is_out");
   EXPECT_TRUE(sees(text("しばらくお待ち下さい...")));
-  EXPECT_FALSE(canTap(frame("ライフ大")));
+  EXPECT_FALSE(canTap(text("購入")));
   server.heal();
   waitFor(text("購入しました"));
   tap(text("閉じる"));
