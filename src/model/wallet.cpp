@@ -16,8 +16,8 @@ int sum(int a, int b) {
   return static_cast<int>(std::clamp<long>(long{a} + b, INT_MIN, INT_MAX));
 }
 
-/// A saved count below zero is refused as a value of the wrong shape: left out, so read as 0, with a
-/// warning naming the table and field, and a copy of the file kept.
+/// A saved count below zero is refused as a value of the wrong shape: left out, so read as 0, with
+/// a warning naming the table and field, and a copy of the file kept.
 int readCount(const JsonReader& saved, std::string_view field) {
   const int count = saved[field].integer(0);
   if (count < 0) {

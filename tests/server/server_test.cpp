@@ -215,7 +215,8 @@ TEST_F(ServerTest, TransfersAtOnceMoveTheCoinsOnceAndATransferOfNothingLeavesNoR
   }
   settle();
   EXPECT_EQ(moved, 300);
-  EXPECT_EQ(ask("GET", "/coinPassbook", user().authorize()).json()["coinPassbook"]["records"]
+  EXPECT_EQ(ask("GET", "/coinPassbook", user().authorize())
+                .json()["coinPassbook"]["records"]
                 .items()
                 .size(),
             2)
