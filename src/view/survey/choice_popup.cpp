@@ -9,7 +9,6 @@ namespace zq {
 ChoicePopup::ChoicePopup(Ui& ui, const ProductItemBag& itemBag)
     : View(ui), itemList_(add<ItemListPopup>(itemBag)) {
   alpha = 0;
-  questionShade_.tint = Color(0);
 }
 
 void ChoicePopup::show(const ChoiceSet& choiceSet, std::vector<Item> items, ShowOptions options) {
@@ -18,9 +17,6 @@ void ChoicePopup::show(const ChoiceSet& choiceSet, std::vector<Item> items, Show
   options_ = std::move(options);
   items_ = std::move(items);
   question.setText(choiceSet.question);
-  // A screen may have moved the question; the band goes with it.
-  questionShade_.y = question.y;
-  questionShade_.isVisible = !choiceSet.question.empty();
   choices_ = ui.random.shuffle(choiceSet.choices);
   for (int i = 0; i < sizeOf(choices_); ++i) {
     addAnswer(choices_[i], 120.0 * i - 40);

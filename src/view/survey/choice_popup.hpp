@@ -27,12 +27,6 @@ public:
   void hide();
 
   TapFilter& filter = add<TapFilter>({.color = {0, 0.8}});
-
-private:
-  /// Keeps the question readable over a picture that the page left on the stage.
-  NineSlice& questionShade_ = addPanel("3x3_bg_blur.png", {.y = -170, .width = 920, .height = 96});
-
-public:
   Text& question = addText("", {.y = -170, .fontSize = 28, .width = 860, .align = Align::center});
 
 private:
