@@ -1,4 +1,6 @@
 // The investigation screens: puzzles, evidence, objects, bad ends and hints.
+#include <nlohmann/json.hpp>
+
 #include "model/character_log.hpp"
 #include "model/kizuna_event.hpp"
 #include "model/product_item_bag.hpp"
@@ -89,6 +91,7 @@ protected:
   void choose(const std::string& answer) {
     tapAt(0, 0);  // The marker that stands in for the missing picture.
     wait(1100ms);
+    screenshot("survey_choice");
     tap(text(answer));
   }
 };
@@ -185,6 +188,31 @@ TEST_F(SurveyPlay, TheNumberFieldTakesASignAndEscapeLeavesThePopupFromTheField) 
   EXPECT_FALSE(sees(frame("number_pad")));
   tap(frame("living_clock"));
   readLine("調べてみる");
+}
+
+TEST_F(SurveyPlay, OnlyTheListedPlaceholdersAreLooseFilesAndAnyOtherNameIsAFrame) {
+  start();
+  // A placeholder is a file of the object folder, placed by the bare name's entry.
+  Json positions = Json::parse(*game().files.load("image/object/positions.json"));
+  positions["dammy_left.png"] = {{"x", 300}, {"y", 300}, {"w", 370}, {"h", 370}};
+  dir.write("patches/image/object/positions.json", positions.dump());
+  dir.write("patches/image/object/dammy_left.png", *game().files.load("image/item/riddle.png"));
+  dir.write("patches/image/object/dammy_spare.png", *game().files.load("image/item/latch.png"));
+  define("objects",
+         R"([{"objectId": "stand_in", "roomId": "living", "image": "dammy_left.png"},
+      {"objectId": "lookalike", "roomId": "living", "image": "dammy_spare.png"}])");
+  define("fixed_gimmicks", R"([{"partId": "part", "gimmicks": [
+      {"objectId": "stand_in", "lineId": "look"}, {"objectId": "lookalike", "lineId": "yes"}]}])");
+  open("scene.survey_room");
+
+  const Box placeholder = waitFor(frame("dammy_left")).contentBounds();
+  EXPECT_NEAR(placeholder.x + placeholder.width / 2, 300, 0.5);
+  EXPECT_FALSE(sees(frame("dammy_spare"))) << "a name that only begins like one is no placeholder";
+  EXPECT_TRUE(logged.takeWarning("以下の画像がありません"));
+  tap(frame("dammy_left"));
+  readLine("調べてみる");
+  tapAt(0, 0);  // The marker of the missing frame.
+  readLine("あたり");
 }
 
 TEST_F(SurveyPlay, AnObjectGivesItsBondPointsOnceAndShowsTheStoryTheyUnlocked) {

@@ -1,5 +1,7 @@
 #include "view/survey/survey_room.hpp"
 
+#include <array>
+
 #include "config/settings.hpp"
 #include "model/survey/room.hpp"
 #include "util/image_sheet.hpp"
@@ -11,9 +13,15 @@ namespace {
 
 const std::string OBJECT_DIR = "image/object";
 
-/// Stand-ins for art that is not drawn yet are loose files, not frames of a room's atlas.
+/// Stand-ins for art that is not drawn yet: loose files of the folder, not frames of a room's
+/// atlas. Any other name is a frame, however it begins.
+constexpr std::array<std::string_view, 10> PLACEHOLDERS = {
+    "dammy_center.png",  "dammy_left.png",  "dammy_right.png", "1_main_arrival.png",
+    "1_main_cocoa.png",  "1_main_cups.png", "1_main_ice.png",  "1_main_notebook.png",
+    "1_main_gloves.png", "1_main_oil.png"};
+
 bool isPlaceholder(std::string_view image) {
-  return image.starts_with("dammy_") || image.starts_with("1_main_");
+  return std::ranges::find(PLACEHOLDERS, image) != PLACEHOLDERS.end();
 }
 
 }  // namespace
