@@ -34,6 +34,13 @@ QuestionScene::QuestionScene(Game& game) : ContainerScene(game) {
 }
 
 void QuestionScene::willShow() {
+  // The router always names a part; the developer's practice serves a screen opened bare.
+  if (params.partId.empty()) {
+    params.partId = "sample_part_1_judge1";
+  }
+  if (params.episodeId.empty()) {
+    params.episodeId = "main";
+  }
   cover_.cancelAnimations();
   cover_.alpha = 1;
   actor_ = QuestionActor::open(player, params.start());

@@ -333,6 +333,15 @@ TEST_F(QuestionPlay, TheHelperOpensWithItsOwnLineAndAHideKeepsWhatWasTyped) {
   EXPECT_FALSE(sees(text(OPENING))) << "a tip follows";
 }
 
+TEST_F(QuestionPlay, WithoutAPartItPlaysTheDevelopersQuestioningOverTheFirstCase) {
+  start();
+  game().gotoScene2(QUESTION_SCENE, {});
+  settle();
+  EXPECT_TRUE(sees(text("なぜゴウだけが眠ったのか？")));
+  EXPECT_TRUE(record("sample_part_1_judge1").question.has_value());
+  EXPECT_FALSE(logged.takeWarning("尋問パートのデータが見つかりません"));
+}
+
 TEST_F(QuestionPlay, APartWithoutItsRecordsReturnsToTheListUncleared) {
   start();
   enter(QUESTION_SCENE, "gone");
