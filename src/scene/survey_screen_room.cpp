@@ -109,6 +109,9 @@ void SurveyRoomScene::showBondPoints(const std::vector<BondPointChange>& changes
 }
 
 void SurveyRoomScene::willHide() {
+  // Found evidence counts as taken however its popup closes, and the actor then goes on: its
+  // events must no longer reach a screen that is going.
+  visit.cancel();
   hideControls();
   lineView_.hide();
   profile_.hide();

@@ -152,6 +152,28 @@ TEST_F(SurveyPlay, PuzzlesAndEvidenceAdvanceTheStepWhichSurvivesARestart) {
   EXPECT_TRUE(sees(text("最後の目的")));
 }
 
+TEST_F(SurveyPlay, LeavingTheRoomOverFoundEvidenceTakesThatPieceAndGoesNoFurther) {
+  start();
+  open("scene.survey_room");
+  enterNumber("7");
+  readLine("あたり");
+  waitFor(text("証拠発見！"));
+  game().gotoScene2(EMPTY_SCENE);
+  waitForScene(EMPTY_SCENE.name);
+  pressKey("escape");  // No popup is left behind to take the second piece.
+  pressKey("enter");
+  wait(300ms);
+  EXPECT_THAT(record("part").ownItems, ElementsAre("latch"));
+  EXPECT_EQ(record("part").progressId, 1);
+
+  open("scene.survey_room");
+  enterNumber("7");
+  readLine("あたり");
+  waitFor(text("証拠発見！"));
+  EXPECT_FALSE(sees(text("温室の掛け金"))) << "only the piece not yet held is shown";
+  EXPECT_TRUE(sees(text("博士のメモ")));
+}
+
 TEST_F(SurveyPlay, APlayerWithAMouseAloneTapsTheNumberInOnItsPad) {
   start();
   open("scene.survey_room");

@@ -8,18 +8,18 @@
 namespace zq {
 
 CollectItemPopup::CollectItemPopup(Ui& ui) : View(ui) {
-  hide();
+  clear();
 }
 
 void CollectItemPopup::show(const Item& item, Callback<> onComplete) {
-  hide();
+  clear();
   onComplete_ = std::move(onComplete);
   name_.setText(item.name);
   description_.setText(item.description);
   addItemPicture(picture_, item, {-280, 0}, 220);
   ui.keys.addKeyEventListener(shown_, [this](const KeyEvent& key) {
     if (key.isPressOf("enter") || key.isPressOf("escape")) {
-      take();
+      hide();
     }
     return key.isDown;
   });
@@ -28,14 +28,14 @@ void CollectItemPopup::show(const Item& item, Callback<> onComplete) {
 }
 
 void CollectItemPopup::hide() {
+  clear();
+  onComplete_.callOnce();
+}
+
+void CollectItemPopup::clear() {
   picture_.removeChildren();
   shown_.cancel();
   alpha = 0;
-}
-
-void CollectItemPopup::take() {
-  hide();
-  onComplete_.callOnce();
 }
 
 }  // namespace zq

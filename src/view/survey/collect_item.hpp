@@ -11,13 +11,13 @@ class CollectItemPopup : public View {
 public:
   explicit CollectItemPopup(Ui& ui);
 
-  /// Completes when the player closes it, which is the only way out.
+  /// Completes when it is closed, which is the only way out and always counts as taking the item.
   void show(const Item& item, Callback<> onComplete);
-  /// Takes it away without completing.
+  /// Closes it as its close button does.
   void hide();
 
 private:
-  void take();
+  void clear();
 
   TapFilter& filter_ = add<TapFilter>({.color = {0, 0.8}});
   NineSlice& panel_ =
@@ -29,7 +29,7 @@ private:
   Text& description_ =
       addText("", {.x = -106, .y = -40, .fontSize = 22, .width = 560, .anchorX = 0, .anchorY = 0});
   Button& closeButton_ = addFrameButton(atlas::COMMON, "btn_close.png",
-                                        {.x = 480, .y = -230, .onTap = [this] { take(); }});
+                                        {.x = 480, .y = -230, .onTap = [this] { hide(); }});
   View& picture_ = addGroup();
   Callback<> onComplete_;
   Scope shown_ = scope().child();
