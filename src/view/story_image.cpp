@@ -40,11 +40,10 @@ void StoryImage::show(const std::vector<std::string>& images, Callback<> onCompl
   playing_.after(FADE_TIME + count * interval, onComplete);
 }
 
-void StoryImage::hide() {
-  playing_.cancel();
+void StoryImage::hide(Callback<> onComplete) {
   cancelAnimations();
   if (alpha > 0) {
-    animate({.alpha = 0, .time = 200ms});
+    animate({.alpha = 0, .time = 200ms, .onComplete = std::move(onComplete)});
   }
 }
 

@@ -18,7 +18,9 @@ public:
 
   /// Shows pictures of "image/item" one after another. The last one stays.
   void show(const std::vector<std::string>& images, Callback<> onComplete);
-  void hide();
+  /// Fades it out and then completes; a popup that is not shown is left as it is. A show goes on
+  /// unseen to its end.
+  void hide(Callback<> onComplete = {});
   void clearImages();
 
 private:

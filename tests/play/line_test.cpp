@@ -9,6 +9,7 @@
 #include "util/spine_helper.hpp"
 #include "view/ads/ads_helper.hpp"
 #include "view/line_small.hpp"
+#include "view/story_image.hpp"
 
 namespace zq {
 namespace {
@@ -167,6 +168,26 @@ TEST_F(LinePlay, AnEffectWhoseAnimationIsMissingDoesNotBlockTheLine) {
   EXPECT_THAT(
       logged.takeWarnings({"アニメのファイル", "未定義のアニメーション", "指定されたキャラ"}),
       testing::IsEmpty());
+}
+
+TEST_F(Play, AHiddenStoryImageShowStillEndsAndATransparentOneIsLeftAlone) {
+  StoryImage& images = startBlank().add<StoryImage>(StoryImage::Options{});
+  int shown = 0;
+  int hidden = 0;
+  images.show({"riddle.png", "latch.png"}, [&] { ++shown; });
+  wait(300ms);
+  images.hide([&] { ++hidden; });
+  wait(199ms);
+  EXPECT_EQ(hidden, 0) << "the popup fades out first";
+  wait(1ms);
+  EXPECT_EQ(hidden, 1);
+  EXPECT_EQ(images.alpha, 0);
+  wait(1700ms);
+  EXPECT_EQ(shown, 1) << "a show runs to its end, seen or not";
+
+  images.hide([&] { ++hidden; });
+  wait(300ms);
+  EXPECT_EQ(hidden, 1);
 }
 
 class SmallLinePlay : public Play {
