@@ -337,6 +337,7 @@ TEST_F(QuestionPlay, WithoutAPartItPlaysTheDevelopersQuestioningOverTheFirstCase
   start();
   game().gotoScene2(QUESTION_SCENE, {});
   settle();
+  screenshot("question_practice");
   EXPECT_TRUE(sees(text("なぜゴウだけが眠ったのか？")));
   EXPECT_TRUE(record("sample_part_1_judge1").question.has_value());
   EXPECT_FALSE(logged.takeWarning("尋問パートのデータが見つかりません"));

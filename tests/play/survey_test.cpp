@@ -228,6 +228,7 @@ TEST_F(SurveyPlay, OnlyTheListedPlaceholdersAreLooseFilesAndAnyOtherNameIsAFrame
   open("scene.survey_room");
 
   const Box placeholder = waitFor(frame("dammy_left")).contentBounds();
+  screenshot("survey_placeholder");
   EXPECT_NEAR(placeholder.x + placeholder.width / 2, 300, 0.5);
   EXPECT_FALSE(sees(frame("dammy_spare"))) << "a name that only begins like one is no placeholder";
   EXPECT_TRUE(logged.takeWarning("以下の画像がありません"));
