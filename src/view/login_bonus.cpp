@@ -17,6 +17,10 @@ namespace {
 constexpr Duration STAMP_TIME = 1200ms;
 constexpr Duration ARROW_TIME = 1200ms;
 constexpr double DIM = 0.2;
+constexpr Duration BUTTONS_DELAY = STAMP_TIME + ARROW_TIME + 1000ms;
+constexpr Duration BUTTONS_FADE = 600ms;
+/// When both buttons take taps, whatever the day brings.
+constexpr Duration BUTTONS_READY = BUTTONS_DELAY + BUTTONS_FADE;
 
 /// The icon and the amount of a day.
 std::pair<const char*, int> describe(const WalletChange& reward) {
@@ -32,10 +36,10 @@ std::pair<const char*, int> describe(const WalletChange& reward) {
 /// Keeps a button dim and deaf until the stamp and the arrow have been seen.
 void enableLater(Button& button) {
   button.setEnabled(false);
-  button.animate({.alpha = 1,
-                  .time = 600ms,
-                  .delay = STAMP_TIME + ARROW_TIME + 1000ms,
-                  .onComplete = [&button] { button.setEnabled(true); }});
+  button.animate(
+      {.alpha = 1, .time = BUTTONS_FADE, .delay = BUTTONS_DELAY, .onComplete = [&button] {
+         button.setEnabled(true);
+       }});
 }
 
 }  // namespace
@@ -135,6 +139,9 @@ void LoginBonusPopup::addButtons() {
     video.onTap = [this] { rewardConfirmPopup(); };
     enableLater(video);
   } else {
+    // Dim for the whole showing, yet deaf only as long as the close button.
+    video.setEnabled(false);
+    video.scope().after(BUTTONS_READY, [&video] { video.setEnabled(true); });
     video.onTap = [this] {
       ui.modal.showNotice(scope(), tr("CMを見て報酬を倍にできるのは、マネーのみです。"));
     };

@@ -33,14 +33,20 @@ TEST_F(RewardPlay, TheBonusPopupClosesOnlyAfterItsStampAndDoublesOnlyMoney) {
   const auto& cast = player().characters().data;
   int hidden = 0;
   int doubled = 0;
+  // A day of life tickets: the video button stays dim, and like the close button it takes taps
+  // only once the stamp and the arrow have been seen.
   popup.show({bonuses, bonuses[6], &cast[0], nullptr, [&] { ++hidden; }});
+  wait(3900ms);
+  tap(text("動画視聴で2倍"));
+  tap(text("閉じる"));
+  EXPECT_FALSE(sees(text("マネーのみです")));
+  EXPECT_EQ(hidden, 0);
+  wait(100ms);
+  screenshot("login_bonus_life_tickets");
   tap(text("動画視聴で2倍"));
   waitFor(text("マネーのみです"));
   tap(text("閉じる"));
-  wait(3s);
-  tap(text("閉じる"));
   EXPECT_EQ(hidden, 0);
-  wait(1s);
   tap(text("閉じる"));
   EXPECT_EQ(hidden, 1);
 

@@ -112,13 +112,17 @@ TEST_F(ShopPlay, GoodsWhoseReplyWasLostArriveWithTheNextPassbookAndANotice) {
   EXPECT_EQ(server.count("/productPurchases"), 1);
 }
 
-TEST_F(ShopPlay, ACoinShopWithoutOffersSaysSoInsteadOfStayingBlank) {
+TEST_F(ShopPlay, ACoinShopWithoutOffersShowsOnlyTheBalanceAndTheContact) {
   server.seed("accounts.json", R"({"countryCode": "JP", "welcomeCoins": 99})");
   startAt("scene.vantor_product_shop");
   tap(frame("マネー小"));
   tap(text("購入する"));
   waitForScene("scene.coin_shop");
-  waitFor(text("現在購入できる商品はありません"));
+  wait(300ms);
+  EXPECT_TRUE(sees(text("99")));
+  EXPECT_TRUE(sees(text("問い合わせ")));
+  EXPECT_FALSE(sees(text("無料でばんとるコインをGETのチャンス！")));
+  screenshot("coin_shop_without_offers");
 }
 
 TEST_F(ShopPlay, AShortageLeadsToTheCoinShopWithItsOffersAndContact) {
@@ -131,7 +135,7 @@ TEST_F(ShopPlay, AShortageLeadsToTheCoinShopWithItsOffersAndContact) {
   waitForScene("scene.coin_shop");
   wait(300ms);
   screenshot("coin_shop");
-  EXPECT_FALSE(sees(text("現在購入できる商品はありません")));
+  EXPECT_TRUE(sees(text("無料でばんとるコインをGETのチャンス！")));
 
   tap(text("問い合わせ"));
   tap(text("問い合わせる"));

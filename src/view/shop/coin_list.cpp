@@ -21,7 +21,6 @@ CoinShop::CoinShop(Ui& ui, const Options& options)
 
 void CoinShop::show(bool hasOffers) {
   tableView.deleteAllRows();
-  nothing_.isVisible = !hasOffers;
   if (hasOffers) {
     addOfferRow(tableView, 140, tr("無料でばんとるコインをGETのチャンス！"),
                 [this] { rewardList_.show(); });

@@ -23,8 +23,6 @@ private:
 
   Callback<const std::string&> onContact_;
   Text& balance_ = fg.addText("--", {.x = -400, .y = -185, .fontSize = 36, .anchorX = 0});
-  Text& nothing_ =
-      fg.addText(tr("現在購入できる商品はありません"), {.y = 40, .fontSize = 28, .color = 0.7});
   RewardList& rewardList_;
 };
 
