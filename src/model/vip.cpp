@@ -17,7 +17,7 @@ std::string readVipId(const JsonReader& json) {
 }  // namespace
 
 Vips& PlayerState::vips() {
-  return model<Vips>(services.network, user());
+  return model<Vips>(services.network, user(), services.scheduler);
 }
 
 ShopItem ShopItem::read(const JsonReader& json) {
@@ -29,7 +29,7 @@ Vip Vip::read(const JsonReader& json) {
           json["charaId"].text(""), json["shopData"].list(ShopItem::read)};
 }
 
-void Vips::load(Scope& scope) {
+void Vips::load() {
   const auto read = [](const JsonReader& reply) {
     return std::tuple(reply["ownVips"].list(readVipId), reply["candidateVips"].list(readVipId),
                       reply["vipData"].list(Vip::read));
@@ -39,7 +39,7 @@ void Vips::load(Scope& scope) {
     isLoaded_ = true;
     loaded.emit(*this);
   };
-  loadUntilRead(scope, network_, user_, {.path = "/vips", .retryDelay = RETRY_DELAY}, read, take);
+  loadUntilRead(scope_, network_, user_, {.path = "/vips", .retryDelay = RETRY_DELAY}, read, take);
 }
 
 const Vip* Vips::findById(std::string_view vipId) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/json.hpp"
+#include "core/scope.hpp"
 #include "core/signal.hpp"
 
 namespace zq {
@@ -31,10 +32,12 @@ struct Vip {
 /// Never saved. A load replaces the records, so pointers to them last only until then.
 class Vips {
 public:
-  Vips(Network& network, const User& user) : network_(network), user_(user) {}
+  Vips(Network& network, const User& user, Scheduler& scheduler)
+      : network_(network), user_(user), scope_(scheduler) {}
 
-  /// Tries until it succeeds or the scope is cancelled.
-  void load(Scope& scope);
+  /// Asks every 500 ms until a reply comes, whoever asked having gone or not. Each call asks on
+  /// its own.
+  void load();
   bool isLoaded() const { return isLoaded_; }
 
   const Vip* findById(std::string_view vipId) const;
@@ -52,6 +55,7 @@ private:
   std::vector<std::string> candidateVipIds_;
   std::vector<Vip> data_;
   bool isLoaded_ = false;
+  Scope scope_;
 };
 
 }  // namespace zq

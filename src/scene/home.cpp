@@ -121,9 +121,11 @@ private:
     for (const EarlyClear::Reward& reward : EarlyClear::REWARD_LIST) {
       types.push_back(reward.type);
     }
+    // Unlike the other openers, with the default change: no fade, and the popup's own filter
+    // keeps the touches.
     game.showOverlay(
         REWARD_RECEIVE_POPUP_SCENE,
-        {.earlyBonuses = types, .onComplete = visit.guard([this] { showTrueEndTutorial(); })});
+        {.earlyBonuses = types, .onComplete = visit.guard([this] { showTrueEndTutorial(); })}, {});
   }
 
   /// Once ever, while the true end is within reach.

@@ -11,8 +11,10 @@
 #include "model/part_time_job.hpp"
 #include "model/tutorial.hpp"
 #include "model/user.hpp"
+#include "model/vip.hpp"
 #include "scene/chapter_select.hpp"
 #include "scene/chara_level_detail.hpp"
+#include "scene/empty.hpp"
 #include "support/club_play.hpp"
 #include "util/spine_helper.hpp"
 #include "view/club_room/club_room_line.hpp"
@@ -147,6 +149,18 @@ TEST_F(Hub, ConfettiFallsOnlyWhileAVipsCharacterIsOnStage) {
   tap(frame("3_gou_1"));
   tap(text("これで設定する"));
   EXPECT_FALSE(sees(confetti));
+}
+
+TEST_F(Hub, TheVipsAreAskedForUntilTheyComeEvenAfterTheHubHasGone) {
+  start();
+  server.drop("/vips");
+  enterHub();
+  wait(1s);
+  game().gotoScene2(EMPTY_SCENE);
+  waitForScene(EMPTY_SCENE.name);
+  server.heal();
+  wait(500ms);
+  EXPECT_TRUE(player().vips().isLoaded());
 }
 
 TEST_F(Hub, TheBondScreenWaitsForTheEvents) {

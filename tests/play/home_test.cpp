@@ -98,7 +98,9 @@ TEST_F(HomePlay, AnEarlyClearWonInTimeIsRewardedAtHomeOnceTheServerConfirmsIt) {
   tap(text("閉じる"));
   server.heal();
   goHome();
-  waitForScene("scene.reward_receive_popup");
+  waitUntil([&] { return game().scenes.overlayId() == "scene.reward_receive_popup"; },
+            "the rewards");
+  EXPECT_FALSE(game().scenes.isChanging()) << "the rewards come without a fade";
   EXPECT_TRUE(player().productItemBag().hasItem("early_bonus"));
   EXPECT_FALSE(player().earlyClear().canReceivedReward());
   game().hideOverlay();

@@ -93,7 +93,7 @@ TEST_F(RewardPlay, VipsLoadDespiteRubbishAndOnlyOwnersLearnTheWatchword) {
   auto& page = startBlank().add<VipPage>();
   Vips& vips = player().vips();
   server.answer("/vips", 200, "rubbish");
-  vips.load(game().scope);
+  vips.load();
   wait(1s);
   EXPECT_FALSE(vips.isLoaded());
   server.heal();

@@ -97,7 +97,7 @@ private:
     player.user().presentsSynced.connect(visit, [this] { countPresents(); });
     player.user().presentReceived.connect(visit, [this] { countPresents(); });
 
-    player.vips().load(visit);
+    player.vips().load();
     player.birthdays().load();
     player.clubRoomSelfAds().load(visit);
     player.pointCampaigns().load(scope(), [this] {
