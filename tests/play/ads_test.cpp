@@ -160,16 +160,17 @@ TEST_F(AdsPlay, AFramedAdOverADialogCanBeClosed) {
   tap(text("閉じる"));
 }
 
-TEST_F(AdsPlay, AFramedWebAdWaitsForItsPicture) {
+TEST_F(AdsPlay, AFramedWebAdIsShownAtOnceAndItsPictureFollows) {
   server.stall("/ads/rectangle.jpg");
   start();
   supply().soldOut = {AdType::banner};
   ads().showInterstitial(screen->scope(), "idle", {note("shown"), note("hidden"), note("failure")});
-  wait(3s);
-  EXPECT_FALSE(sees(frame("ad_frame")));
+  waitFor(frame("ad_frame"), 100ms);
+  EXPECT_TRUE(sees(frame("web_view")));
+  EXPECT_FALSE(sees(frame("rectangle")));
+  EXPECT_THAT(heard, ElementsAre("shown"));
   server.heal();
-  waitFor(frame("ad_frame"));
-  EXPECT_TRUE(sees(frame("rectangle")));
+  waitFor(frame("rectangle"));
   wait(1s);
   screenshot("ad_frame_web");
   closeFrame();

@@ -59,8 +59,8 @@ public:
   }
 
   void hide(const AdOptions&) override {
+    // The refresh, and a return from the browser, end with the showing.
     shown_.cancel();
-    isRevealAwaited_ = false;
     if (!webView_) {
       return;
     }
@@ -75,25 +75,18 @@ public:
 private:
   void present(const AdOptions& options) override {
     isAutoLoad = firstArg(showArgs)["isAutoLoad"].flag();
+    // A page kept between showings is loaded again only when it never finished.
+    if (!isAutoLoad || !isPageLoaded_) {
+      reload();
+    }
     if (options.area) {
       webView_->moveTo(options.area->center());
       webView_->resize(options.area->size());
     }
-    shown_.cancel();
-    shown_.every(REFRESH_INTERVAL, [this] { reload(); });
-    if (isAutoLoad && isPageLoaded_) {
-      reveal();
-    } else {
-      // Shown before its picture has come, the ad would be an empty frame.
-      isRevealAwaited_ = true;
-      reload();
-    }
-  }
-
-  void reveal() {
-    isRevealAwaited_ = false;
     webView_->isVisible = true;
     showListeners.onShown();
+    shown_.cancel();
+    shown_.every(REFRESH_INTERVAL, [this] { reload(); });
   }
 
   void download(Callback<> onEnded) {
@@ -122,6 +115,7 @@ private:
     }
   }
 
+  /// A page that fails is left as it is: the placement has already been told it is shown.
   void onReport(const WebView::Event& event) {
     if (event.url.find(BLANK_PAGE) != event.url.npos) {
       webView_->stop();
@@ -129,12 +123,6 @@ private:
       leaveForBrowser(event.url);
     } else if (event.type == WebView::Event::Type::loaded) {
       isPageLoaded_ = true;
-      if (isRevealAwaited_) {
-        reveal();
-      }
-    } else if (event.type == WebView::Event::Type::error &&
-               std::exchange(isRevealAwaited_, false)) {
-      showListeners.onFailure();
     }
   }
 
@@ -163,8 +151,6 @@ private:
   std::optional<Path> pageFile_;
   Weak<WebView> webView_;
   bool isPageLoaded_ = false;
-  /// Shown, but not yet visible: the page is still loading.
-  bool isRevealAwaited_ = false;
   Scope scope_ = environment_.layer.scope().child();
   Scope shown_ = scope_.child();
   Scope away_ = shown_.child();
