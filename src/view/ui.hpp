@@ -40,11 +40,12 @@ struct Layers {
   View& scenes;
   View& ads;
   View& banners;
+  /// The frames of ads that do not fill the screen, and what watches for an idle player: below
+  /// the side menu and the modal, which keep the touches they take.
+  View& adFrames;
   View& sideMenu;
   View& modal;
   View& covers;
-  /// The frames of full-screen ads, above any dialog that the ad may come over.
-  View& adFrames;
   /// Blocking notices, full-screen ads and tap ripples.
   View& top;
   /// What a phone's system would draw.

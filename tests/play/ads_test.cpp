@@ -83,6 +83,22 @@ TEST_F(AdsPlay, AQuietPlayerGetsAnAdUnlessSomethingBlocksIt) {
   waitFor(frame("ad_frame"));
 }
 
+TEST_F(AdsPlay, TouchesThatADialogTakesDoNotPutTheIdleAdOff) {
+  start();
+  ads().interstitial.connect(screen->scope(), [this](AdsHelper::Phase phase) {
+    heard.push_back(phase == AdsHelper::Phase::start ? "start" : "end");
+  });
+  ui().modal.showNotice(screen->scope(), "お知らせ");
+  wait(30s);
+  tapAt(0, -100);
+  tapAt(300, 200);
+  wait(13s);
+  EXPECT_THAT(heard, ElementsAre());
+  wait(1s);
+  EXPECT_THAT(heard, ElementsAre("start"));
+  EXPECT_TRUE(ui().modal.isOpen());
+}
+
 TEST_F(AdsPlay, TheAdRemovalStopsEverythingButRewardedVideos) {
   start();
   EXPECT_TRUE(sees(frame("ad_banner")));
@@ -147,17 +163,18 @@ TEST_F(AdsPlay, WhileTheStoryHasIntroducedNobodyTheGuidePresentsTheFramedAd) {
   EXPECT_THAT(heard, ElementsAre("hidden"));
 }
 
-TEST_F(AdsPlay, AFramedAdOverADialogCanBeClosed) {
+TEST_F(AdsPlay, AFramedAdLiesUnderADialogAndClosesOnceTheDialogHasGone) {
   start();
   ui().modal.showNotice(screen->scope(), "お知らせ");
   ads().showInterstitial(screen->scope(), "resume", {.onHidden = note("hidden")});
   waitFor(frame("ad_rectangle"));
   wait(1s);
   screenshot("ad_frame_over_dialog");
+  EXPECT_FALSE(canTap(frame("btn_close")));
+  tap(text("閉じる"));
   closeFrame();
   EXPECT_FALSE(sees(frame("ad_rectangle")));
   EXPECT_THAT(heard, ElementsAre("hidden"));
-  tap(text("閉じる"));
 }
 
 TEST_F(AdsPlay, AFramedWebAdIsShownAtOnceAndItsPictureFollows) {
@@ -295,6 +312,24 @@ TEST_F(AdsPlay, AVideoThatNeverStartsOrGetsStuckStillPaysOnce) {
   supply().playback = Playback::getsStuck;
   offerVideo();
   waitFor(text(ui().tr("広告が再生できない不具合")));
+  tap(text("閉じる"));
+  expectOutcome("success");
+}
+
+TEST_F(AdsPlay, AVideoThatStartsAfterItsFallbackLeavesTheNextOffersBlockerAlone) {
+  start();
+  supply().playback = Playback::startsLate;
+  offerVideo();
+  waitFor(frame("ad_frame"), 11s);
+  pressKey("escape");
+  closeFrame();
+  EXPECT_THAT(std::exchange(heard, {}), ElementsAre("success"));
+
+  supply().playback = Playback::getsStuck;
+  offerVideo();
+  waitFor(frame("ad_video"));
+  waitUntilGone(frame("ad_video"));
+  EXPECT_TRUE(ads().isBlocked()) << "the late video ended the later offer's hold";
   tap(text("閉じる"));
   expectOutcome("success");
 }

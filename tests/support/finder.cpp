@@ -52,7 +52,7 @@ bool reaches(DisplayObject& object, Vec2 point) {
       return object.stage().visibleArea().contains(point);
     }
     for (; !isWithin(&object, hit); hit = hit->parent()) {
-      if (hit->touchListener || hit->tapListener) {
+      if ((hit->touchListener || hit->tapListener) && !hit->isSeeThrough) {
         return false;
       }
     }

@@ -47,6 +47,8 @@ public:
   bool isVisible = true;
   /// Takes touches even while hidden or transparent. Nothing inside a hidden group ever does.
   bool isHitTestable = false;
+  /// Its listeners only watch: what they answer never keeps input from what lies beneath.
+  bool isSeeThrough = false;
   /// The frame or file that an image shows, or any label to find an object by.
   std::string name;
 

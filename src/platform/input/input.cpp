@@ -19,9 +19,10 @@ void offer(const std::vector<Weak<DisplayObject>>& targets,
     if (!target) {
       return;
     }
-    // A copy, because a listener may replace itself.
+    // Copies, because a listener may replace itself or remove its object.
     const auto listener = (*target).*member;
-    if (listener && listener(event)) {
+    const bool isSeeThrough = target->isSeeThrough;
+    if (listener && listener(event) && !isSeeThrough) {
       return;
     }
   }

@@ -138,11 +138,13 @@ private:
   }
 
   void playVideo(const AdUnit& unit) {
+    constexpr Duration LATE_START = 15s;
     switch (ads_.playback) {
       case LocalAds::Playback::plays:
-        ads_.surface.showVideo(
-            scope_.guard([this, unit](bool isWatched) { reportVideoClosed(unit, isWatched); }));
-        return report(unit, words_.shown);
+        return startVideo(unit);
+      case LocalAds::Playback::startsLate:
+        scope_.after(LATE_START, [this, unit] { startVideo(unit); });
+        return;
       case LocalAds::Playback::getsStuck:
         return report(unit, words_.shown);
       case LocalAds::Playback::failsToStart:
@@ -150,6 +152,12 @@ private:
       case LocalAds::Playback::neverStarts:
         return;
     }
+  }
+
+  void startVideo(const AdUnit& unit) {
+    ads_.surface.showVideo(
+        scope_.guard([this, unit](bool isWatched) { reportVideoClosed(unit, isWatched); }));
+    report(unit, words_.shown);
   }
 
   void reportVideoClosed(const AdUnit& unit, bool isWatched) {

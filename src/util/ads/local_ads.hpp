@@ -14,7 +14,8 @@ namespace zq {
 class LocalAds {
 public:
   /// How a video behaves once it is asked to show.
-  enum class Playback { plays, failsToStart, neverStarts, getsStuck };
+  /// A late one starts only after the game has given up waiting for it.
+  enum class Playback { plays, failsToStart, neverStarts, getsStuck, startsLate };
 
   LocalAds(Scheduler& scheduler, AdSurface& surface) : scheduler(scheduler), surface(surface) {}
 

@@ -31,6 +31,9 @@ AdFrame::AdFrame(Ui& ui, const Characters& characters, const Line& line, const B
 }
 
 void AdFrame::dismiss() {
+  if (std::exchange(isDismissed_, true)) {
+    return;
+  }
   open_.cancel();
   lineView_.hide();
   cancelAnimations();

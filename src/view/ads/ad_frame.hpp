@@ -18,7 +18,7 @@ public:
 
   AdFrame(Ui& ui, const Characters& characters, const Line& line, const Buttons& buttons);
 
-  /// Fades out and removes itself.
+  /// Fades out in 200 ms and removes itself; once only.
   void dismiss();
 
 private:
@@ -26,6 +26,7 @@ private:
 
   SmallLineView& lineView_;
   Scope open_ = scope().child();
+  bool isDismissed_ = false;
 };
 
 }  // namespace zq

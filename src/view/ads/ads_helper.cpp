@@ -27,6 +27,7 @@ AdsHelper::AdsHelper(View& layer, View& frameLayer, AdSelector& selector, Audio&
       audio_(audio),
       footerLayer_(layer.addGroup()),
       interstitialLayer_(frameLayer.addGroup()),
+      touchAreaLayer_(frameLayer.addGroup()),
       scope_(layer.scope().child()) {}
 
 void AdsHelper::init(PlayerState& player) {
@@ -117,14 +118,28 @@ bool AdsHelper::isAdFree() const {
   return player_->productItemBag().hasRemoveAdsItem();
 }
 
-/// A player who reads with the keyboard or the wheel is not idle either.
+/// A touch counts only where it reaches the touch area, so touches that the side menu or a
+/// dialog take do not. A player who reads with the keyboard or the wheel is not idle either.
 void AdsHelper::watchForIdleness() {
+  resetIdleTimer();
+  Rect& area = touchAreaLayer_.add<Rect>({.x = CONTENT_CENTER.x,
+                                          .y = CONTENT_CENTER.y,
+                                          .width = CONTENT_WIDTH,
+                                          .height = CONTENT_HEIGHT});
+  area.name = "idle_touch_area";
+  area.isVisible = false;
+  area.isHitTestable = true;
+  area.isSeeThrough = true;
+  area.touchListener = [this](const Touch& touch) {
+    if (touch.phase == Touch::Phase::began) {
+      resetIdleTimer();
+    }
+    return false;
+  };
   const auto reset = [this] { resetIdleTimer(); };
   Input& input = ui_.stage.input();
-  input.touched.connect(scope_, reset);
   input.wheelTurned.connect(scope_, reset);
   input.keyEvent.connect(scope_, reset);
-  resetIdleTimer();
   scope_.every(1000ms, [this] { checkIdle(); });
 }
 
@@ -139,7 +154,11 @@ void AdsHelper::checkIdle() {
 }
 
 void AdsHelper::watchForResume() {
-  ui_.system.suspended.connect(scope_, [this] { appSuspendTime_ = ui_.clock.now(); });
+  ui_.system.suspended.connect(scope_, [this] {
+    if (!isAdFree()) {
+      appSuspendTime_ = ui_.clock.now();
+    }
+  });
   ui_.system.resumed.connect(scope_, [this] {
     if (!isAdFree() && !isBlocked() && appSuspendTime_ &&
         ui_.clock.now() - *appSuspendTime_ >= RESUME_MIN_ABSENCE) {

@@ -54,8 +54,8 @@ public:
 
   enum class Phase { start, end };
 
-  /// The layer lies above the scenes and below the side menu and the modal.
-  /// Footers go into `layer`, the frames of full-screen ads into `frameLayer`.
+  /// Both layers lie above the scenes and below the side menu and the modal. Footers go into
+  /// `layer`; the frames of framed ads and the idle touch area into `frameLayer`.
   AdsHelper(View& layer, View& frameLayer, AdSelector& selector, Audio& audio);
 
   /// Once, before any ad is asked for.
@@ -125,6 +125,7 @@ private:
   PlayerState* player_ = nullptr;
   View& footerLayer_;
   View& interstitialLayer_;
+  View& touchAreaLayer_;
   Scope scope_;
 
   std::set<std::string> blockers_;
@@ -134,6 +135,9 @@ private:
   std::map<std::string, Timer> retryTimers_;
   bool isRectangleShown_ = false;
   Timer volumeSafety_;
+  /// Rewarded attempts so far, and the one that holds the "reward_video" blocker (0 for none).
+  unsigned rewardAttempts_ = 0;
+  unsigned rewardBlockerHolder_ = 0;
   std::shared_ptr<const struct Lines> lines_;
 };
 

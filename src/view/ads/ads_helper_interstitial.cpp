@@ -96,8 +96,15 @@ void AdsHelper::showFramed(AdResource& ad, const std::string& placement,
     if (!line) {
       return hide(placement);
     }
-    const auto onTapShop = [=, this] {
+    // The frame goes at once, whether or not the network ever reports the ad hidden.
+    const auto close = [=, this] {
+      if (*frame) {
+        (*frame)->dismiss();
+      }
       hide(placement);
+    };
+    const auto onTapShop = [=] {
+      close();
       options.gotoShop();
     };
     TextField::blurAny(ui_.stage);
@@ -105,7 +112,7 @@ void AdsHelper::showFramed(AdResource& ad, const std::string& placement,
         interstitialLayer_.add<AdFrame>(player_->characters(), *line,
                                         AdFrame::Buttons{.closeAlpha = options.defaultCloseAlpha,
                                                          .hideShop = options.hideShopButton,
-                                                         .onClose = [=, this] { hide(placement); },
+                                                         .onClose = close,
                                                          .onShop = onTapShop});
     callbacks.onShown();
   };
@@ -145,15 +152,18 @@ void AdsHelper::lowerVolume() {
   if (ui_.settings.isIOS()) {
     audio_.setMasterVolume(BGM_MIN_VOLUME);
     volumeSafety_.cancel();
-    volumeSafety_ = scope_.after(VOLUME_SAFETY, [this] { restoreVolume(); });
+    // Only if nothing has set the volume since.
+    volumeSafety_ = scope_.after(VOLUME_SAFETY, [this] {
+      if (audio_.masterVolume() == BGM_MIN_VOLUME) {
+        audio_.setMasterVolume(1);
+      }
+    });
   }
 }
 
 void AdsHelper::restoreVolume() {
   volumeSafety_.cancel();
-  if (audio_.masterVolume() == BGM_MIN_VOLUME) {
-    audio_.setMasterVolume(1);
-  }
+  audio_.setMasterVolume(1);
 }
 
 }  // namespace zq

@@ -31,7 +31,7 @@ public:
       : ads_(ads), video_(video), callbacks_(std::move(callbacks)) {}
 
   void start() {
-    ads_.addBlocker(BLOCKER);
+    hold();
     watchdog_ = ads_.scope_.after(NOT_SHOWN_LIMIT, step(&RewardAttempt::onNeverShown));
     video_.show({step(&RewardAttempt::onShown), step(&RewardAttempt::onHidden),
                  step(&RewardAttempt::onFailure)});
@@ -44,9 +44,9 @@ private:
 
   void onNeverShown() {
     isDecided_ = true;
-    const auto endWith = [&ads = ads_](Callback<> outcome) {
-      return [&ads, outcome] {
-        ads.removeBlocker(BLOCKER);
+    const auto endWith = [this](Callback<> outcome) {
+      return [self = shared_from_this(), outcome] {
+        self->release();
         outcome();
       };
     };
@@ -77,10 +77,24 @@ private:
 
   void onFailure() { finish(callbacks_.onNoFill); }
 
+  /// Keys are not counted, so the blocker is this attempt's only until a later one takes it: a
+  /// late report of a video given up on must not lift the hold of the offer after it.
+  void hold() {
+    ads_.addBlocker(BLOCKER);
+    ads_.rewardBlockerHolder_ = holdId_;
+  }
+
+  void release() {
+    if (ads_.rewardBlockerHolder_ == holdId_) {
+      ads_.rewardBlockerHolder_ = 0;
+      ads_.removeBlocker(BLOCKER);
+    }
+  }
+
   void finish(const Callback<>& outcome) {
     watchdog_.cancel();
     ads_.restoreVolume();
-    ads_.removeBlocker(BLOCKER);
+    release();
     if (!std::exchange(isDecided_, true)) {
       outcome();
     }
@@ -91,6 +105,7 @@ private:
   RewardCallbacks callbacks_;
   Timer watchdog_;
   bool isDecided_ = false;
+  unsigned holdId_ = ++ads_.rewardAttempts_;
 };
 
 void AdsHelper::showRewardedVideo(Scope& owner, const std::string& placement,
