@@ -73,6 +73,20 @@ TEST_F(AdSelection, AnOrderedPlacementGivesTheFirstLoadedAdAndQueuesThoseBeforeI
   EXPECT_EQ(selector.select("ordered"), &ad("b"));
   EXPECT_EQ(ad("a").loads, 1);
   EXPECT_EQ(selector.select("unknown"), nullptr);
+  EXPECT_FALSE(logged.contains("広告枠が定義されていません"));
+}
+
+TEST_F(AdSelection, TheDevelopersLogsNameAnUnknownPlacementAndEachLoad) {
+  AdSelector logging{scheduler, random};
+  logging.init({.adNetworks = {{"manual"}},
+                .resources = {{"d", AdType::banner, "manual"}},
+                .placements = {{"p", {{{"d", 1}}}}}},
+               [](const std::string&) { return std::make_unique<ManualNetwork>(); },
+               {.isDebugMode = true, .isLoadingLogEnabled = true});
+  EXPECT_EQ(logging.select("unknown"), nullptr);
+  EXPECT_TRUE(logged.contains("WARNING: 広告枠が定義されていません: unknown"));
+  EXPECT_EQ(logging.select("p"), nullptr);
+  EXPECT_TRUE(logged.contains("ad load:  d"));
 }
 
 TEST_F(AdSelection, AWeightedPlacementDrawsByRateAmongWhatIsLeft) {

@@ -7,7 +7,10 @@ namespace zq {
 AdSelector::AdSelector(Scheduler& scheduler, Random& random)
     : random_(random), queue_(scheduler), scope_(scheduler) {}
 
-void AdSelector::init(const AdSettings& settings, const MakeNetwork& makeNetwork) {
+void AdSelector::init(const AdSettings& settings, const MakeNetwork& makeNetwork,
+                      const AdSelectorOptions& options) {
+  isDebugMode_ = options.isDebugMode;
+  queue_.enableDebug(options.isLoadingLogEnabled);
   for (const AdNetworkEntry& entry : settings.adNetworks) {
     if (auto network = makeNetwork(entry.name)) {
       networks_.try_emplace(entry.name, std::move(network));
@@ -30,7 +33,9 @@ void AdSelector::init(const AdSettings& settings, const MakeNetwork& makeNetwork
 AdResource* AdSelector::select(const std::string& placement) {
   const auto found = placements_.find(placement);
   if (found == placements_.end()) {
-    log::print("WARNING: 広告枠が定義されていません: " + placement);
+    if (isDebugMode_) {
+      log::print("WARNING: 広告枠が定義されていません: " + placement);
+    }
     return nullptr;
   }
   std::vector<AdCandidate> candidates = found->second.distribution;

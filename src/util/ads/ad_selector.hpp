@@ -8,6 +8,12 @@
 
 namespace zq {
 
+/// The developer's logs of the selector and of the loading queue; both off in the game.
+struct AdSelectorOptions {
+  bool isDebugMode = false;
+  bool isLoadingLogEnabled = false;
+};
+
 class AdSelector {
 public:
   /// Makes the wrapper of a network by its name in the settings; null for an unknown one.
@@ -16,7 +22,8 @@ public:
   AdSelector(Scheduler& scheduler, Random& random);
 
   /// Makes the networks and their units, and starts them.
-  void init(const AdSettings& settings, const MakeNetwork& makeNetwork);
+  void init(const AdSettings& settings, const MakeNetwork& makeNetwork,
+            const AdSelectorOptions& options = {});
   /// A loaded unit, or null. Every candidate that is found unloaded on the way is queued.
   AdResource* select(const std::string& placement);
 
@@ -30,6 +37,7 @@ private:
   std::map<std::string, AdResource*> resources_;
   std::map<std::string, AdPlacement> placements_;
   LoadingQueue queue_;
+  bool isDebugMode_ = false;
   Scope scope_;
 };
 

@@ -1,6 +1,7 @@
 #include "util/ads/loading_queue.hpp"
 
 #include "core/lists.hpp"
+#include "core/log.hpp"
 
 namespace zq {
 
@@ -38,13 +39,22 @@ void LoadingQueue::startLoad(AdResource& resource) {
   }
   Timer timeout =
       scope_.after(SLOT_TIMEOUT, [this, &resource] { removeFromLoadingList(resource); });
+  if (isDebug_) {
+    log::print("ad load:", resource.id, "slots:", loadingList_.size());
+  }
   const auto onSuccess = [this, &resource, timeout]() mutable {
     timeout.cancel();
+    if (isDebug_) {
+      log::print("ad loaded:", resource.id);
+    }
     resource.loadFailureCount = 0;
     removeFromLoadingList(resource);
   };
   const auto onFailure = [this, &resource, timeout]() mutable {
     timeout.cancel();
+    if (isDebug_) {
+      log::print("ad load failed:", resource.id, "failures:", resource.loadFailureCount + 1);
+    }
     removeFromLoadingList(resource);
     if (++resource.loadFailureCount <= MAX_RETRIES) {
       push(resource);

@@ -22,6 +22,8 @@ public:
   void push(AdResource& resource);
   /// Frees the unit's slot, if it holds one.
   void removeFromLoadingList(AdResource& resource);
+  /// Logs the start and the end of every load.
+  void enableDebug(bool isEnabled) { isDebug_ = isEnabled; }
 
 private:
   AdResource* pop();
@@ -31,6 +33,7 @@ private:
   Scope scope_;
   std::deque<AdResource*> queue_;
   std::vector<AdResource*> loadingList_;
+  bool isDebug_ = false;
 };
 
 }  // namespace zq
