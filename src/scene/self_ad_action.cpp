@@ -11,26 +11,29 @@
 namespace zq {
 namespace {
 
-/// True when the action leads to another scene or an overlay.
-bool execAction(Game& game, const std::string& text, SelfAdAction::Values values) {
+/// An action that leads away hides what offered it: before an overlay, which would otherwise
+/// open beneath it, and after a change of scene.
+void execAction(Game& game, const std::string& text, SelfAdAction::Values values,
+                const Callback<>& hideOffer = {}) {
   using enum SelfAdAction::Kind;
   const SelfAdAction action = SelfAdAction::parse(text, values, Episodes::load(game.files));
   if (action.kind == openUrl) {
     game.ui.system.openUrl(action.target);
-    return false;
+    return;
   }
   if (!game.scenes.isDefined(action.target)) {
-    return false;
+    return;
   }
   if (action.kind == showOverlay) {
+    hideOffer();
     game.showOverlay(SceneId<std::any>{action.target.c_str()});
-    return true;
+    return;
   }
   if (action.params.contains("episodeId")) {
     game.player.user().setEpisodeId(action.params.at("episodeId"));
   }
   game.scenes.gotoScene(action.target, action.params);
-  return true;
+  hideOffer();
 }
 
 }  // namespace
@@ -46,8 +49,8 @@ void HomeAnnouncements::offer(SelfAdsPopup& popup) {
   const std::vector<SelfAd> ads = SelfAds::load(game_.files).select(game_.player);
   if (!ads.empty()) {
     wasShown_ = true;
-    popup.show(ads, [this](const std::string& action) {
-      return execAction(game_, action, SelfAdAction::Values::plain);
+    popup.show(ads, [this](const std::string& action, const Callback<>& hidePopup) {
+      execAction(game_, action, SelfAdAction::Values::plain, hidePopup);
     });
   }
 }

@@ -7,8 +7,7 @@ SelfAdsPopup::SelfAdsPopup(Ui& ui)
   onTapClose = [this] { hide(); };
 }
 
-void SelfAdsPopup::show(const std::vector<SelfAd>& ads,
-                        std::function<bool(const std::string&)> execAction) {
+void SelfAdsPopup::show(const std::vector<SelfAd>& ads, ExecAction execAction) {
   execAction_ = std::move(execAction);
   emptyText_.isVisible = ads.empty();
   tableView.deleteAllRows();
@@ -30,11 +29,7 @@ void SelfAdsPopup::drawRow(Row& row, const SelfAd& ad) {
   card.addText(ad.description,
                {.x = 20, .y = -72, .fontSize = 22, .width = 420, .anchorX = 0, .anchorY = 0});
   if (ad.action) {
-    const auto onTap = [this, action = *ad.action] {
-      if (execAction_(action)) {
-        hide();
-      }
-    };
+    const auto onTap = [this, action = *ad.action] { execAction_(action, [this] { hide(); }); };
     card.addButton("3x3_btn_ok_blue.png", {.x = 325,
                                            .y = 105,
                                            .width = 240,

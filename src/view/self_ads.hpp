@@ -10,14 +10,17 @@ class SelfAdsPopup : public TitledPopup {
 public:
   explicit SelfAdsPopup(Ui& ui);
 
-  /// `execAction` carries an action out and answers whether it leads away, which hides the popup.
-  void show(const std::vector<SelfAd>& ads, std::function<bool(const std::string&)> execAction);
+  /// `execAction` carries an action out; one that leads away hides the popup with the callback it
+  /// is given, at the moment its kind calls for.
+  using ExecAction = std::function<void(const std::string& action, const Callback<>& hidePopup)>;
+
+  void show(const std::vector<SelfAd>& ads, ExecAction execAction);
 
 private:
   void drawRow(Row& row, const SelfAd& ad);
 
   Text& emptyText_ = fg.addText(tr("現在お知らせはありません"), {.fontSize = 30, .color = 0.7});
-  std::function<bool(const std::string&)> execAction_;
+  ExecAction execAction_;
 };
 
 }  // namespace zq

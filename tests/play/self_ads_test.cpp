@@ -96,6 +96,19 @@ TEST_F(SelfAdsPlay, ThePopupComesOnceARunAndCarriesItsActionsOut) {
   EXPECT_FALSE(popup.isShown());
 }
 
+TEST_F(SelfAdsPlay, ThePopupHidesBeforeTheCampaignItLeadsToOpens) {
+  define(SelfAds::FILE_PATH, R"({"image": "club_room.png", "condition": 1,
+                                 "action": "showPointCampaign"})");
+  game().settings.isSelfAdsEnabled = true;
+  SelfAdsPopup& popup = view.add<SelfAdsPopup>();
+  game().homeAnnouncements().offer(popup);
+  std::optional<bool> wasShown;
+  game().scenes.willShow.connect(view.scope(), [&] { wasShown = popup.isShown(); });
+  tap(text("確認する"));
+  EXPECT_EQ(wasShown, false);
+  waitForScene("scene.point_campaign");
+}
+
 TEST_F(SelfAdsPlay, TheClubRoomsAdsFollowTheServersClock) {
   define(ClubRoomSelfAds::FILE_PATH, R"(
     {"image": "ends now", "type": "main", "endAt": "2024-06-10 11:00:00"},
