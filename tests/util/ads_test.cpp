@@ -249,5 +249,26 @@ TEST_F(AdWrappers, AFailedStartIsRepeatedEachSecondAndAStrayEventIsReported) {
               ElementsAre("WARNING: 未定義のリソースです: interstitial, loaded, applovin"));
 }
 
+/// Keeps the listener that each unit is registered with, and has every unit loaded.
+struct RegisteringPlugin : AdPlugin {
+  void registerUnit(const AdUnit&, AdListener given) override { listener = given; }
+  bool isLoaded(const AdUnit&) override { return true; }
+  AdListener listener;
+};
+
+TEST_F(AdWrappers, AVideoThatFailsToStartFailsOnlyTheShowThatAskedForIt) {
+  auto owned = std::make_unique<RegisteringPlugin>();
+  const RegisteringPlugin& plugin = *owned;
+  AdResource& video = start("adfully", std::move(owned), {.adType = AdType::rewardedVideo});
+  video.show(listenTo(video));
+  plugin.listener({.phase = "rewarded_video_start_failed"});
+  plugin.listener({.phase = "rewarded_video_start_failed"});
+  video.show(listenTo(video));
+  plugin.listener({.phase = "rewarded_video_started"});
+  plugin.listener({.phase = "rewarded_video_closed"});
+  plugin.listener({.phase = "rewarded_video_start_failed"});
+  EXPECT_THAT(reports, ElementsAre("failure", "shown", "hidden"));
+}
+
 }  // namespace
 }  // namespace zq

@@ -31,6 +31,7 @@ public:
 
 private:
   void present(const AdOptions& options) override {
+    isShowPending_ = isFullScreen(adType);
     plugin_.show(unit(options));
     if (adType == AdType::nativeAd) {
       showListeners.onShown();
@@ -44,9 +45,13 @@ private:
     } else if (phase.ends_with("_video_started")) {
       showListeners.onShown();
     } else if (phase.ends_with("_video_closed")) {
+      isShowPending_ = false;
       showListeners.onHidden();
     } else if (phase.ends_with("_video_start_failed")) {
-      showListeners.onFailure();
+      // A plugin may also say so of a video that nobody asked for.
+      if (std::exchange(isShowPending_, false)) {
+        showListeners.onFailure();
+      }
     } else if (phase == "rewarded_video_ended") {
       isRewarded = true;
     }
@@ -59,6 +64,8 @@ private:
   }
 
   bool isRegistered_ = false;
+  /// A video has been asked to show and has neither closed nor failed.
+  bool isShowPending_ = false;
 };
 
 class Adfully : public PluginNetwork {

@@ -82,8 +82,12 @@ private:
       position = {
           {"left", options.area->x}, {"top", options.area->y}, {"width", options.area->width}};
     }
+    const JsonReader args = mergeArgs(showArgs, position, {});
+    if (adType == AdType::nativeAd) {
+      position_ = args;
+    }
     if (isServed()) {
-      plugin_.show(unit(mergeArgs(showArgs, position, {})));
+      plugin_.show(unit(args));
     }
   }
 
@@ -91,6 +95,8 @@ private:
   AdUnit unit(JsonReader args = {}) const { return {adType, placementIdOf(*this), args}; }
 
   bool isIOS_;
+  /// The arguments with which the native ad was last shown: where it stands.
+  JsonReader position_;
 };
 
 class Inmobi : public PluginNetwork {
