@@ -109,16 +109,20 @@ void PartChanger::changeScene(const Route& route, bool isStartOver) {
 }
 
 void PartChanger::complete(const Route& route, bool isCleared) {
-  if (isCleared && route.part.isLastPart) {
-    markChapterCleared(route);
-  }
   if (route.part.isEnd) {
+    if (isCleared && route.part.isLastPart) {
+      markChapterCleared(route);
+    }
     showEnding(route);
     return;
   }
+  // A part that leads nowhere leaves its chapter as it was.
   const Part* nextPart = findNextPart(route);
   if (!nextPart) {
     return;
+  }
+  if (isCleared && route.part.isLastPart) {
+    markChapterCleared(route);
   }
   if (!isCleared) {
     log::warn("BAD END は実装されていません");

@@ -105,6 +105,7 @@ TEST_F(BetweenPartsPlay, NewMembersAreAnnouncedOnceAndAChapterWithoutItsDayGoesS
 
   tap(text("win"));
   EXPECT_TRUE(logged.takeWarning("次のチャプターがありません。"));
+  EXPECT_FALSE(player().gameProgress("extra").isClearedChapter("two"));
 }
 
 TEST_F(BetweenPartsPlay, TheNextDayCountsDownAndPaysForTheFirstShareOnly) {
