@@ -74,8 +74,13 @@ private:
   void gotoClubRoom() { game.gotoScene2(CLUB_ROOM_SCENE); }
 
   void showLoginBonusPopup(bool isLogin) {
+    if (!isLogin) {
+      return;
+    }
+    // A login without its date has no day to give a bonus for, but the player is still greeted.
     const auto loginDate = player.user().loginDate();
-    if (!isLogin || !loginDate) {
+    if (!loginDate) {
+      showSelfAds();
       return;
     }
     const LoginBonus* bonus = nullptr;

@@ -60,6 +60,16 @@ TEST_F(HomePlay, TheDailyBonusWaitsForTheLoginAndComesOnceADay) {
   EXPECT_EQ(player().itemBag().costumeBag.howManyNumber("アカリ_body_basic"), 1);
 }
 
+TEST_F(HomePlay, ALoginWithoutItsDateStillLeadsToTheAnnouncements) {
+  startAt();
+  configure("__isSelfAdsEnabled", "true");
+  server.answer("/login", 200, R"({"user": {}})");
+  startAt();
+  waitFor(text(ui().tr("ごあんない")));
+  EXPECT_TRUE(player().user().isLoggedIn());
+  EXPECT_FALSE(player().user().loginDate());
+}
+
 TEST_F(HomePlay, TheTrueEndIsExplainedOnceAndAReviewIsAskedForAtMostEvery90Days) {
   startQuietly();
   clearUpTo("part_6_story_4");
