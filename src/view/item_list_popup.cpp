@@ -17,7 +17,7 @@ Vec2 cellCenter(int place) {
 }  // namespace
 
 ItemListPopup::ItemListPopup(Ui& ui, const ProductItemBag& itemBag)
-    : CommonPopup(ui, {.panelWidth = 1260, .panelHeight = 600, .closeButtonY = -290}),
+    : CommonPopup(ui, {.panelWidth = 1260, .panelHeight = 600, .hideClose = true}),
       itemBag_(itemBag) {
   grid_.addText(tr("証拠一覧"), {.x = 300, .y = -280, .fontSize = 40, .color = colors::pink});
   for (int place = 0; place < CELLS; ++place) {
@@ -25,7 +25,6 @@ ItemListPopup::ItemListPopup(Ui& ui, const ProductItemBag& itemBag)
   }
   none_.addPanel("3x3_bg_price.png", {0, 0, 380, 70});
   none_.addText(tr("まだ証拠はありません"), {.fontSize = 28});
-  closeButton.onTap = [this] { hide(); };
 }
 
 void ItemListPopup::show(const std::vector<Item>& items, Callback<> onHidden) {
@@ -48,6 +47,7 @@ void ItemListPopup::hide() {
   Popup::hide({.onComplete = [this] {
     pictures_.removeChildren();
     onHidden_.callOnce();
+    marker_.isVisible = false;
   }});
 }
 

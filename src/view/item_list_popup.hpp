@@ -25,6 +25,8 @@ private:
   View& pictures_ = fg.addGroup();
   /// Over the empty grid.
   View& none_ = fg.addGroup(300, -25);
+  /// Its own: the common one would also call `onTapClose`.
+  Button& close_ = addCloseButton(fg, panel, {}, -290, [this] { hide(); });
   Image& marker_ = fg.addFrame(atlas::COMMON, "after_ad_removal_ja", {-300, -50});
   ItemPopup& detail_ = add<ItemPopup>();
 };

@@ -1,4 +1,5 @@
 // Rewards: daily bonuses, achievements, VIPs, the rewards overlay and the evidence list.
+#include "config/settings.hpp"
 #include "model/achievement.hpp"
 #include "model/character.hpp"
 #include "model/game_manager.hpp"
@@ -170,6 +171,23 @@ TEST_F(RewardPlay, TheEvidenceListOpensOneDetailAtATime) {
   tap(frame("btn_close"));
   wait(200ms);
   EXPECT_TRUE(isClosed);
+}
+
+TEST_F(RewardPlay, TheEvidenceListShowsTheAdOrForAnOwnerOfTheAdRemovalTheMarker) {
+  auto& list = startBlank().add<ItemListPopup>(player().productItemBag());
+  list.show({});
+  wait(1s);
+  EXPECT_TRUE(sees(frame("ad_rectangle")));
+  EXPECT_FALSE(sees(frame("after_ad_removal_ja")));
+  tap(frame("btn_close"));
+  EXPECT_FALSE(sees(frame("ad_rectangle")));
+
+  player().productItemBag().add({.itemId = game().settings.itemIdRemoveAds});
+  wait(1s);
+  list.show({});
+  wait(1s);
+  EXPECT_TRUE(sees(frame("after_ad_removal_ja")));
+  EXPECT_FALSE(sees(frame("ad_rectangle")));
 }
 
 TEST_F(RewardPlay, AnEmptyEvidenceListSaysThatThereIsNothingYet) {
