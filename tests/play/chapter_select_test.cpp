@@ -172,8 +172,11 @@ TEST_F(ChapterSelectPlay, ItsPopupsAnswerWhileAPartIsBeingEntered) {
   server.stall("/timestamp");
   tap(text("OK!"));
   wait(500ms);
+  screenshot("chapter_select_entering");
   tap(frame("icon_life_area"));
   waitFor(text("チケットで回復"));
+  wait(300ms);
+  screenshot("chapter_select_entering_popup");
   tap(frame("btn_close"));
   waitUntilGone(text("チケットで回復"));
   server.heal();
