@@ -153,7 +153,7 @@ DisplayObject* Driver::findTappable(const Finder& finder) {
 std::vector<Driver::Tappable> Driver::tappables() {
   std::vector<Tappable> found;
   visitShown(device().stage.root(), [&](DisplayObject& object) {
-    if (object.tapListener || object.touchListener) {
+    if ((object.tapListener || object.touchListener) && !object.isSeeThrough) {
       if (const auto at = reachablePoint(object)) {
         found.push_back({&object, *at - CONTENT_CENTER});
       }

@@ -223,7 +223,7 @@ const DisplayObject* StoryPlayer::receiverAt(Vec2 point) {
   }
   for (const DisplayObject* hit : hits) {
     for (; hit; hit = hit->parent()) {
-      if (hit->touchListener || hit->tapListener) {
+      if ((hit->touchListener || hit->tapListener) && !hit->isSeeThrough) {
         return hit;
       }
     }
