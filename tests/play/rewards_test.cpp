@@ -186,6 +186,7 @@ TEST_F(RewardPlay, TheEvidenceListShowsTheAdOrForAnOwnerOfTheAdRemovalTheMarker)
   wait(1s);
   list.show({});
   wait(1s);
+  screenshot("item_list_ad_free");
   EXPECT_TRUE(sees(frame("after_ad_removal_ja")));
   EXPECT_FALSE(sees(frame("ad_rectangle")));
 }
