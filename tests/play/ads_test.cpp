@@ -177,6 +177,18 @@ TEST_F(AdsPlay, AFramedAdLiesUnderADialogAndClosesOnceTheDialogHasGone) {
   EXPECT_THAT(heard, ElementsAre("hidden"));
 }
 
+TEST_F(AdsPlay, AFramedAdClosesEvenWhenItsNetworkNeverSaysItHasGone) {
+  start();
+  supply().hidesSilently = true;
+  ads().showInterstitial(screen->scope(), "resume", {.onHidden = note("hidden")});
+  waitFor(frame("ad_frame"));
+  wait(1s);
+  tap(frame("btn_close"));
+  wait(200ms);
+  EXPECT_FALSE(sees(frame("ad_frame")));
+  EXPECT_FALSE(sees(frame("ad_rectangle")));
+}
+
 TEST_F(AdsPlay, AFramedWebAdIsShownAtOnceAndItsPictureFollows) {
   server.stall("/ads/rectangle.jpg");
   start();

@@ -127,7 +127,9 @@ public:
   void hide(const AdUnit& unit) override {
     if (shownInline_.erase(keyOf(unit)) > 0) {
       ads_.surface.hideInline(keyOf(unit), fadeOf(unit));
-      report(unit, words_.inlineHidden);
+      if (!ads_.hidesSilently) {
+        report(unit, words_.inlineHidden);
+      }
     }
   }
 

@@ -28,6 +28,8 @@ public:
   /// The faults of real networks, on request.
   std::set<AdType> soldOut;
   Playback playback = Playback::plays;
+  /// A banner or rectangle taken down says nothing of it.
+  bool hidesSilently = false;
 };
 
 }  // namespace zq
