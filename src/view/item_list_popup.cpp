@@ -23,8 +23,6 @@ ItemListPopup::ItemListPopup(Ui& ui, const ProductItemBag& itemBag)
   for (int place = 0; place < CELLS; ++place) {
     grid_.addPanel("3x3_bg1.png", {cellCenter(place).x, cellCenter(place).y, 116, 116});
   }
-  none_.addPanel("3x3_bg_price.png", {0, 0, 380, 70});
-  none_.addText(tr("まだ証拠はありません"), {.fontSize = 28});
 }
 
 void ItemListPopup::show(const std::vector<Item>& items, Callback<> onHidden) {
@@ -35,7 +33,6 @@ void ItemListPopup::show(const std::vector<Item>& items, Callback<> onHidden) {
       detail_.show(item);
     });
   }
-  none_.isVisible = items.empty();
   marker_.isVisible = itemBag_.hasRemoveAdsItem();
   Popup::show({.onComplete = [this] {
     ui.ads.showRectangle(shown_, AD_PLACEMENT);

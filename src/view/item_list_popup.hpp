@@ -23,8 +23,6 @@ private:
 
   View& grid_ = fg.addGroup();
   View& pictures_ = fg.addGroup();
-  /// Over the empty grid.
-  View& none_ = fg.addGroup(300, -25);
   /// Its own: the common one would also call `onTapClose`.
   Button& close_ = addCloseButton(fg, panel, {}, -290, [this] { hide(); });
   Image& marker_ = fg.addFrame(atlas::COMMON, "after_ad_removal_ja", {-300, -50});

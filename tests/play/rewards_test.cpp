@@ -191,17 +191,16 @@ TEST_F(RewardPlay, TheEvidenceListShowsTheAdOrForAnOwnerOfTheAdRemovalTheMarker)
   EXPECT_FALSE(sees(frame("ad_rectangle")));
 }
 
-TEST_F(RewardPlay, AnEmptyEvidenceListSaysThatThereIsNothingYet) {
+TEST_F(RewardPlay, AnEmptyEvidenceListOpensWithItsSixteenCellsEmpty) {
   auto& list = startBlank().add<ItemListPopup>(player().productItemBag());
   list.show({});
   wait(1s);
   screenshot("item_list_empty");
-  EXPECT_TRUE(sees(text("まだ証拠はありません")));
+  EXPECT_EQ(findAll(frame("3x3_bg1")).size(), 16u);
+  EXPECT_TRUE(sees(text(ui().tr("証拠一覧"))));
   tap(frame("btn_close"));
   wait(200ms);
-  list.show({Items::load(game().files, episodeFile("main", "items")).data.front()});
-  wait(1s);
-  EXPECT_FALSE(sees(text("まだ証拠はありません")));
+  EXPECT_FALSE(list.isShown());
 }
 
 }  // namespace
