@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/json.hpp"
+#include "core/text.hpp"
 
 namespace zq {
 
@@ -32,6 +33,12 @@ inline void putIfSet(Json& record, const char* key, bool flag) {
   if (flag) {
     record[key] = true;
   }
+}
+
+/// An id goes back to the server as the number that it probably was.
+inline Json idAsSent(const std::string& id) {
+  const std::optional<int> number = parseInteger(id);
+  return number && std::to_string(*number) == id ? Json(*number) : Json(id);
 }
 
 }  // namespace zq

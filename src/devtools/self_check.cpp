@@ -74,6 +74,8 @@ void SelfCheckMode::playSurvey(const PartStart& part) {
   bool hasNewStep = true;
   actor.lineStarted.connect(playing, [](const Line*, Callback<> goOn) { goOn(); });
   actor.itemFound.connect(playing, [](const Item&, Callback<> goOn) { goOn(); });
+  actor.bondPointsAdded.connect(
+      playing, [](const std::vector<BondPointChange>&, Callback<> goOn) { goOn(); });
   actor.choiceAsked.connect(
       playing, [](const ChoiceSet& set, auto choose) { choose(correctChoiceOf(set)); });
   actor.numberAsked.connect(playing,
@@ -145,19 +147,15 @@ void SelfCheckMode::startLottery() {
 }
 
 void SelfCheckMode::drawLottery() {
-  PointCampaigns& campaigns = player_.pointCampaigns();
-  lottery_->setPointCampaigns(campaigns);
+  lottery_->setPointCampaigns(player_.pointCampaigns());
   lottery_->ticketShortage.connect(scope_, [] { log::print("チケット足りない"); });
-  lottery_->drawn.connect(scope_, [this] { lottery_->commit(); });
-  for (int draw = 0; draw < LOTTERY_DRAWS; ++draw) {
-    const std::vector<PointCampaign> before = campaigns.data();
-    lottery_->draw(LOTTERY_BOX, true);
-    for (const PointCampaign& old : before) {
-      const PointCampaign* now = campaigns.findByCampaignId(old.campaignId);
-      if (now && now->point != old.point) {
-        log::print(now->campaignId, now->point);
-      }
+  lottery_->drawn.connect(scope_, [this] {
+    for (const auto& [campaignId, gain] : lottery_->commit()) {
+      log::print(campaignId, gain.total);
     }
+  });
+  for (int draw = 0; draw < LOTTERY_DRAWS; ++draw) {
+    lottery_->draw(LOTTERY_BOX, true);
   }
 }
 

@@ -31,12 +31,6 @@ std::string readDate(const JsonReader& json) {
   return json.text();
 }
 
-/// An id goes back to the server as the number that it probably was.
-Json asSent(const std::string& id) {
-  const std::optional<int> number = parseInteger(id);
-  return number && std::to_string(*number) == id ? Json(*number) : Json(id);
-}
-
 }  // namespace
 
 CampaignTargetId CampaignTargetId::read(const JsonReader& json) {
@@ -48,7 +42,7 @@ Json CampaignTargetId::toJson() const {
 }
 
 std::string PointCampaign::Reward::getFormUrl(const std::string& userId) const {
-  const Json claim{{"userId", asSent(userId)}, {"campaignId", asSent(campaignId)}};
+  const Json claim{{"userId", idAsSent(userId)}, {"campaignId", idAsSent(campaignId)}};
   // Only "%s" is a slot: the rest of an address may hold escapes such as "%2d".
   const std::string values[] = {userId, encodeBase64(encodeJson(claim))};
   std::string url = formUrl;
@@ -182,7 +176,8 @@ PointCampaigns::Gains PointCampaigns::addTemporary(const CampaignTargetId& id) {
   Gains gains;
   for (PointCampaign& campaign : data_) {
     if (const auto* target = campaign.findByTarget(id); target && isActive(campaign)) {
-      gains[campaign.campaignId] = {campaign.addPoint(*target), campaign};
+      const int gain = campaign.addPoint(*target);
+      gains[campaign.campaignId] = {gain, campaign.point, campaign};
       entries_[campaign.campaignId].temporary = static_cast<const CampaignScore&>(campaign);
     }
   }
@@ -195,7 +190,7 @@ PointCampaigns::Gains PointCampaigns::addPoint() {
   for (auto& [id, entry] : entries_) {
     if (const auto pending = std::exchange(entry.temporary, std::nullopt)) {
       const PointCampaign* campaign = findByCampaignId(id);
-      gains[id] = {pending->point - entry.committed.point,
+      gains[id] = {pending->point - entry.committed.point, pending->point,
                    campaign ? std::optional(*campaign) : std::nullopt};
       entry.committed = *pending;
     }

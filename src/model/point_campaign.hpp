@@ -73,6 +73,8 @@ class PointCampaigns {
 public:
   struct Gain {
     int point = 0;
+    /// The campaign's points with this gain.
+    int total = 0;
     /// Absent when the server no longer lists it.
     std::optional<PointCampaign> campaign;
   };

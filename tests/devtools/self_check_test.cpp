@@ -1,7 +1,9 @@
 // The self-check, which plays the shipped episodes and the lottery on a copy of the player.
 #include "devtools/self_check.hpp"
 
+#include "model/club_room/fukubiki_box.hpp"
 #include "model/game_progress.hpp"
+#include "model/point_campaign.hpp"
 #include "model/user.hpp"
 #include "model/wallet.hpp"
 #include "support/driver.hpp"
@@ -45,6 +47,40 @@ TEST_F(SelfCheck, PlaysBothEpisodesAndTheLotteryTwiceWithoutTouchingThePlayer) {
   }
   EXPECT_EQ(player().db.getAll(), before);
   EXPECT_TRUE(userProperties.empty());
+}
+
+TEST_F(SelfCheck, LogsTheTotalOfEveryCampaignThatADrawCredited) {
+  Json targets = Json::array();
+  const Json boxes = Json::parse(files.load(FukubikiBoxes::FILE_PATH).value());
+  for (const Json& box : boxes["data"]) {
+    for (const Json& product : box.value("products", Json::array())) {
+      targets.push_back({{"targetType", "fukubiki"},
+                         {"targetId", product["fukubikiProductId"]},
+                         {"point", 3},
+                         {"pointAtDuplication", 3}});
+    }
+  }
+  Json campaigns = Json::array();
+  for (const auto& [id, point] : {std::pair{"three", 3}, {"zero", 0}}) {
+    Json counted = targets;
+    for (Json& target : counted) {
+      target["point"] = target["pointAtDuplication"] = point;
+    }
+    campaigns.push_back({{"campaignId", id},
+                         {"startAt", "2024-01-01 00:00:00"},
+                         {"endAt", "2030-01-01 00:00:00"},
+                         {"targetList", counted}});
+  }
+  server.answer("/pointCampaigns", 200, Json{{"data", campaigns}}.dump());
+  SelfCheckMode mode(services, dir.path());
+  mode.run();
+  const int draws = std::min(10, mode.player().wallet().fukubikiken() / 4);
+  settle();
+  ASSERT_GT(draws, 1);
+  EXPECT_EQ(logged.count("zero  0"), draws);
+  for (int draw = 1; draw <= draws; ++draw) {
+    EXPECT_EQ(logged.count(fmt::format("three  {}", draw * 3)), 1) << draw;
+  }
 }
 
 TEST_F(SelfCheck, AnInvestigationThatCannotBeFinishedStopsItBeforeTheStories) {

@@ -77,6 +77,11 @@ bool LogWatch::contains(std::string_view text) const {
                              [&](const auto& line) { return line.find(text) != line.npos; });
 }
 
+int LogWatch::count(std::string_view line) const {
+  const std::scoped_lock lock(mutex_);
+  return static_cast<int>(std::ranges::count(lines_, line));
+}
+
 Duration nextStep(const Scheduler& scheduler, Duration left) {
   const Duration step = std::min(left, scheduler.wantsFrames() ? 10ms : left);
   return std::clamp(scheduler.untilNextTimer().value_or(step), std::min(1ms, step), step);

@@ -61,6 +61,8 @@ public:
   std::vector<std::string> warnings() const;
   /// Whether any line so far contains the text.
   bool contains(std::string_view text) const;
+  /// How many lines so far were exactly the text.
+  int count(std::string_view line) const;
 
 private:
   mutable std::mutex mutex_;

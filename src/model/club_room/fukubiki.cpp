@@ -183,16 +183,16 @@ void Fukubiki::grant(const Product& product) {
 void Fukubiki::postActionLog(const PointCampaigns::Gains& gains) {
   Json before{{"fukubikiNum", ticketsBefore_}, {"campaignPoints", Json::object()}};
   Json after{{"fukubikiNum", player_.wallet().fukubikiken()}, {"campaignPoints", Json::object()}};
+  // Every campaign that the commit credited, a campaign the server no longer lists too.
   for (const auto& [id, gain] : gains) {
-    if (gain.campaign && gain.point != 0) {
-      before["campaignPoints"][id] = gain.campaign->point - gain.point;
-      after["campaignPoints"][id] = gain.campaign->point;
-    }
+    before["campaignPoints"][id] = gain.total - gain.point;
+    after["campaignPoints"][id] = gain.total;
   }
   for (const Product* product : batch_.drawItems) {
     after["getItemIds"].push_back(product->productId);
   }
-  const Json action{{"userId", parseInteger(player_.user().id()).value_or(0)},
+  const std::string& userId = player_.user().id();
+  const Json action{{"userId", userId.empty() ? Json(0) : idAsSent(userId)},
                     {"before", before},
                     {"after", after}};
   player_.services.network.tryPost(

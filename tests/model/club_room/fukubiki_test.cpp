@@ -116,6 +116,40 @@ TEST_F(Lottery, AnUnconfirmedDrawAndItsPointsOutliveTheRun) {
             prize.presentNum);
 }
 
+TEST_F(Lottery, TheActionLogNamesEveryCampaignThatTheCommitCredited) {
+  patch(FukubikiBoxes::FILE_PATH, R"({"data": [{"boxId": "one", "products": [
+    {"fukubikiProductId": 1, "productType": "costume", "productId": "アカリ_hair_casual"}]}]})");
+  const auto campaign = [](const char* id, int point, int again) {
+    return fmt::format(R"({{"campaignId": {}, "startAt": "2024-01-01 00:00:00",
+      "endAt": "2030-01-01 00:00:00", "targetList": [{{"targetType": "fukubiki",
+      "targetId": 1, "point": {}, "pointAtDuplication": {}}}]}})",
+                       id, point, again);
+  };
+  const std::string zero = campaign(R"("zero")", 0, 0);
+  server.answer("/pointCampaigns", 200, R"({"data": [)" + zero + "," + campaign("7", 5, 2) + "]}");
+  player().wallet().earn({.fukubikiken = 8});
+  Fukubiki& lottery = enter();
+  lottery.draw("one", true);
+  lottery.commit();
+  JsonReader log = lastActionLog();
+  EXPECT_EQ(log["userId"].dump(), "0");
+  EXPECT_EQ(log["before"]["campaignPoints"].dump(), R"({"7":0,"zero":0})");
+  EXPECT_EQ(log["after"]["campaignPoints"].dump(), R"({"7":5,"zero":0})");
+
+  // Campaign 7 has left the list, and the server's time is missing: its points stay pending.
+  logIn();
+  lottery.draw("one", true);
+  server.answer("/pointCampaigns", 200, R"({"data": [)" + zero + "]}");
+  server.answer("/timestamp", 500, "");
+  player().pointCampaigns().load(visit);
+  settle();
+  lottery.commit();
+  log = lastActionLog();
+  EXPECT_EQ(log["userId"].dump(), user().id());
+  EXPECT_EQ(log["before"]["campaignPoints"].dump(), R"({"7":5,"zero":0})");
+  EXPECT_EQ(log["after"]["campaignPoints"].dump(), R"({"7":7,"zero":0})");
+}
+
 TEST_F(Lottery, BoxesFollowTheCastAndTheServersClock) {
   patch(FukubikiBoxes::FILE_PATH, R"({"data": [
     {"boxId": "opens now", "startAt": "2024-06-10 11:00:00", "products": [
