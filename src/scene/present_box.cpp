@@ -1,5 +1,7 @@
 #include "scene/present_box.hpp"
 
+#include "core/log.hpp"
+#include "model/fanbook.hpp"
 #include "model/product_item_bag.hpp"
 #include "model/user.hpp"
 #include "model/wallet.hpp"
@@ -29,12 +31,24 @@ void PresentBoxController::hide() {
 void PresentBoxController::receive(const UserPresent& present, const std::vector<ItemEntry>& items,
                                    std::optional<std::string> selected) {
   PlayerState& player = game_.player;
+  const Fanbooks fanbooks = Fanbooks::load(game_.files);
+  std::vector<const Fanbook*> books;
+  for (const ItemEntry& item : items) {
+    if (item.type != ItemEntry::TYPE_FANBOOK) {
+      continue;
+    }
+    books.push_back(fanbooks.findByItemId(item.itemId));
+    // A book that this version does not know stays in the box, with the rest of its present.
+    if (!books.back()) {
+      log::warn("ファンブックが存在しません", item.itemId);
+      return;
+    }
+  }
+  // Granted inside the receipt, so that a present that cannot be received gives nothing.
   const auto grant = [&] {
     player.wallet().addItems(items);
-    for (const ItemEntry& item : items) {
-      if (item.type == ItemEntry::TYPE_FANBOOK) {
-        player.productItemBag().add({.itemId = item.itemId});
-      }
+    for (const Fanbook* book : books) {
+      player.productItemBag().add(book->convertToProductItem());
     }
   };
   if (!player.user().receivePresent(present.presentId, std::move(selected), grant) &&

@@ -257,5 +257,27 @@ TEST_F(ShopPlay, WholeAndSelectablePresentsAreTakenOnce) {
   waitFor(text("現在プレゼントはありません"));
 }
 
+TEST_F(ShopPlay, AFanbookIsGivenOnlyWhenTheGameKnowsIt) {
+  server.seed("presents.json", R"({"data": [
+    {"id": 1, "items": [{"type": "wallet", "itemId": "マネー", "num": 1000},
+                        {"type": "fanbook", "itemId": "early_bonus", "num": 1}]},
+    {"id": 2, "items": [{"type": "wallet", "itemId": "マネー", "num": 7},
+                        {"type": "fanbook", "itemId": "次の巻", "num": 1}]}]})");
+  View& screen = startBlank();
+  PresentBoxController box(game(), screen);
+  box.show();
+  for (int present = 0; present < 2; ++present) {
+    // The first that is left.
+    tap(text("すべて受け取る").nth(0));
+    tap(text("受け取る"));
+    waitUntilGone(text("すべて受け取りますか？"));
+  }
+  EXPECT_TRUE(logged.takeWarning("次の巻"));
+  EXPECT_EQ(findAll(text("※受け取り済みです")).size(), 1);
+  EXPECT_EQ(player().wallet().money(), 1000);
+  EXPECT_TRUE(player().productItemBag().hasItem("early_bonus"));
+  EXPECT_FALSE(player().productItemBag().hasItem("次の巻"));
+}
+
 }  // namespace
 }  // namespace zq

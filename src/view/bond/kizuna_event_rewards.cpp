@@ -20,8 +20,11 @@ KizunaEventRewards::KizunaEventRewards(Ui& ui, const BondCatalogues& catalogues)
       catalogues_(catalogues) {
   panel.tint = colors::yellow;
   fg.addText("報酬一覧", {.y = -292, .fontSize = 36, .color = colors::yellow});
-  fg.addFrame(atlas::COMMON, "deco_kira", {-120, -292});
-  fg.addFrame(atlas::COMMON, "deco_kira", {120, -292}).xScale = -1;
+  for (const double side : {-1.0, 1.0}) {
+    Image& sparkle = fg.addFrame(atlas::COMMON, "deco_kira", {side * 120, -292});
+    sparkle.tint = colors::yellow;
+    sparkle.xScale = -side;
+  }
   fg.addButton("3x3_bg1.png",
                {.x = 340, .y = -292, .width = 200, .label = "ランキングへ", .onTap = [this] {
                   showing_.onTapRanking();
