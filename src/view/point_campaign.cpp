@@ -8,6 +8,7 @@ PointCampaignView::PointCampaignView(Ui& ui)
     : TitledPopup(ui, {.title = ui.tr("ポイントイベント"),
                        .hideQuestionIcon = true,
                        .hideInfoIcon = true,
+                       // Moved down under its line, and cut so as to end inside the panel.
                        .tableHeight = 370,
                        .tableY = 45}) {
   fg.addText("ポイントをゲットしました！", {.y = -180, .fontSize = 28});

@@ -17,8 +17,8 @@ WebFormPopup::WebFormPopup(Ui& ui, const Options& options)
                        .hideQuestionIcon = true,
                        .hideTableView = true,
                        .hideInfoIcon = true}) {
+  fg.addPositioned(atlas::COMMON, "neko");
   View& guide = fg.addGroup(-435, 0);
-  guide.addFrame(atlas::COMMON, "neko", {.y = 100});
   guide.addPanel("3x3_story_popup.png", {.y = -140, .width = 300, .height = 130});
   guide.addFrame(atlas::COMMON, "balloon_tail", {.y = -66});
   guide.addText(options.speech,

@@ -96,4 +96,4 @@ headline(frame("title_suspect_ja", 156, 64, at=(630, 104)), "容疑者")
 headline(frame("title_list_ja", 116, 64, at=(745, 104)), "一覧")
 
 draw_figure(frame("guide", 240, 300), "ホロ", 120, 296, 262, "笑顔", chibi=True, eyes="open")
-atlas.add("neko", atlas.frames["guide"], at=(370, 480))  # The questionnaire's name for the guide.
+atlas.add("neko", atlas.frames["guide"], at=(345, 460))  # The questionnaire's name for the guide.
