@@ -25,13 +25,6 @@ JobButton::JobButton(Ui& ui, const Options& options)
   notWorking();
 }
 
-View& JobButton::addTextPlate() {
-  View& texts = addGroup();
-  texts.add<Rect>(
-      {.x = 362, .y = 54, .width = 182, .height = 56, .color = {0, 0.7}, .cornerRadius = 10});
-  return texts;
-}
-
 void JobButton::working() {
   updateJobTimer(0s);
 }

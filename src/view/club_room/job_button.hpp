@@ -25,14 +25,13 @@ public:
 
 private:
   void showLook(const Button& icon, View* texts);
-  View& addTextPlate();
 
   Button& idleIcon_;
   Button& runningIcon_;
   Button& finishedIcon_;
   Image& label_ = addPositioned(atlas::CLUB_ROOM, "btn_job_ja");
-  View& runningTexts_ = addTextPlate();
-  View& finishedTexts_ = addTextPlate();
+  View& runningTexts_ = addGroup();
+  View& finishedTexts_ = addGroup();
   Text& countdown_ = runningTexts_.addText("", {.x = 444, .y = 65, .fontSize = 22, .anchorX = 1});
 };
 
