@@ -143,6 +143,37 @@ TEST_F(JournalPlay, AnUnlockShowsTheNextLevelsPriceAndTheMoneyLeftBeforeItsMessa
   EXPECT_EQ(player().wallet().money(), 934);
 }
 
+TEST_F(JournalPlay, ALevelPageWithNoNextLevelSaysThatAllIsUnlocked) {
+  // Level 2 is missing, so that level 1 has no next level though it is not the last.
+  Json costumes = Json::parse(*game().files.load("json/costumes.json"));
+  for (Json& costume : costumes["data"]) {
+    if (costume["costumeId"] == "アカリ_body_basic") {
+      costume["levels"].push_back(
+          {{"level", 3}, {"pointCondition", 1000}, {"characterStoryId", "アカリ_1"}});
+    }
+  }
+  server.publish("init", "json/costumes.json", costumes.dump());
+  startAt(EMPTY_SCENE.name);
+  player().itemBag().putInCostume("アカリ_body_basic", 1);
+  setMoney(300);
+  open();
+  tap(text("ストーリー付き衣装"));
+  tap(text("ストーリー開放").nth(0));
+  tap(text("ストーリー開放"));
+  tap(text("閉じる"));
+  waitForScene(REWARD_RECEIVE_POPUP_SCENE.name);
+  game().hideOverlay();
+  wait(500ms);
+
+  tap(text("ストーリー開放").nth(0));
+  waitFor(text("必要なマネー"));
+  look("journal_level_none");
+  EXPECT_FALSE(sees(text("全てのストーリーを解放済みです。")));
+  tap(text("ストーリー開放"));
+  waitFor(text("全てのストーリーを解放済みです。"));
+  EXPECT_EQ(player().itemBag().costumeBag.findByCostumeId("アカリ_body_basic")->point, 300);
+}
+
 TEST_F(JournalPlay, AnAnnouncementOpensTheNamedCharactersPage) {
   execClubRoomAdAction(game(), "scene=club_room.journal&characterId=アカリ");
   waitForScene(JOURNAL_SCENE.name);

@@ -56,6 +56,10 @@ private:
       showJournalPage(*chara);
     }
     header_.show({.onBack = [this] { game.gotoScene2(JOURNAL_SCENE, params); }});
+    // A level page left open for a visit to the shop shows the money that the player has now.
+    if (levelPage_.isShown()) {
+      fillLevelPage();
+    }
   }
 
   void didShow() override {
@@ -66,7 +70,6 @@ private:
   void didHide() override {
     header_.hide();
     selector_.hide();
-    levelPage_.hide();
     page_.hide();
     chara_ = nullptr;
     background_.removeChildren();
@@ -178,33 +181,33 @@ private:
 
   void showCostumeLevelUpPage(const Costume& costume) {
     offeredCostumeId_ = costume.costumeId;
-    if (!fillLevelPage()) {
-      return ui.modal.showNotice(visit, tr("全てのストーリーを解放済みです。"));
-    }
+    fillLevelPage();
     levelPage_.show();
   }
 
-  /// Offers the next level of the offered costume at what it costs now. False when none is left,
-  /// and then the page keeps its texts and its button pays nothing.
-  bool fillLevelPage() {
-    levelPage_.onTapLevelUp = {};
-    const Costume* costume = costumes_.findByCostumeId(offeredCostumeId_);
+  /// Offers the next level of the offered costume at what it costs now.
+  void fillLevelPage() {
+    const Costume& costume = *costumes_.findByCostumeId(offeredCostumeId_);
     const CostumePackage* package = player.itemBag().costumeBag.findByCostumeId(offeredCostumeId_);
     const int point = package ? package->point : 0;
-    const CostumeLevel* next = costume ? costume->getNextLevel(point) : nullptr;
-    if (!next) {
-      return false;
-    }
-    const int missing = next->pointCondition - point;
-    levelPage_.showTexts({.costumeName = costume->name,
-                          .level = next->level,
-                          .story = stories_.findByStoryId(next->characterStoryId.value_or("")),
-                          .price = missing / CostumeActor::POINT_PER_MONEY,
-                          .money = player.wallet().money()});
-    levelPage_.onTapLevelUp = [this, missing] {
-      costumeActor_.addPoint(offeredCostumeId_, missing);
+    const CostumeLevel* next = costume.getNextLevel(point);
+    // With none left the page names this costume and its last level, not the costume offered
+    // before, and its button says that all is unlocked.
+    const CostumeLevel* shown = next ? next : costume.getMaxLevel();
+    const int missing = next ? next->pointCondition - point : 0;
+    levelPage_.showTexts(
+        {.costumeName = costume.name,
+         .level = shown ? shown->level : 0,
+         .story = shown ? stories_.findByStoryId(shown->characterStoryId.value_or("")) : nullptr,
+         .price = missing / CostumeActor::POINT_PER_MONEY,
+         .money = player.wallet().money()});
+    levelPage_.onTapLevelUp = [this, next, missing] {
+      if (next) {
+        costumeActor_.addPoint(offeredCostumeId_, missing);
+      } else {
+        ui.modal.showNotice(visit, tr("全てのストーリーを解放済みです。"));
+      }
     };
-    return true;
   }
 
   void addedPointCostume(const CostumeActor::Outcome& outcome) {
@@ -221,19 +224,17 @@ private:
     }
   }
 
+  /// The level page stays open meanwhile.
   void offerShop() {
-    const auto backToOffer = [this, backToPage = wayBack()] {
-      backToPage();
-      showCostumeLevelUpPage(*costumes_.findByCostumeId(offeredCostumeId_));
-    };
-    ui.modal.show(visit, {.message = tr("マネーが足りません。マネーはショップでも購入できます。"),
-                          .buttonLabels = {tr("閉じる"), tr("ショップへ")},
-                          .buttonListener = [this, backToOffer](int button) {
-                            if (button == 2) {
-                              game.gotoScene2(VANTOR_PRODUCT_SHOP_SCENE,
-                                              {backToOffer, game.settings.productIdMoney});
-                            }
-                          }});
+    ui.modal.show(
+        visit,
+        {.message = tr("マネーが足りません。マネーはショップでも購入できます。"),
+         .buttonLabels = {tr("閉じる"), tr("ショップへ")},
+         .buttonListener = [this](int button) {
+           if (button == 2) {
+             game.gotoScene2(VANTOR_PRODUCT_SHOP_SCENE, {wayBack(), game.settings.productIdMoney});
+           }
+         }});
   }
 
   void celebrate(const std::vector<CharacterStory>& unlocked) {
