@@ -311,5 +311,22 @@ TEST_F(JournalPlay, ACostumeJustWonIsOfferedAndCancellingGoesBack) {
   EXPECT_EQ(akari().getSkinByCostumeType(CostumeType::hair), "hair_festive");
 }
 
+TEST_F(JournalPlay, WithoutItsOwnWayBackTheLockerRoomReturnsToTheJournalOfItsCharacter) {
+  for (const auto& [chara, shown] : {std::pair{"ソウマ", true}, {"", false}}) {
+    LockerRoomParams params{.presentCostumeId = "アカリ_hair_festive"};
+    if (*chara) {
+      params.charaId = chara;
+    }
+    game().gotoScene2(LOCKER_ROOM_SCENE, params);
+    waitForScene(LOCKER_ROOM_SCENE.name);
+    tap(text("キャンセル"));
+    tap(frame("btn_back"));
+    waitForScene(JOURNAL_SCENE.name);
+    // The page of the costume's owner would list "最初の謎".
+    EXPECT_EQ(sees(text("キャラストーリー")), shown) << chara;
+    EXPECT_FALSE(sees(text("最初の謎"))) << chara;
+  }
+}
+
 }  // namespace
 }  // namespace zq

@@ -73,7 +73,7 @@ private:
     if (params.onBack) {
       params.onBack();
     } else {
-      game.gotoScene2(JOURNAL_SCENE, {.characterId = charaId()});
+      game.gotoScene2(JOURNAL_SCENE, {.characterId = params.charaId});
     }
   }
 
