@@ -30,10 +30,10 @@ private:
   void willShow() override {
     bgmBefore_ = ui.bgm.currentAudioSource();
     ui.bgm.play("audio/bgm/tansaku1.mp3");
-    header_.show({.onBack = comeBack(), .onTapInfoArea = [this] { tutorial_.show({"partTime"}); }});
   }
 
   void didShow() override {
+    header_.show({.onBack = comeBack(), .onTapInfoArea = [this] { tutorial_.show({"partTime"}); }});
     timer_.actionStateChanged.connect(visit, [this] {
       game.gotoScene2(CLUB_ROOM_SCENE);
       params.onComplete();
