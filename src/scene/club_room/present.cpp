@@ -57,6 +57,7 @@ private:
     if (params.onBack) {
       params.onBack();
     } else if (page_.isVisible) {
+      charas_.update();
       page_.hide();
     } else {
       game.gotoScene2(CLUB_ROOM_SCENE);
