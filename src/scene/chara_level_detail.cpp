@@ -27,6 +27,8 @@ namespace zq {
 namespace {
 
 constexpr Duration RANK_RETRY = 1000ms;
+/// The black band along the bottom edge, over the page.
+constexpr double BAND_HEIGHT = 149;
 
 class CharaLevelDetailScene : public ContainerScene<CharaLevelDetailParams> {
 public:
@@ -82,6 +84,8 @@ private:
        .onTapHowToPlayBtn = [this] { tutorial_.show({.tutorialIds = {"キズナptについて"}}); },
        .onTapGachaBtn = [this] { gotoMall(); },
        .onTapExchangeBtn = [this] { game.showOverlay(COSTUME_CONVERT_SCENE); }});
+  Image& band_ = page_.addImage(
+      "image/ui/black.png", {0, (CONTENT_HEIGHT - BAND_HEIGHT) / 2, CONTENT_WIDTH, BAND_HEIGHT});
   View& popups_ = container.addGroup();
   Header header_{game, page_, popups_};
   BackBtn& back_ = page_.add<BackBtn>({.onRelease = [this] { goBack(); }});

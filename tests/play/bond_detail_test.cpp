@@ -218,7 +218,7 @@ TEST_F(BondPlay, PointNoticesLeaveByThemselvesOrByAKey) {
   EXPECT_EQ(ended, 11);
 }
 
-TEST_F(BondPlay, TheCharacterStandsInFrontOfTheBottomBand) {
+TEST_F(BondPlay, TheBottomBandLiesOverTheCharacter) {
   startAt("scene.empty");
   open("bond");
   wait(1s);
@@ -229,7 +229,7 @@ TEST_F(BondPlay, TheCharacterStandsInFrontOfTheBottomBand) {
                             }};
   const std::vector<DisplayObject*> drawn = findAll(bandOrFigure);
   ASSERT_EQ(drawn.size(), 2);
-  EXPECT_EQ(drawn.front()->name, "black");
+  EXPECT_EQ(drawn.back()->name, "black");
 }
 
 }  // namespace

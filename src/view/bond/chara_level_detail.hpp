@@ -32,16 +32,10 @@ public:
   void setRanking(const std::optional<Ranking::Rank>& myRank);
 
 private:
-  static constexpr double BAND_HEIGHT = 149;
-
   void addFixedParts();
 
   Options options_;
   View& background_ = addGroup();
-  /// The screen's black band along the bottom edge. It lies behind the character, whose legs
-  /// reach down into it.
-  Image& band_ = addImage("image/ui/black.png",
-                          {0, (CONTENT_HEIGHT - BAND_HEIGHT) / 2, CONTENT_WIDTH, BAND_HEIGHT});
   DressedChara& chara_ = add<DressedChara>();
   NineSlice& panel_ = addPanel("3x3_bg_blur.png", {190, -30, 898, 538});
   View& fixed_ = addGroup();
