@@ -48,6 +48,25 @@ protected:
     wait(300ms);
   }
 
+  /// Akari's everyday clothes get a second story level at 1000 points, and their page opens.
+  void openLevelPage(int secondLevel, int money) {
+    // The costumes are read at start-up: a patch must come with the next one.
+    Json costumes = Json::parse(*game().files.load("json/costumes.json"));
+    for (Json& costume : costumes["data"]) {
+      if (costume["costumeId"] == "アカリ_body_basic") {
+        costume["levels"].push_back(
+            {{"level", secondLevel}, {"pointCondition", 1000}, {"characterStoryId", "アカリ_1"}});
+      }
+    }
+    server.publish("init", "json/costumes.json", costumes.dump());
+    startAt(EMPTY_SCENE.name);
+    player().itemBag().putInCostume("アカリ_body_basic", 1);
+    setMoney(money);
+    open();
+    tap(text("ストーリー付き衣装"));
+    tap(text("ストーリー開放").nth(0));
+  }
+
   void setMoney(int money) {
     ASSERT_FALSE(player().wallet().add({.money = money - player().wallet().money()}).isError);
   }
@@ -116,21 +135,7 @@ TEST_F(JournalPlay, AStoryIsBoughtAfterAVisitToTheShopAndTheListKnowsItAtOnce) {
 }
 
 TEST_F(JournalPlay, AnUnlockShowsTheNextLevelsPriceAndTheMoneyLeftBeforeItsMessage) {
-  // The costumes are read at start-up: a patch must come with the next one.
-  Json costumes = Json::parse(*game().files.load("json/costumes.json"));
-  for (Json& costume : costumes["data"]) {
-    if (costume["costumeId"] == "アカリ_body_basic") {
-      costume["levels"].push_back(
-          {{"level", 2}, {"pointCondition", 1000}, {"characterStoryId", "アカリ_1"}});
-    }
-  }
-  server.publish("init", "json/costumes.json", costumes.dump());
-  startAt(EMPTY_SCENE.name);
-  player().itemBag().putInCostume("アカリ_body_basic", 1);
-  setMoney(1234);
-  open();
-  tap(text("ストーリー付き衣装"));
-  tap(text("ストーリー開放").nth(0));
+  openLevelPage(2, 1234);
   EXPECT_TRUE(sees(text("300")));
   tap(text("ストーリー開放"));
   waitFor(text("ストーリーを開放しました"));
@@ -145,20 +150,7 @@ TEST_F(JournalPlay, AnUnlockShowsTheNextLevelsPriceAndTheMoneyLeftBeforeItsMessa
 
 TEST_F(JournalPlay, ALevelPageWithNoNextLevelSaysThatAllIsUnlocked) {
   // Level 2 is missing, so that level 1 has no next level though it is not the last.
-  Json costumes = Json::parse(*game().files.load("json/costumes.json"));
-  for (Json& costume : costumes["data"]) {
-    if (costume["costumeId"] == "アカリ_body_basic") {
-      costume["levels"].push_back(
-          {{"level", 3}, {"pointCondition", 1000}, {"characterStoryId", "アカリ_1"}});
-    }
-  }
-  server.publish("init", "json/costumes.json", costumes.dump());
-  startAt(EMPTY_SCENE.name);
-  player().itemBag().putInCostume("アカリ_body_basic", 1);
-  setMoney(300);
-  open();
-  tap(text("ストーリー付き衣装"));
-  tap(text("ストーリー開放").nth(0));
+  openLevelPage(3, 300);
   tap(text("ストーリー開放"));
   tap(text("閉じる"));
   waitForScene(REWARD_RECEIVE_POPUP_SCENE.name);
