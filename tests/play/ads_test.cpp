@@ -328,6 +328,27 @@ TEST_F(AdsPlay, AVideoThatNeverStartsOrGetsStuckStillPaysOnce) {
   expectOutcome("success");
 }
 
+TEST_F(AdsPlay, TheQuietFormFallsBackWithoutClosingADialogItDidNotOpen) {
+  start();
+  supply().playback = Playback::neverStarts;
+  ui().modal.showNotice(screen->scope(), "お知らせ");
+  ads().tryRewardedVideo(screen->scope(), "ヒント", 0,
+                         {note("success"), note("failure"), note("no fill"), note("no network")});
+  waitFor(frame("ad_frame"), 11s);
+  EXPECT_TRUE(sees(text("お知らせ"))) << "the fallback closed someone else's dialog";
+  tap(text("閉じる"));
+  pressKey("escape");
+  closeFrame();
+  expectOutcome("success");
+
+  buyAdRemoval();
+  ui().modal.showNotice(screen->scope(), "お知らせ");
+  ads().tryRewardedVideo(screen->scope(), "ヒント", 0, {.onRewardSuccess = note("success")});
+  wait(10s);
+  EXPECT_THAT(std::exchange(heard, {}), ElementsAre("success"));
+  EXPECT_TRUE(sees(text("お知らせ")));
+}
+
 TEST_F(AdsPlay, AVideoThatStartsAfterItsFallbackLeavesTheNextOffersBlockerAlone) {
   start();
   supply().playback = Playback::startsLate;

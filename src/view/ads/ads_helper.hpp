@@ -115,7 +115,13 @@ private:
   const Line* chooseAdLine();
   void lowerVolume();
   void restoreVolume();
+  /// `hidesWaitModal`: the messaged form's attempts, whose wait modal goes before a fallback ad.
+  void attemptRewardedVideo(Scope& owner, const std::string& placement,
+                            const RewardCallbacks& callbacks, bool hidesWaitModal);
+  void retryRewardedVideo(Scope& owner, const std::string& placement, int tryCount,
+                          const RewardCallbacks& callbacks, bool hidesWaitModal);
   void showWaitModal();
+  /// The modal would lie above the frame of the ad.
   void hideModalThen(Callback<> next);
   void showFallbackInterstitial(Callback<> onWatched, Callback<> onFailure);
 

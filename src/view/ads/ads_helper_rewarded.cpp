@@ -27,8 +27,13 @@ RewardCallbacks guarded(Scope& owner, const RewardCallbacks& callbacks) {
 /// those that decides gives the outcome.
 class AdsHelper::RewardAttempt : public std::enable_shared_from_this<RewardAttempt> {
 public:
-  RewardAttempt(AdsHelper& ads, AdResource& video, RewardCallbacks callbacks)
-      : ads_(ads), video_(video), callbacks_(std::move(callbacks)) {}
+  /// `hidesWaitModal`: the attempt belongs to the messaged form, whose wait modal would lie above
+  /// the frame of a fallback ad.
+  RewardAttempt(AdsHelper& ads, AdResource& video, RewardCallbacks callbacks, bool hidesWaitModal)
+      : ads_(ads),
+        video_(video),
+        callbacks_(std::move(callbacks)),
+        hidesWaitModal_(hidesWaitModal) {}
 
   void start() {
     hold();
@@ -50,8 +55,15 @@ private:
         outcome();
       };
     };
-    ads_.showFallbackInterstitial(endWith(callbacks_.onRewardSuccess),
-                                  endWith(callbacks_.onNoFill));
+    const Callback<> onWatched = endWith(callbacks_.onRewardSuccess);
+    const Callback<> onFailure = endWith(callbacks_.onNoFill);
+    if (hidesWaitModal_) {
+      ads_.hideModalThen([&ads = ads_, onWatched, onFailure] {
+        ads.showFallbackInterstitial(onWatched, onFailure);
+      });
+    } else {
+      ads_.showFallbackInterstitial(onWatched, onFailure);
+    }
   }
 
   void onShown() {
@@ -104,18 +116,24 @@ private:
   AdResource& video_;
   RewardCallbacks callbacks_;
   Timer watchdog_;
+  const bool hidesWaitModal_;
   bool isDecided_ = false;
   unsigned holdId_ = ++ads_.rewardAttempts_;
 };
 
 void AdsHelper::showRewardedVideo(Scope& owner, const std::string& placement,
                                   const RewardCallbacks& callbacks) {
-  const auto onProbed = [this, placement,
+  attemptRewardedVideo(owner, placement, callbacks, false);
+}
+
+void AdsHelper::attemptRewardedVideo(Scope& owner, const std::string& placement,
+                                     const RewardCallbacks& callbacks, bool hidesWaitModal) {
+  const auto onProbed = [this, placement, hidesWaitModal,
                          outcomes = guarded(owner, callbacks)](const Reply& reply) {
     if (reply.isError) {
       outcomes.onNoNetwork();
     } else if (AdResource* video = selector_.select(placement)) {
-      std::make_shared<RewardAttempt>(*this, *video, outcomes)->start();
+      std::make_shared<RewardAttempt>(*this, *video, outcomes, hidesWaitModal)->start();
     } else {
       outcomes.onNoFill();
     }
@@ -125,6 +143,11 @@ void AdsHelper::showRewardedVideo(Scope& owner, const std::string& placement,
 
 void AdsHelper::tryRewardedVideo(Scope& owner, const std::string& placement, int tryCount,
                                  const RewardCallbacks& callbacks) {
+  retryRewardedVideo(owner, placement, tryCount, callbacks, false);
+}
+
+void AdsHelper::retryRewardedVideo(Scope& owner, const std::string& placement, int tryCount,
+                                   const RewardCallbacks& callbacks, bool hidesWaitModal) {
   const RewardCallbacks outcomes = guarded(owner, callbacks);
   RewardCallbacks attempt = outcomes;
   attempt.onNoFill = [=, this] {
@@ -133,11 +156,12 @@ void AdsHelper::tryRewardedVideo(Scope& owner, const std::string& placement, int
     } else if (ui_.settings.isSimulator) {
       scope_.after(SIMULATOR_REWARD_DELAY, outcomes.onRewardSuccess);
     } else {
-      scope_.after(RETRY_DELAY,
-                   [=, this] { tryRewardedVideo(scope_, placement, tryCount - 1, outcomes); });
+      scope_.after(RETRY_DELAY, [=, this] {
+        retryRewardedVideo(scope_, placement, tryCount - 1, outcomes, hidesWaitModal);
+      });
     }
   };
-  showRewardedVideo(scope_, placement, attempt);
+  attemptRewardedVideo(scope_, placement, attempt, hidesWaitModal);
 }
 
 void AdsHelper::tryRewardedVideoWithMessage(Scope& owner, const std::string& placement,
@@ -150,14 +174,18 @@ void AdsHelper::tryRewardedVideoWithMessage(Scope& owner, const std::string& pla
     };
   };
   const auto onNoFill = [=, this] {
-    showFallbackInterstitial(outcomes.onRewardSuccess, explain("動画視聴失敗2", outcomes.onNoFill));
+    hideModalThen([=, this] {
+      showFallbackInterstitial(outcomes.onRewardSuccess,
+                               explain("動画視聴失敗2", outcomes.onNoFill));
+    });
   };
   showWaitModal();
-  tryRewardedVideo(scope_, placement, tryCount,
-                   {.onRewardSuccess = [=, this] { hideModalThen(outcomes.onRewardSuccess); },
-                    .onRewardFailure = explain("動画視聴失敗1", outcomes.onRewardFailure),
-                    .onNoFill = onNoFill,
-                    .onNoNetwork = explain("動画視聴失敗3", outcomes.onNoNetwork)});
+  retryRewardedVideo(scope_, placement, tryCount,
+                     {.onRewardSuccess = [=, this] { hideModalThen(outcomes.onRewardSuccess); },
+                      .onRewardFailure = explain("動画視聴失敗1", outcomes.onRewardFailure),
+                      .onNoFill = onNoFill,
+                      .onNoNetwork = explain("動画視聴失敗3", outcomes.onNoNetwork)},
+                     true);
 }
 
 void AdsHelper::showWaitModal() {
@@ -184,18 +212,15 @@ void AdsHelper::hideModalThen(Callback<> next) {
   }
 }
 
-/// The modal goes first, since it would lie above the frame of the ad.
 void AdsHelper::showFallbackInterstitial(Callback<> onWatched, Callback<> onFailure) {
-  hideModalThen([=, this] {
-    if (isAdFree()) {
-      return onWatched();
-    }
-    showInterstitial(scope_, "resume",
-                     {.onHidden = onWatched,
-                      .onFailure = onFailure,
-                      .defaultCloseAlpha = 0,
-                      .hideShopButton = true});
-  });
+  if (isAdFree()) {
+    return onWatched();
+  }
+  showInterstitial(scope_, "resume",
+                   {.onHidden = onWatched,
+                    .onFailure = onFailure,
+                    .defaultCloseAlpha = 0,
+                    .hideShopButton = true});
 }
 
 }  // namespace zq
