@@ -205,9 +205,18 @@ TEST_F(ShopPlay, TheBulletinReplacesTheCountersAndTakesANewTextAtItsNextPass) {
   EXPECT_FALSE(sees(text("次の知らせ")));
   wait(200ms);
   EXPECT_TRUE(sees(text("次の知らせ")) && sees(text("最初の知らせ")));
+
+  // Hidden, the bar stays until its screen goes, bulletin and all, but no longer follows the
+  // wallet.
   bar.hide();
   wait(5s);
-  EXPECT_FALSE(sees(text("知らせ")));
+  EXPECT_TRUE(sees(text("次の知らせ")));
+  bar.show();
+  bar.hide();
+  player().wallet().earn({.money = 777});
+  wait(100ms);
+  EXPECT_TRUE(sees(frame("icon_money_area")));
+  EXPECT_FALSE(sees(text("777")));
 }
 
 TEST_F(ShopPlay, TheLifeQuestionWaitsForEnoughLivesAndIsAnsweredOnce) {
