@@ -46,12 +46,21 @@ Achievements::Achievements(Database& db, Scheduler& scheduler, Network& network,
       user_(user),
       scope_(scheduler) {}
 
+/// The load itself runs on the model's scope: without `noRetry` it goes on until the list arrives,
+/// and only the caller's callbacks end with the caller.
 void Achievements::load(Scope& scope, const LoadOptions& options) {
-  const auto onFailure = [this, &scope, options] {
+  request({.targetUserId = options.targetUserId,
+           .noRetry = options.noRetry,
+           .onSuccess = scope.guard(options.onSuccess),
+           .onFailure = scope.guard(options.onFailure)});
+}
+
+void Achievements::request(const LoadOptions& options) {
+  const auto onFailure = [this, options] {
     if (options.noRetry) {
       options.onFailure();
     } else {
-      scope.after(RETRY_DELAY, [this, &scope, options] { load(scope, options); });
+      scope_.after(RETRY_DELAY, [this, options] { request(options); });
     }
   };
   if (!user_.isLoggedIn()) {
@@ -59,7 +68,7 @@ void Achievements::load(Scope& scope, const LoadOptions& options) {
     return;
   }
   const std::string target = options.targetUserId.value_or(user_.id());
-  network_.tryGet(scope, ENDPOINT, user_.authorize({{"targetUserId", target}}),
+  network_.tryGet(scope_, ENDPOINT, user_.authorize({{"targetUserId", target}}),
                   [=, this](const Reply& reply) {
                     auto list = readHistories(reply, reply.json());
                     if (!list) {

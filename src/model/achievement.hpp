@@ -33,12 +33,13 @@ public:
     std::optional<std::string> targetUserId;
     bool noRetry = false;
     Callback<const List&> onSuccess;
-    /// Only with `noRetry`; otherwise the load goes on for as long as its scope.
+    /// Only with `noRetry`; otherwise the load is asked again until it arrives.
     Callback<> onFailure;
   };
 
   Achievements(Database& db, Scheduler& scheduler, Network& network, const User& user);
 
+  /// The callbacks belong to `scope`; the load does not.
   void load(Scope& scope, const LoadOptions& options);
   const Achievement* findById(std::string_view id) const;
 
@@ -55,6 +56,8 @@ public:
   Signal<const Achievements&> loaded;
 
 private:
+  void request(const LoadOptions& options);
+
   SavedFlags temporaryBag_;
   Network& network_;
   const User& user_;

@@ -86,6 +86,27 @@ TEST_F(RewardPlay, AnAchievementWonDuringAnOutageArrivesAfterTheNextLogin) {
   screenshot("achievements");
 }
 
+TEST_F(RewardPlay, AchievementsGoOnLoadingAfterTheScreenThatAskedHasGone) {
+  startBlank();
+  Achievements& achievements = player().achievements();
+  int loads = 0;
+  int answered = 0;
+  achievements.loaded.connect(game().scope, [&](const Achievements&) { ++loads; });
+  server.drop("/achievementHistories");
+  {
+    Scope screen = game().scope.child();
+    achievements.load(screen, {.onSuccess = [&](const auto&) { ++answered; }});
+    wait(2s);
+  }
+  const int asked = server.count("/achievementHistories");
+  EXPECT_GE(asked, 4);
+  server.heal();
+  wait(2s);
+  EXPECT_EQ(server.count("/achievementHistories"), asked + 1);
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(answered, 0) << "a screen that has gone was answered";
+}
+
 TEST_F(RewardPlay, VipsLoadDespiteRubbishAndOnlyOwnersLearnTheWatchword) {
   server.seed("vips.json", R"({"data": [
     {"vipId": 1, "name": "一番星", "charaId": "アカリ", "ownerIds": [1],
