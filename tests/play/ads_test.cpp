@@ -336,6 +336,8 @@ TEST_F(AdsPlay, TheQuietFormFallsBackWithoutClosingADialogItDidNotOpen) {
                          {note("success"), note("failure"), note("no fill"), note("no network")});
   waitFor(frame("ad_frame"), 11s);
   EXPECT_TRUE(sees(text("お知らせ"))) << "the fallback closed someone else's dialog";
+  wait(1s);
+  screenshot("ad_quiet_fallback_over_dialog");
   tap(text("閉じる"));
   pressKey("escape");
   closeFrame();

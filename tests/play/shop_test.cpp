@@ -211,6 +211,7 @@ TEST_F(ShopPlay, TheBulletinReplacesTheCountersAndTakesANewTextAtItsNextPass) {
   bar.hide();
   wait(5s);
   EXPECT_TRUE(sees(text("次の知らせ")));
+  screenshot("header_hidden_bulletin");
   bar.show();
   bar.hide();
   player().wallet().earn({.money = 777});
