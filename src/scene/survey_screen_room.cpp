@@ -109,8 +109,8 @@ void SurveyRoomScene::showBondPoints(const std::vector<BondPointChange>& changes
 }
 
 void SurveyRoomScene::willHide() {
-  // Found evidence counts as taken however its popup closes, and the actor then goes on: its
-  // events must no longer reach a screen that is going.
+  // Found evidence counts as taken and a step as announced however their popups close, and the
+  // actor then goes on: its events must no longer reach a screen that is going.
   visit.cancel();
   hideControls();
   lineView_.hide();
@@ -172,10 +172,12 @@ void SurveyRoomScene::showChoices(const ChoiceSet& choiceSet, Callback<const Cho
 }
 
 void SurveyRoomScene::showUpdateSurvey(Callback<> onComplete) {
-  // The actor goes on first, so the room is drawn for whatever the rest of the gimmick leaves.
-  surveyUpdate_.show(isAdFree(), [this, onComplete] {
+  // The actor goes on first, so the room is drawn for whatever the rest of the gimmick leaves;
+  // on a screen that is being left there is no room to draw.
+  const Callback<> redraw = visit.guard([this] { setRoom(); });
+  surveyUpdate_.show(isAdFree(), [onComplete, redraw] {
     onComplete();
-    setRoom();
+    redraw();
   });
   game.analytics.logEvent("survey_progress", {{"part_id", params.part.partId},
                                               {"progress_id", actor().getProgressId()}});

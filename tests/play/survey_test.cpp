@@ -1,9 +1,12 @@
 // The investigation screens: puzzles, evidence, objects, bad ends and hints.
+#include "scene/survey.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include "model/character_log.hpp"
 #include "model/kizuna_event.hpp"
 #include "model/product_item_bag.hpp"
+#include "model/survey/survey_actor.hpp"
 #include "model/tutorial.hpp"
 #include "model/user.hpp"
 #include "support/part_play.hpp"
@@ -172,6 +175,29 @@ TEST_F(SurveyPlay, LeavingTheRoomOverFoundEvidenceTakesThatPieceAndGoesNoFurther
   waitFor(text("証拠発見！"));
   EXPECT_FALSE(sees(text("温室の掛け金"))) << "only the piece not yet held is shown";
   EXPECT_TRUE(sees(text("博士のメモ")));
+}
+
+TEST_F(SurveyPlay, LeavingTheRoomOverTheProgressPopupEndsTheGimmickAndGoesNoFurther) {
+  start();
+  const PartSceneParams part{.partId = "part", .episodeId = "main"};
+  const auto actor = std::make_shared<SurveyActor>(player(), part.start());
+  int returns = 0;
+  actor->backToMapRequested.connect(game().scope, [&] { ++returns; });
+  game().gotoScene2(SURVEY_ROOM_SCENE, {part, actor, actor->rooms().findByRoomId("living")});
+  waitForScene("scene.survey_room");
+  enterNumber("7");
+  readLine("あたり");
+  tap(frame("btn_close"));
+  tap(frame("btn_close"));
+  waitFor(text("OK!"));
+  game().gotoScene2(EMPTY_SCENE);
+  waitForScene(EMPTY_SCENE.name);
+  pressKey("enter");  // No popup is left behind to take it.
+  wait(1s);
+  EXPECT_EQ(returns, 1) << "closing the popup lets its gimmick run to its last stage, once";
+  EXPECT_EQ(game().scenes.currentId(), EMPTY_SCENE.name) << "the map does not follow";
+  EXPECT_FALSE(sees(text("OK!")));
+  EXPECT_EQ(record("part").progressId, 2);
 }
 
 TEST_F(SurveyPlay, APlayerWithAMouseAloneTapsTheNumberInOnItsPad) {

@@ -17,16 +17,17 @@ void SurveyUpdate::show(bool isAdFree, Callback<> onHidden) {
   shown_.onCancel([this] { ui.ads.hide(PLACEMENT); });
   listenToKeys([this](const KeyEvent& key) {
     if (key.isPressOf("enter")) {
-      confirm();
+      hide();
     }
     return key.isPressOf("enter");
   });
 }
 
-void SurveyUpdate::confirm() {
+void SurveyUpdate::hide() {
+  shown_.cancel();  // The rectangle ad goes, and the key listener with it.
   notice_.isVisible = false;
-  hide();
   onHidden_.callOnce();
+  Popup::hide();
 }
 
 }  // namespace zq

@@ -11,12 +11,12 @@ class SurveyUpdate : public Popup {
 public:
   explicit SurveyUpdate(Ui& ui) : Popup(ui) {}
 
-  /// Appears at once. `onHidden` is called as it starts to fade.
+  /// Appears at once. `onHidden` is called when it closes, just before it fades out.
   void show(bool isAdFree, Callback<> onHidden);
+  /// Closes it as its OK button does.
+  void hide();
 
 private:
-  void confirm();
-
   NineSlice& panel_ = fg.addPanel(NEON_PANEL, {0, -50, 1240, 600});
   Image& title_ = fg.addFrame(atlas::SURVEY, "progress_ja.png", {-343, -60});
   Button& okButton_ = fg.addButton("3x3_btn_ok_pink.png", {.x = -343,
@@ -25,7 +25,7 @@ private:
                                                            .height = 70,
                                                            .label = "OK!",
                                                            .fontSize = 22,
-                                                           .onTap = [this] { confirm(); }});
+                                                           .onTap = [this] { hide(); }});
   Image& notice_ = fg.addFrame(atlas::COMMON, "after_ad_removal_ja", {224, -50});
   Callback<> onHidden_;
 };
