@@ -131,7 +131,9 @@ void SurveyRoomScene::setRoom() {
   room_.show(
       *params.room,
       actor().fixedGimmickList().findGimmicksByRoomId(actor().getProgressId(), params.room->roomId),
-      [this](const FixedGimmick& gimmick) { actor().observerGimmick(gimmick); });
+      {.onObserverGimmick = [this](const FixedGimmick& gimmick) {
+        actor().observerGimmick(gimmick);
+      }});
 }
 
 void SurveyRoomScene::slideControls(bool isAway) {

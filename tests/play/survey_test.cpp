@@ -11,6 +11,7 @@
 #include "model/user.hpp"
 #include "support/part_play.hpp"
 #include "view/ads/ads_helper.hpp"
+#include "view/survey/survey_room.hpp"
 
 namespace zq {
 namespace {
@@ -22,6 +23,10 @@ protected:
   /// Three steps in the game's own rooms: the first without the map, the others with it.
   void start() {
     startAt("scene.empty");
+    defineRooms();
+  }
+
+  void defineRooms() {
     player().tutorial().clear("first_survey");
     define("lines", R"([{"lineId": "look", "pages": [{"text": "調べてみる"}]},
       {"lineId": "no", "pages": [{"text": "ちがう"}]}, {"lineId": "yes", "pages": [{"text": "あたり"}]}])");
@@ -198,6 +203,37 @@ TEST_F(SurveyPlay, LeavingTheRoomOverTheProgressPopupEndsTheGimmickAndGoesNoFurt
   EXPECT_EQ(game().scenes.currentId(), EMPTY_SCENE.name) << "the map does not follow";
   EXPECT_FALSE(sees(text("OK!")));
   EXPECT_EQ(record("part").progressId, 2);
+}
+
+TEST_F(SurveyPlay, TheRoomViewSaysItIsHiddenOnceItsRoomHasGone) {
+  View& screen = startBlank();
+  defineRooms();
+  const SurveyActor actor(player(), PartSceneParams{.partId = "part", .episodeId = "main"}.start());
+  const Room& living = *actor.rooms().findByRoomId("living");
+  auto& room = screen.add<SurveyRoom>();
+  std::vector<std::string> heard;
+  const SurveyRoom::ShowOptions options{
+      .onObserverGimmick = [&](const FixedGimmick& gimmick) { heard.push_back(gimmick.objectId); },
+      .onHidden =
+          [&] {
+            heard.push_back("hidden");
+            EXPECT_FALSE(sees(frame("living_clock")));
+            EXPECT_FALSE(sees(frame("main_living")));
+          }};
+  for (int showing = 0; showing < 2; ++showing) {  // Showing again is no hide.
+    room.show(living, actor.fixedGimmickList().findGimmicksByRoomId(1, "living"), options);
+  }
+  EXPECT_TRUE(sees(frame("main_living")));
+  screenshot("survey_room_view");
+  tap(frame("living_clock"));
+  room.hide();
+  room.hide();
+  EXPECT_THAT(heard, ElementsAre("clock", "hidden"));
+
+  room.show(living, {});
+  room.hide();
+  EXPECT_FALSE(sees(frame("main_living")));
+  EXPECT_THAT(heard, ElementsAre("clock", "hidden")) << "a room shown without callbacks";
 }
 
 TEST_F(SurveyPlay, APlayerWithAMouseAloneTapsTheNumberInOnItsPad) {

@@ -27,15 +27,17 @@ bool isPlaceholder(std::string_view image) {
 }  // namespace
 
 void SurveyRoom::show(const Room& room, const std::vector<const FixedGimmick*>& gimmicks,
-                      Callback<const FixedGimmick&> onObserverGimmick) {
-  hide();
+                      ShowOptions options) {
+  clear();
+  onHidden_ = std::move(options.onHidden);
   roomName_.setText(room.name);
   if (const std::string path = "image/bg/" + room.pageImage; ui.files.fileExists(path)) {
     picture_.addImage(path, {.width = CONTENT_WIDTH, .height = CONTENT_HEIGHT});
   }
   for (const FixedGimmick* gimmick : gimmicks) {
     DisplayObject& object = addObject(room, *gimmick->surveyObject);
-    object.setOnTap([onObserverGimmick, gimmick] { onObserverGimmick(*gimmick); });
+    object.setOnTap(
+        [onObserverGimmick = options.onObserverGimmick, gimmick] { onObserverGimmick(*gimmick); });
     if (gimmick->surveyObject->isArrow()) {
       object.animate(
           {.x = object.x + 10, .time = 800ms, .easing = thereAndBack, .repeat = restart});
@@ -44,7 +46,8 @@ void SurveyRoom::show(const Room& room, const std::vector<const FixedGimmick*>& 
 }
 
 void SurveyRoom::hide() {
-  picture_.removeChildren();
+  clear();
+  onHidden_.callOnce();
 }
 
 DisplayObject& SurveyRoom::addObject(const Room& room, const SurveyObject& object) {

@@ -11,14 +11,23 @@ struct SurveyObject;
 
 class SurveyRoom : public View {
 public:
+  struct ShowOptions {
+    /// A tapped object's gimmick.
+    Callback<const FixedGimmick&> onObserverGimmick;
+    /// After `hide` has taken the room away.
+    Callback<> onHidden;
+  };
+
   using View::View;
 
   /// Draws the object of each gimmick, the later ones on top.
   void show(const Room& room, const std::vector<const FixedGimmick*>& gimmicks,
-            Callback<const FixedGimmick&> onObserverGimmick);
+            ShowOptions options = {});
+  /// Removes the background and every object.
   void hide();
 
 private:
+  void clear() { picture_.removeChildren(); }
   DisplayObject& addObject(const Room& room, const SurveyObject& object);
 
   TapFilter& floor_ = add<TapFilter>({.color = BLACK});
@@ -34,6 +43,7 @@ private:
   Image& plate_ = roomNameGroup.addFrame(atlas::COMMON, "bg_title2.png", {-610, 210});
   Text& roomName_ =
       roomNameGroup.addText("", {.x = -520, .y = 206, .fontSize = 22, .maxWidth = 220});
+  Callback<> onHidden_;
 };
 
 }  // namespace zq
