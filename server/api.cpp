@@ -23,7 +23,8 @@ std::optional<std::string> readInside(const Path& folder, std::string_view name)
 }  // namespace
 
 long Call::userId() const {
-  const long id = parseInteger(text("userId", "")).value_or(0);
+  const std::optional<long> given = parseInteger(text("userId", ""));
+  const long id = given.value_or(0);
   const std::string digest = sha256(text("userToken", ""));
   const auto user = db.row("SELECT id, token_digest FROM users WHERE id = ?", id);
   if (user && equalSecrets(user->text(1), digest)) {
@@ -32,7 +33,11 @@ long Call::userId() const {
   }
   const auto movedAway =
       db.row("SELECT 1 FROM handed_over_tokens WHERE user_id = ? AND token_digest = ?", id, digest);
-  throw movedAway ? Refusal{403, "old-device-id"} : Refusal{401, "invalid-token"};
+  if (movedAway) {
+    throw Refusal{403, "old-device-id"};
+  }
+  // Only this tells a game to give its account up and register anew.
+  throw given && !user ? Refusal{404, "unknown-user"} : Refusal{401, "invalid-token"};
 }
 
 JsonReader Call::seed(std::string_view name) const {

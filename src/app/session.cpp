@@ -37,6 +37,7 @@ void Session::start(std::string launchUrl) {
   });
   logIn();
   loadProducts();
+  watchTheSave();
   user_.loginAnswered.connect(scope_, [this] { game_.analytics.setUserId(user_.id()); });
 
   System& system = game_.device.system;
@@ -81,6 +82,19 @@ void Session::logIn() {
     }
   };
   user_.login(scope_, {[this] { onLoggedIn(); }, onFailure});
+}
+
+void Session::watchTheSave() {
+  if (user_.isAccountLost()) {
+    showLostAccountNotice(game_);
+  }
+  Database& db = game_.player.db;
+  if (db.hasRefusedWrites()) {
+    showFullDiskNotice(game_);
+    return;
+  }
+  // Told after the change that failed, not in the middle of it.
+  db.writesRefused.connect(scope_, [this] { scope_.after(0ms, [this] { showFullDiskNotice(game_); }); });
 }
 
 void Session::onLoggedIn() {

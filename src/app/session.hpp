@@ -24,6 +24,8 @@ private:
   void showBlockingNotice(const std::string& errorCode);
   void retryUnlessBlocked(const std::string& errorCode, Callback<> attempt);
 
+  /// Tells the player once when the save lost its account or cannot be written.
+  void watchTheSave();
   void logIn();
   void onLoggedIn();
   void loadProducts();

@@ -49,6 +49,29 @@ Sqlite::Sqlite(const Path& file) : handle_(openPrivately(file), sqlite3_close) {
   // With a write-ahead log a commit waits for the disk only once.
   sqlite3_exec(handle_.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr,
                nullptr, nullptr);
+  const int read =
+      sqlite3_exec(handle_.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+  if (SqlError("", read).isTransient() && (read & 0xff) != SQLITE_BUSY) {
+    // The log's index did not fit on the disk. A connection that holds the file alone keeps that
+    // index in memory, and so it can still read, and write once there is room again.
+    handle_.reset();
+    handle_.reset(openPrivately(file));
+    sqlite3_busy_timeout(handle_.get(), 1000);
+    sqlite3_exec(handle_.get(), "PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = FULL",
+                 nullptr, nullptr, nullptr);
+  }
+}
+
+std::optional<std::string> Sqlite::damage() {
+  try {
+    const std::vector<SqlRow> found = rows("PRAGMA quick_check");
+    if (!found.empty() && found.front().text(0) == "ok") {
+      return std::nullopt;
+    }
+    return found.empty() ? "no answer" : found.front().text(0);
+  } catch (const SqlError& error) {
+    return error.isDamage() ? std::optional<std::string>(error.what()) : std::nullopt;
+  }
 }
 
 void Sqlite::runScript(const std::string& sql) {
@@ -110,6 +133,10 @@ bool SqlError::isTransient() const {
     default:
       return false;
   }
+}
+
+bool SqlError::isDamage() const {
+  return (code_ & 0xff) == SQLITE_CORRUPT || (code_ & 0xff) == SQLITE_NOTADB;
 }
 
 }  // namespace zq

@@ -22,6 +22,8 @@ public:
 
   /// A full or failing disk, or another program holding the file: a later write may succeed.
   bool isTransient() const;
+  /// The file is no database, or a damaged one: trying again will not mend it.
+  bool isDamage() const;
 
 private:
   int code_ = 0;
@@ -43,8 +45,13 @@ public:
   using Value = std::variant<std::nullptr_t, long, std::string>;
 
   /// Opens the file or makes it, private to its owner. A commit survives a power cut. A file that
-  /// cannot be opened fails at each use.
+  /// cannot be opened fails at each use. On a full disk the file is still read, by this connection
+  /// alone.
   explicit Sqlite(const Path& file);
+
+  /// What is wrong with the file, as SQLite's own check finds it; nothing when it is sound or
+  /// cannot be looked at just now.
+  std::optional<std::string> damage();
 
   std::vector<SqlRow> execute(std::string_view sql, const std::vector<Value>& values);
 

@@ -26,7 +26,7 @@ CharacterLogs& PlayerState::characterLogs() {
   return model<CharacterLogs>(db);
 }
 
-CharacterLogs::CharacterLogs(Database& db) : document_(db, "character_log") {
+CharacterLogs::CharacterLogs(Database& db) : document_(db, "character_log", DocumentKind::list) {
   std::ranges::move(document_.read().list(CharacterLog::read), std::back_inserter(data_));
 }
 

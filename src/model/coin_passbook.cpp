@@ -43,7 +43,7 @@ Json CoinPassbook::Pending::toJson() const {
 
 CoinPassbook::CoinPassbook(PlayerState& player)
     : player_(player),
-      pendingDocument_(player.db, PENDING_TABLE),
+      pendingDocument_(player.db, PENDING_TABLE, DocumentKind::list),
       pending_(pendingDocument_.read().list(Pending::read)),
       scope_(player.services.scheduler) {}
 

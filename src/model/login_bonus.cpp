@@ -23,13 +23,18 @@ LoginBonus LoginBonus::read(const JsonReader& json) {
 LoginBonuses::LoginBonuses(Database& db, FileLoader& files, const Clock& clock,
                            const GameManager& gameManager)
     : bonuses(loadMasterFile(files, FILE_PATH)["data"].list(LoginBonus::read)),
-      document_(db, "login_bonus"),
+      document_(db, TABLE),
       clock_(clock),
       gameManager_(gameManager) {
   const JsonReader saved = document_.read();
   lastLoginDate_ = saved["lastLoginDate"].maybe(
       [](const JsonReader& date) { return fromUnixTime(date.longInteger()); });
   runningLoginDate_ = saved["runningLoginDate"].integer(0);
+  if (!lastLoginDate_ && db.isDamaged(TABLE)) {
+    // The day of the last bonus is lost, and it may have been today: it is not paid twice.
+    lastLoginDate_ = clock.now();
+    save();
+  }
 }
 
 const LoginBonus* LoginBonuses::getTodayBonus(Time date) {

@@ -26,11 +26,13 @@ struct LoginBonus {
 class LoginBonuses {
 public:
   static constexpr char FILE_PATH[] = "json/login_bonus.json";
+  static constexpr char TABLE[] = "login_bonus";
 
   LoginBonuses(Database& db, FileLoader& files, const Clock& clock, const GameManager& gameManager);
 
   /// Counts the local day of a login and answers its bonus, which the caller pays. Null while the
-  /// club room is locked, and when that day has had its bonus.
+  /// club room is locked, and when that day has had its bonus. When the saved day of the last
+  /// bonus cannot be read, today counts as that day.
   const LoginBonus* getTodayBonus(Time date);
   void save();
 

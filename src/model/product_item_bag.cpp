@@ -12,7 +12,7 @@ ProductItemBag& PlayerState::productItemBag() {
 }
 
 ProductItemBag::ProductItemBag(Database& db, std::string itemIdRemoveAds)
-    : document_(db, "product_items"),
+    : document_(db, "product_items", DocumentKind::list),
       itemIdRemoveAds_(std::move(itemIdRemoveAds)),
       data_(document_.read().list(ItemEntry::read)) {}
 

@@ -7,13 +7,16 @@ namespace zq {
 
 class Database;
 
+enum class DocumentKind { record, list };
+
 /// The one document of one table. The table is made when it is missing.
 class SavedDocument {
 public:
-  SavedDocument(Database& db, std::string table);
+  SavedDocument(Database& db, std::string table, DocumentKind kind = DocumentKind::record);
   SavedDocument(const SavedDocument&) = delete;
 
-  /// Absent when nothing was saved yet.
+  /// Absent when nothing was saved yet. A document of the wrong kind, which would read as empty,
+  /// is warned of and a copy of the file kept; a record wrapped in a list is read as that record.
   JsonReader read() const;
   void write(const Json& document);
 
@@ -22,6 +25,7 @@ public:
 private:
   Database& db_;
   std::string table_;
+  DocumentKind kind_;
 };
 
 }  // namespace zq

@@ -78,11 +78,23 @@ User::User(PlayerState& player)
       player_(player),
       services_(player.services),
       network_(services_.network),
-      document_(player.db, "user"),
+      document_(player.db, TABLE),
       scope_(services_.scheduler) {
   const JsonReader saved = document_.read();
+  // The game saves the token as the text it was given; anything else could never log in.
+  if (const JsonReader token = saved["token"];
+      token.exists() && (!token.isText() || token.text().empty())) {
+    token.refuse("the token is not a text");
+  }
   id_ = saved["id"].text("");
   token_ = saved["token"].text("");
+  if (id_.empty() != token_.empty() || (id_.empty() && player.db.isLost(TABLE))) {
+    log::warn("the saved account cannot be read, so a new one will be registered");
+    player.db.keepCopy();
+    isAccountLost_ = true;
+    id_.clear();
+    token_.clear();
+  }
   freeLife_ = saved["freeLife"].integer(0);
   paidLife_ = saved["paidLife"].integer(0);
   freeLifeRecoveryTimestamp_ = readTime(saved["freeLifeRecoveryTimestamp"]);
@@ -117,7 +129,10 @@ Query User::authorize(Query keys) const {
 
 void User::login(Scope& scope, const Outcome<>& outcome) {
   lifeSet.emit();
-  requestLogin(outcome.within(scope), id_.empty() ? Registration::first : Registration::none);
+  const Registration registration = !id_.empty()      ? Registration::none
+                                    : isAccountLost_ ? Registration::renewed
+                                                     : Registration::first;
+  requestLogin(outcome.within(scope), registration);
 }
 
 void User::requestLogin(const Outcome<>& outcome, Registration registration) {
@@ -126,10 +141,11 @@ void User::requestLogin(const Outcome<>& outcome, Registration registration) {
       outcome.onFailure(Network::ERR);
       return;
     }
-    if (registration == Registration::none && reply.errorCode() == ERR_UNKNOWN_ACCOUNT) {
-      // The server no longer knows these credentials, as when it has lost its data, and never
-      // will again: a new account lets the player go on with the save as it is.
+    if (registration == Registration::none && reply.errorCode() == ERR_UNKNOWN_USER) {
+      // The server has no such account any more and never will again: a new account lets the
+      // player go on with the save as it is. The old id and token stay in a copy of the file.
       log::print("アカウントが見つからないため登録し直します");
+      player_.db.keepCopy("replaced");
       id_.clear();
       token_.clear();
       requestLogin(outcome, Registration::renewed);

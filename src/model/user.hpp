@@ -78,9 +78,13 @@ public:
   static constexpr std::array<std::string_view, 1> LIFE_RECOVERY_HMS_LIST{"17:00:00"};
   static constexpr char ERR_NOT_LOGGED_IN[] = "not_logged_in";
   static constexpr char ERR_OLD_DEVICE[] = "old-device-id";
-  /// The server does not know the saved id and token.
-  static constexpr char ERR_UNKNOWN_ACCOUNT[] = "invalid-token";
+  /// The server refuses the saved token; it may take it again later.
+  static constexpr char ERR_INVALID_TOKEN[] = "invalid-token";
+  /// The server has no account of the saved id any more, as when it has lost its data.
+  static constexpr char ERR_UNKNOWN_USER[] = "unknown-user";
   static constexpr char ERR_VKR_NOT_CONNECTED[] = "VKR連携していません";
+
+  static constexpr char TABLE[] = "user";
 
   explicit User(PlayerState& player);
 
@@ -94,8 +98,12 @@ public:
   /// The keys with `userId` and `userToken` added, for a call in the player's name.
   Query authorize(Query keys = {}) const;
 
-  /// Registers on the first run, and again when the server no longer knows the saved account.
+  /// Registers on the first run, and again when the server has no account of the saved id or the
+  /// save's account could not be read; a refused token keeps the account.
   void login(Scope& scope, const Outcome<>& outcome = {});
+  /// The save held an account that could not be read, so a new one is registered: the player has
+  /// to be told, since only a handover code brings the old one back.
+  bool isAccountLost() const { return isAccountLost_; }
   /// Logs out when the server no longer takes this device's session, and tells the server's code:
   /// `ERR_OLD_DEVICE` when the account has moved to another device. Asks again while the server is
   /// away or failing.
@@ -253,6 +261,7 @@ private:
   std::optional<bool> isTwitterAccountConnected_;
 
   // For this run only.
+  bool isAccountLost_ = false;
   bool isLoggedIn_ = false;
   bool isAdmin_ = false;
   bool isHandoverDone_ = false;

@@ -2,6 +2,7 @@
 
 #include "model/user.hpp"
 #include "scene/game.hpp"
+#include "scene/handover.hpp"
 #include "view/modal.hpp"
 #include "view/modal_variants.hpp"
 
@@ -24,6 +25,21 @@ void showLostSessionNotice(Game& game, const std::string& errorCode, const std::
   } else {
     game.ui.modal.showNotice(game.scope, game.ui.tr("ログインし直しの注意"));
   }
+}
+
+void showLostAccountNotice(Game& game) {
+  Ui& ui = game.ui;
+  ui.modal.show(game.scope, {.message = ui.tr("セーブデータ破損の注意"),
+                             .buttonLabels = {ui.tr("閉じる"), ui.tr("引き継ぎ")},
+                             .buttonListener = [&game](int button) {
+                               if (button == 2) {
+                                 game.showOverlay(HANDOVER_SCENE);
+                               }
+                             }});
+}
+
+void showFullDiskNotice(Game& game) {
+  game.ui.modal.showNotice(game.scope, game.ui.tr("空き容量不足の注意"));
 }
 
 }  // namespace zq

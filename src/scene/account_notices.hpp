@@ -12,4 +12,12 @@ void showOldDeviceNotice(class Game& game, const std::string& helpUrl);
 /// lost its data, it is no longer known, and the next start registers afresh with this save.
 void showLostSessionNotice(Game& game, const std::string& errorCode, const std::string& helpUrl);
 
+/// Tells that the save on this device was damaged and its account could not be read, so the game
+/// goes on with a new one; "引き継ぎ" opens the handover screen, which restores an account that has a
+/// code.
+void showLostAccountNotice(Game& game);
+
+/// Tells that nothing is saved until there is room on the device again.
+void showFullDiskNotice(Game& game);
+
 }  // namespace zq

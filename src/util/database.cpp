@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/digest.hpp"
 #include "core/lists.hpp"
 #include "core/log.hpp"
 #include "core/text.hpp"
@@ -25,12 +24,22 @@ Path fileOf(const Path& documents, const std::string& name) {
 }  // namespace
 
 Database::Database(const Path& documents, std::string name)
-    : name_(std::move(name)), file_(fileOf(documents, name_)), handle_(file_) {}
+    : name_(std::move(name)),
+      file_(fileOf(documents, name_)),
+      repair_(repairIfDamaged(file_)),
+      handle_(file_) {}
+
+bool Database::isLost(const std::string& table) const {
+  return (repair_ && repair_->isLost(table)) || contains(lost_, table);
+}
+
+bool Database::isDamaged(const std::string& table) const {
+  return isLost(table) || contains(damaged_, table);
+}
 
 void Database::createTable(const std::string& table) {
   attempt([&] {
-    handle_.run("CREATE TABLE IF NOT EXISTS " + identifier(table) +
-                " (id INTEGER PRIMARY KEY, data)");
+    handle_.run("CREATE TABLE IF NOT EXISTS " + identifier(table) + " " + DOCUMENT_COLUMNS);
   });
 }
 
@@ -50,8 +59,12 @@ JsonReader Database::select(const std::string& table) {
       return *document;
     }
     log::warn("the saved document is not JSON:", table);
+    lost_.push_back(table);
   } catch (const SqlError& error) {
     log::warn(error.what(), table);
+    if (error.isDamage()) {
+      lost_.push_back(table);
+    }
   }
   keepCopy();
   return {};
@@ -96,7 +109,15 @@ bool Database::leaveOut(const JsonError& error) {
   keepCopy();
   log::warn("a saved value cannot be read, so it is left out:", error.what());
   mended_.insert_or_assign(*table, JsonReader(std::move(document), sourceOf(*table)));
+  damaged_.push_back(*table);
   return true;
+}
+
+void Database::setAside(const std::string& table, const Json& kept, std::string_view reason) {
+  keepCopy();
+  log::warn(fmt::format("{}: {}", sourceOf(table), reason));
+  mended_.insert_or_assign(table, JsonReader(kept, sourceOf(table)));
+  (kept.is_null() ? lost_ : damaged_).push_back(table);
 }
 
 bool Database::write(const std::function<void()>& body, bool isKeptForLater) {
@@ -142,6 +163,9 @@ bool Database::write(const std::function<void()>& body, bool isKeptForLater) {
   }
   for (const std::string& table : std::exchange(refused_, {})) {
     unsaved_.erase(table);
+  }
+  if (transientFailures_ != transientBefore && !std::exchange(hasRefusedWrites_, true)) {
+    writesRefused.emit();
   }
   return isKept;
 }
@@ -216,17 +240,15 @@ std::string Database::sourceOf(const std::string& table) const {
   return fmt::format("{}/{}, table {}", DIR, file_.filename().string(), table);
 }
 
-void Database::keepCopy() {
-  if (std::exchange(hasKeptCopy_, true)) {
+void Database::keepCopy(std::string_view label) {
+  if (contains(keptCopies_, label)) {
     return;
   }
-  // Named after its contents, so that a copy replaces no other and the same damage is kept once.
-  const std::string journal = file_.string() + "-wal";
-  const std::string digest = md5(readFile(file_).value_or("") + readFile(journal).value_or(""));
-  const std::string copy = fmt::format("{}.damaged-{:.8}", file_.string(), digest);
+  keptCopies_.emplace_back(label);
+  const Path copy = copyName(file_, label);
   std::error_code ignored;
   std::filesystem::copy_file(file_, copy, ignored);
-  std::filesystem::copy_file(journal, copy + "-wal", ignored);
+  std::filesystem::copy_file(file_.string() + "-wal", copy.string() + "-wal", ignored);
 }
 
 }  // namespace zq

@@ -9,6 +9,7 @@
 #include "core/json.hpp"
 #include "core/signal.hpp"
 #include "core/sqlite.hpp"
+#include "util/database_repair.hpp"
 
 namespace zq {
 
@@ -21,12 +22,22 @@ public:
   static constexpr const char* DIR = "db";
   /// The patch downloader's table, which holds no document.
   static constexpr const char* FILES_TABLE = "downloaded_files";
+  static constexpr const char* FILES_COLUMNS = "(file UNIQUE, md5sum)";
+  static constexpr const char* DOCUMENT_COLUMNS = "(id INTEGER PRIMARY KEY, data)";
 
-  /// Opens `<documents>/db/<name>.db`.
+  /// Opens `<documents>/db/<name>.db`, after rebuilding it when it cannot be used.
   Database(const Path& documents, std::string name);
 
   const std::string& name() const { return name_; }
   const Path& file() const { return file_; }
+  /// What became of the file, when it could not be used as it was.
+  const std::optional<SaveRepair>& repair() const { return repair_; }
+  /// The table's document could not be read at all in this run, as when its row was damaged.
+  bool isLost(const std::string& table) const;
+  /// Some or all of the table's document could not be read in this run.
+  bool isDamaged(const std::string& table) const;
+  /// A write has failed for a full or failing disk in this run.
+  bool hasRefusedWrites() const { return hasRefusedWrites_; }
 
   void createTable(const std::string& table);
   /// The document, absent when there is none. When it cannot be read, a copy of the file is first
@@ -38,6 +49,12 @@ public:
   /// run or until the document is replaced, and keeps a copy of the file. False when the error
   /// concerns no document of this database.
   bool leaveOut(const JsonError& error);
+  /// Reads the document that `select` gave as `kept` instead, or as absent, for the rest of the
+  /// run or until it is replaced, and keeps a copy of the file. `reason` is warned of.
+  void setAside(const std::string& table, const Json& kept, std::string_view reason);
+  /// Keeps a copy of the file beside it, named by `label` and its contents, before a change that
+  /// cannot be taken back: once a run for each label.
+  void keepCopy(std::string_view label = "damaged");
 
   /// Keeps all that `body` writes or none of it: false when a write failed, and what a full or
   /// failing disk refused is written later. An exception undoes the writes too, and is passed on.
@@ -61,16 +78,18 @@ public:
 
   /// The game is about to exit: the last chance to save.
   Signal<> appExiting;
+  /// A write failed for a full or failing disk, the first time in a run.
+  Signal<> writesRefused;
 
 private:
   bool write(const std::function<void()>& body, bool isKeptForLater);
   bool attempt(const std::function<void()>& access);
   void writeUnsaved();
   std::string sourceOf(const std::string& table) const;
-  void keepCopy();
 
   std::string name_;
   Path file_;
+  std::optional<SaveRepair> repair_;
   Sqlite handle_;
   /// Documents as they read once their unreadable values have been left out, by table.
   std::map<std::string, JsonReader> mended_;
@@ -78,10 +97,14 @@ private:
   std::map<std::string, std::string> unsaved_;
   /// Tables whose documents the file refused, for a reason that writing again would not mend.
   std::vector<std::string> refused_;
+  /// Tables whose documents could not be read whole, and those of which nothing could be read.
+  std::vector<std::string> damaged_;
+  std::vector<std::string> lost_;
+  bool hasRefusedWrites_ = false;
   int depth_ = 0;
   int transientFailures_ = 0;
   bool isLocked_ = false;
-  bool hasKeptCopy_ = false;
+  std::vector<std::string> keptCopies_;
   int failedWrites_ = 0;
 };
 

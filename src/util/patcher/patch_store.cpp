@@ -50,7 +50,8 @@ Path requirePlace(const Path& documents, const std::string& path) {
 PatchStore::PatchStore(Path documents, Database& db) : documents_(std::move(documents)), db_(db) {
   readLists();
   db_.transaction([this] {
-    db_.run("CREATE TABLE IF NOT EXISTS downloaded_files (file UNIQUE, md5sum)");
+    db_.run(fmt::format("CREATE TABLE IF NOT EXISTS {} {}", Database::FILES_TABLE,
+                        Database::FILES_COLUMNS));
     for (const SqlRow& row : db_.run("SELECT file, md5sum FROM downloaded_files")) {
       if (isFile(documents_ / row.text(0))) {
         md5sums_[row.text(0)] = row.text(1);

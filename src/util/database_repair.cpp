@@ -1,0 +1,212 @@
+#include "util/database_repair.hpp"
+
+#include <fstream>
+
+#include <fmt/ranges.h>
+
+#include "core/digest.hpp"
+#include "core/lists.hpp"
+#include "core/log.hpp"
+#include "core/sqlite.hpp"
+#include "core/text.hpp"
+#include "util/database.hpp"
+
+namespace zq {
+
+namespace {
+
+/// The part of an SQLite file that says what kind of file it is.
+constexpr size_t HEADER_BYTES = 100;
+constexpr std::string_view MAGIC{"SQLite format 3\0", 16};
+/// The page size of every save the game has made.
+constexpr int DEFAULT_PAGE_SIZE = 4096;
+
+struct Table {
+  std::string name;
+  std::vector<SqlRow> rows;
+};
+
+struct Salvage {
+  std::vector<Table> tables;
+  std::vector<std::string> lost;
+  bool isSchemaLost = false;
+};
+
+Path withSuffix(const Path& file, std::string_view suffix) {
+  return Path(file.string() + std::string(suffix));
+}
+
+void removeWithJournal(const Path& file) {
+  std::error_code ignored;
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::filesystem::remove(withSuffix(file, suffix), ignored);
+  }
+}
+
+/// Copies the file with its log, when it has one.
+bool copyWithLog(const Path& from, const Path& to) {
+  removeWithJournal(to);
+  std::error_code failed;
+  std::filesystem::copy_file(from, to, failed);
+  if (!failed && isFile(withSuffix(from, "-wal"))) {
+    std::filesystem::copy_file(withSuffix(from, "-wal"), withSuffix(to, "-wal"), failed);
+  }
+  if (failed) {
+    log::warn("the damaged save cannot be copied:", failed.message());
+  }
+  return !failed;
+}
+
+int pageSizeOf(const std::string& header) {
+  const int size = static_cast<unsigned char>(header[16]) << 8 | static_cast<unsigned char>(header[17]);
+  const bool isPowerOfTwo = size >= 512 && (size & (size - 1)) == 0;
+  return size == 1 ? 65536 : isPowerOfTwo ? size : DEFAULT_PAGE_SIZE;
+}
+
+/// Writes the header anew when it no longer says that this is an SQLite file, as the game makes
+/// them; the tables that follow it may still read.
+void mendHeader(const Path& file) {
+  std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+  std::string header(HEADER_BYTES, '\0');
+  if (!stream.read(header.data(), HEADER_BYTES) || header.starts_with(MAGIC)) {
+    return;
+  }
+  const int pageSize = pageSizeOf(header);
+  std::string mended(HEADER_BYTES, '\0');
+  mended.replace(0, MAGIC.size(), MAGIC);
+  mended[16] = static_cast<char>(pageSize == 65536 ? 0 : pageSize >> 8);
+  mended[17] = static_cast<char>(pageSize == 65536 ? 1 : pageSize & 0xff);
+  // Read and written with a log; a maximum, a minimum and a leaf share of the page for its cells.
+  mended[18] = mended[19] = 2;
+  mended[21] = 64;
+  mended[22] = mended[23] = 32;
+  mended[47] = 4;  // the schema's format
+  mended[59] = 1;  // UTF-8
+  stream.seekp(0);
+  stream.write(mended.data(), HEADER_BYTES);
+}
+
+Salvage salvage(const Path& copy) {
+  Salvage found;
+  Sqlite db(copy);
+  std::vector<std::string> names;
+  try {
+    // Reads the tables of a file that is shorter than its header says.
+    db.runScript("PRAGMA writable_schema = ON");
+    for (const SqlRow& row : db.rows("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+      names.push_back(row.text(0));
+    }
+  } catch (const SqlError& error) {
+    log::warn("the damaged save's tables cannot be listed:", error.what());
+    found.isSchemaLost = true;
+  }
+  for (const std::string& name : names) {
+    if (!isIdentifier(name) || name.starts_with("sqlite_")) {
+      continue;
+    }
+    const std::string columns = name == Database::FILES_TABLE ? "file, md5sum" : "id, data";
+    try {
+      found.tables.push_back({name, db.rows(fmt::format(R"(SELECT {} FROM "{}")", columns, name))});
+    } catch (const SqlError& error) {
+      log::warn("a table of the damaged save cannot be read:", name, error.what());
+      found.lost.push_back(name);
+    }
+  }
+  return found;
+}
+
+void writeTable(Sqlite& db, const Table& table) {
+  const bool isFiles = table.name == Database::FILES_TABLE;
+  db.runScript(fmt::format(R"(CREATE TABLE "{}" {})", table.name,
+                           isFiles ? Database::FILES_COLUMNS : Database::DOCUMENT_COLUMNS));
+  for (const SqlRow& row : table.rows) {
+    const auto value = [&](size_t column) {
+      return row.isNull(column) ? Sqlite::Value(nullptr) : Sqlite::Value(row.text(column));
+    };
+    db.execute(fmt::format(R"(INSERT OR REPLACE INTO "{}" VALUES (?, ?))", table.name),
+               {value(0), value(1)});
+  }
+}
+
+bool rebuild(const Path& file, const Salvage& salvage) {
+  removeWithJournal(file);
+  try {
+    Sqlite db(file);
+    db.transaction([&] {
+      for (const Table& table : salvage.tables) {
+        writeTable(db, table);
+      }
+    });
+    return true;
+  } catch (const SqlError& error) {
+    log::warn("the damaged save cannot be rebuilt:", error.what());
+    return false;
+  }
+}
+
+std::optional<SaveRepair> replace(const Path& file) {
+  const Path kept = copyName(file);
+  const Path scratch = withSuffix(file, ".salvage");
+  const Path rebuilt = withSuffix(file, ".rebuilt");
+  if (!copyWithLog(file, kept) || !copyWithLog(kept, scratch)) {
+    return std::nullopt;
+  }
+  mendHeader(scratch);
+  const Salvage found = salvage(scratch);
+  removeWithJournal(scratch);
+  if (!rebuild(rebuilt, found)) {
+    removeWithJournal(rebuilt);
+    return std::nullopt;
+  }
+  // The damaged file's log must not be applied to the new file.
+  std::error_code failed;
+  std::filesystem::remove(withSuffix(file, "-wal"), failed);
+  std::filesystem::remove(withSuffix(file, "-shm"), failed);
+  std::filesystem::rename(rebuilt, file, failed);
+  if (failed) {
+    log::warn("the damaged save cannot be replaced:", failed.message());
+    removeWithJournal(rebuilt);
+    return std::nullopt;
+  }
+  SaveRepair repair{.kept = kept, .lost = found.lost, .isSchemaLost = found.isSchemaLost};
+  for (const Table& table : found.tables) {
+    repair.carried.push_back(table.name);
+  }
+  return repair;
+}
+
+}  // namespace
+
+bool SaveRepair::isLost(const std::string& table) const {
+  return isSchemaLost || contains(lost, table);
+}
+
+Path copyName(const Path& file, std::string_view label) {
+  const std::string digest =
+      md5(readFile(file).value_or("") + readFile(withSuffix(file, "-wal")).value_or(""));
+  return fmt::format("{}.{}-{:.8}", file.string(), label, digest);
+}
+
+std::optional<SaveRepair> repairIfDamaged(const Path& file) {
+  std::error_code missing;
+  if (std::filesystem::file_size(file, missing) == 0 || missing) {
+    return std::nullopt;
+  }
+  std::optional<std::string> damage;
+  {
+    Sqlite check(file);
+    damage = check.damage();
+  }
+  if (!damage) {
+    return std::nullopt;
+  }
+  log::warn("the save cannot be used, so it is rebuilt from what still reads:", *damage);
+  std::optional<SaveRepair> repair = replace(file);
+  if (repair) {
+    log::warn("the damaged save is kept as", repair->kept.filename().string(), "; tables lost:",
+              repair->isSchemaLost ? "all" : fmt::format("{}", fmt::join(repair->lost, ", ")));
+  }
+  return repair;
+}
+
+}  // namespace zq
