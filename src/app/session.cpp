@@ -85,10 +85,11 @@ void Session::logIn() {
 }
 
 void Session::watchTheSave() {
+  Database& db = game_.player.db;
   if (user_.isAccountLost()) {
     showLostAccountNotice(game_);
   }
-  Database& db = game_.player.db;
+  db.forgetRepair();
   if (db.hasRefusedWrites()) {
     showFullDiskNotice(game_);
     return;

@@ -89,7 +89,7 @@ User::User(PlayerState& player)
   id_ = saved["id"].text("");
   token_ = saved["token"].text("");
   if (id_.empty() != token_.empty() || (id_.empty() && player.db.isLost(TABLE))) {
-    log::warn("the saved account cannot be read, so a new one will be registered");
+    log::warn(player.db.sourceOf(TABLE) + ": the saved account cannot be read, so a new one will be registered");
     player.db.keepCopy();
     isAccountLost_ = true;
     id_.clear();

@@ -30,8 +30,13 @@ public:
 
   const std::string& name() const { return name_; }
   const Path& file() const { return file_; }
-  /// What became of the file, when it could not be used as it was.
+  /// How warnings name a table of this file.
+  std::string sourceOf(const std::string& table) const;
+  /// What became of the file, when it could not be used as it was and the player has not been
+  /// told yet.
   const std::optional<SaveRepair>& repair() const { return repair_; }
+  /// The player has been told of the repair; later runs will not answer it.
+  void forgetRepair() { zq::forgetRepair(file_); }
   /// The table's document could not be read at all in this run, as when its row was damaged.
   bool isLost(const std::string& table) const;
   /// Some or all of the table's document could not be read in this run.
@@ -85,7 +90,6 @@ private:
   bool write(const std::function<void()>& body, bool isKeptForLater);
   bool attempt(const std::function<void()>& access);
   void writeUnsaved();
-  std::string sourceOf(const std::string& table) const;
 
   std::string name_;
   Path file_;

@@ -3,8 +3,10 @@
 #include <fstream>
 
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
 #include "core/digest.hpp"
+#include "core/json.hpp"
 #include "core/lists.hpp"
 #include "core/log.hpp"
 #include "core/sqlite.hpp"
@@ -175,6 +177,37 @@ std::optional<SaveRepair> replace(const Path& file) {
   return repair;
 }
 
+Path noteOf(const Path& file) {
+  return withSuffix(file, ".repair.json");
+}
+
+void writeNote(const Path& file, const SaveRepair& repair) {
+  const Json note{{"kept", repair.kept.filename().string()},
+                  {"carried", repair.carried},
+                  {"lost", repair.lost},
+                  {"isSchemaLost", repair.isSchemaLost}};
+  if (!writeFile(noteOf(file), encodeJson(note))) {
+    log::warn("the note of the save's repair cannot be written");
+  }
+}
+
+std::optional<SaveRepair> readNote(const Path& file) {
+  const auto text = readFile(noteOf(file));
+  if (!text) {
+    return std::nullopt;
+  }
+  try {
+    const JsonReader note = JsonReader::parse(*text, noteOf(file).filename()).value_or(JsonReader());
+    return SaveRepair{.kept = file.parent_path() / note["kept"].text(),
+                      .carried = note["carried"].texts(),
+                      .lost = note["lost"].texts(),
+                      .isSchemaLost = note["isSchemaLost"].flag()};
+  } catch (const JsonError& error) {
+    log::warn(error.what());
+    return SaveRepair{.isSchemaLost = true};
+  }
+}
+
 }  // namespace
 
 bool SaveRepair::isLost(const std::string& table) const {
@@ -198,15 +231,23 @@ std::optional<SaveRepair> repairIfDamaged(const Path& file) {
     damage = check.damage();
   }
   if (!damage) {
-    return std::nullopt;
+    return readNote(file);
   }
   log::warn("the save cannot be used, so it is rebuilt from what still reads:", *damage);
   std::optional<SaveRepair> repair = replace(file);
   if (repair) {
+    writeNote(file, *repair);
     log::warn("the damaged save is kept as", repair->kept.filename().string(), "; tables lost:",
-              repair->isSchemaLost ? "all" : fmt::format("{}", fmt::join(repair->lost, ", ")));
+              repair->isSchemaLost ? "all"
+              : repair->lost.empty() ? "none"
+                                     : fmt::format("{}", fmt::join(repair->lost, ", ")));
   }
   return repair;
+}
+
+void forgetRepair(const Path& file) {
+  std::error_code ignored;
+  std::filesystem::remove(noteOf(file), ignored);
 }
 
 }  // namespace zq

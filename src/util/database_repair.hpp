@@ -29,8 +29,10 @@ Path copyName(const Path& file, std::string_view label = "damaged");
 
 /// Looks at the file before it is opened for use. When SQLite finds it damaged, a new, sound file
 /// takes its place, holding each table whose rows still read, and the damaged file is kept beside
-/// it. Nothing when the file is sound or missing, and when it could not be replaced, as on a full
-/// disk; it is then used as it is.
+/// it; when it could not be replaced, as on a full disk, it is used as it is. A note of the repair
+/// stays beside the file, so that every opening answers it, until `forgetRepair`.
 std::optional<SaveRepair> repairIfDamaged(const Path& file);
+/// The player has been told of the repair.
+void forgetRepair(const Path& file);
 
 }  // namespace zq

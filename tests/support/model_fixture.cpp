@@ -18,10 +18,13 @@ ModelFixture::ModelFixture() {
   restart();
 }
 
-void ModelFixture::restart() {
+void ModelFixture::restart(const std::function<void()>& whileStopped) {
   if (player_) {
     player_->db.appExiting.emit();
     player_.reset();
+  }
+  if (whileStopped) {
+    whileStopped();
   }
   player_ = std::make_unique<PlayerState>(services, dir.path(), settings.env);
 }

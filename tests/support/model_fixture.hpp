@@ -27,8 +27,9 @@ protected:
   ModelFixture();
 
   PlayerState& player() { return *player_; }
-  /// Exits and starts again on the same save. References to the old models end here.
-  void restart();
+  /// Exits and starts again on the same save, after `whileStopped`, which may change the files.
+  /// References to the old models end here.
+  void restart(const std::function<void()>& whileStopped = {});
   /// Puts a file before the shipped one, as a patch does. Call it before the file is first read.
   void patch(const Path& path, std::string_view contents) { dir.write(path, contents); }
   /// Stores a document as an earlier run would have. Call it before its model is first used.

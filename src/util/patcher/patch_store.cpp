@@ -76,6 +76,12 @@ PatchStore::PatchStore(Path documents, Database& db) : documents_(std::move(docu
 
 void PatchStore::installPatch(const std::string& tag, const FileList& files,
                               const std::vector<FetchedFile>& fetched) {
+  if (fetched.empty()) {
+    // No file moves, and the list changes in one transaction: nothing to finish after a cut, and
+    // nothing to write on a full disk when the patch is already installed.
+    updateList(tag, files);
+    return;
+  }
   Json journal = {{"tag", tag}, {"files", Json::array()}, {"fetched", Json::array()}};
   for (const PatchFile& file : files) {
     journal["files"].push_back({{"filePath", file.filePath}, {"md5", file.md5}});

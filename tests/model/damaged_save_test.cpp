@@ -1,0 +1,271 @@
+// A played save, damaged between two runs: the file cut short or overwritten, documents of the
+// wrong kind, a lost record of the daily bonus, a full disk and a server that refuses a login.
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "model/game_manager.hpp"
+#include "model/item_bag.hpp"
+#include "model/login_bonus.hpp"
+#include "model/wallet.hpp"
+#include "support/online_fixture.hpp"
+
+namespace zq {
+namespace {
+
+constexpr int MONEY = 700;
+
+struct DamagedSave : OnlineFixture {
+  /// What a player leaves after a first day: an account, money, a room and the day's bonus.
+  void play() {
+    logIn();
+    player().gameManager().setUnlockFriendCharas({"アカリ"});
+    ASSERT_NE(player().loginBonuses().getTodayBonus(clock.now()), nullptr);
+    player().wallet().earn({.money = MONEY});
+    player().itemBag().putInBg("roof", 1);
+    account = user().authorize();
+    restart();
+  }
+
+  /// Also while stopped.
+  const Path& file() const { return file_; }
+
+  /// The copies kept beside the save under a label, such as "damaged".
+  std::vector<Path> copies(std::string_view label) {
+    std::vector<Path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(file().parent_path())) {
+      const std::string name = entry.path().filename();
+      if (name.find(fmt::format(".db.{}-", label)) != std::string::npos &&
+          !name.ends_with("-wal")) {
+        found.push_back(entry.path());
+      }
+    }
+    return found;
+  }
+
+  /// The saved user of a copy.
+  Json savedUser(const Path& copy) {
+    return Json::parse(Sqlite(copy).row("SELECT data FROM user")->text(0));
+  }
+
+  int accounts() { return server.sql("SELECT count(*) FROM users").at(0).integer(0); }
+
+  /// Starts twice more: the same account each time, and what was saved is there.
+  void expectSavesFromNowOn() {
+    const std::string id = user().id();
+    const int money = player().wallet().money();
+    const int before = accounts();
+    for (int run = 1; run <= 2; ++run) {
+      player().wallet().earn({.money = 1});
+      restart();
+      EXPECT_FALSE(player().db.repair());
+      logIn();
+      EXPECT_EQ(user().id(), id);
+      EXPECT_FALSE(user().isAccountLost());
+      EXPECT_EQ(player().wallet().money(), money + run);
+    }
+    EXPECT_EQ(accounts(), before);
+  }
+
+  Query account;
+
+private:
+  Path file_ = player().db.file();
+};
+
+struct Damage {
+  std::string name;
+  /// How many bytes of the file are kept; all when 0.
+  double keptShare = 1;
+  int keptBytes = 0;
+  /// Bytes overwritten from the start.
+  int overwritten = 0;
+};
+
+struct FileDamage : DamagedSave, testing::WithParamInterface<Damage> {
+  uintmax_t keptSize(const Damage& how) {
+    const auto size = static_cast<uintmax_t>(std::filesystem::file_size(file()) * how.keptShare);
+    return how.keptBytes ? how.keptBytes : size / 4096 * 4096;
+  }
+
+  void damage(const Damage& how) {
+    std::filesystem::resize_file(file(), keptSize(how));
+    std::fstream(file(), std::ios::in | std::ios::out | std::ios::binary)
+        .write(std::string(how.overwritten, 'x').data(), how.overwritten);
+  }
+
+  /// The tables that a cut leaves whole: those whose one page lies before the cut.
+  std::vector<std::string> tablesBefore(uintmax_t size) {
+    std::vector<std::string> whole;
+    for (const SqlRow& table :
+         Sqlite(file()).rows("SELECT name, rootpage FROM sqlite_master WHERE type = 'table'")) {
+      if (table.longInteger(1) * 4096 <= static_cast<long>(size)) {
+        whole.push_back(table.text(0));
+      }
+    }
+    return whole;
+  }
+};
+
+TEST_P(FileDamage, AFileThatCannotBeUsedIsRebuiltFromWhatStillReadsAndSavesFromThenOn) {
+  const Damage& how = GetParam();
+  play();
+  const int before = accounts();
+  std::string damaged;
+  std::vector<std::string> whole;
+  restart([&] {
+    // The header is only the first hundred bytes of the page that lists the tables.
+    whole = how.overwritten > 100 ? std::vector<std::string>{} : tablesBefore(keptSize(how));
+    damage(how);
+    damaged = readFile(file()).value();
+  });
+  EXPECT_TRUE(logged.takeWarning("the save cannot be used"));
+  logged.takeWarning("cannot be read");
+  logged.takeWarning("cannot be listed");
+  EXPECT_TRUE(logged.takeWarning("the damaged save is kept as"));
+
+  const std::optional<SaveRepair> repair = player().db.repair();
+  ASSERT_TRUE(repair);
+  EXPECT_EQ(readFile(repair->kept), damaged);
+  EXPECT_EQ(copies("damaged"), std::vector{repair->kept});
+  EXPECT_EQ(Sqlite(file()).row("PRAGMA integrity_check")->text(0), "ok");
+  EXPECT_THAT(repair->carried, testing::UnorderedElementsAreArray(whole));
+
+  const bool isUserKept = contains(whole, std::string(User::TABLE));
+  EXPECT_EQ(user().isAccountLost(), !isUserKept);
+  if (!isUserKept) {
+    EXPECT_TRUE(logged.takeWarning("the saved account cannot be read"));
+  }
+  logIn();
+  EXPECT_EQ(user().authorize() == account, isUserKept);
+  EXPECT_EQ(accounts(), before + (isUserKept ? 0 : 1));
+  EXPECT_EQ(player().wallet().money(), contains(whole, std::string("wallet")) ? MONEY : 0);
+  EXPECT_EQ(player().loginBonuses().getTodayBonus(clock.now()), nullptr)
+      << "today's bonus was paid before the damage";
+
+  // Until the player has been told, each start answers what the repair found.
+  restart();
+  EXPECT_EQ(player().db.repair()->kept, repair->kept);
+  player().db.forgetRepair();
+  expectSavesFromNowOn();
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, FileDamage,
+                         testing::Values(Damage{"Halved", 0.5}, Damage{"CutTo4KB", 1, 4096},
+                                         Damage{"HeaderOverwritten", 1, 0, 100},
+                                         Damage{"FirstPageOverwritten", 1, 0, 4096}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(DamagedSave, ADocumentOfTheWrongKindIsWarnedOfAndKeepsWhatStillReads) {
+  struct Case {
+    std::string table;
+    std::function<Json(Json)> change;
+    bool isAccountKept;
+    int money;
+  };
+  const std::vector<Case> cases{
+      {"user", [](Json user) { return Json::array({user}); }, true, MONEY},
+      {"user", [](Json user) { return user.merge_patch({{"token", 12345}}), user; }, false, MONEY},
+      {"user", [](Json user) { return user.merge_patch({{"token", ""}}), user; }, false, MONEY},
+      {"user", [](Json user) { return user.merge_patch({{"id", nullptr}}), user; }, false, MONEY},
+      {"wallet", [](Json wallet) { return Json::array({wallet, wallet}); }, true, 0},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", test.table, &test - cases.data()));
+    play();
+    const int before = accounts();
+    Json original;
+    restart([&] {
+      Sqlite db(file());
+      original = Json::parse(db.row(fmt::format("SELECT data FROM {}", test.table))->text(0));
+      db.run(fmt::format("UPDATE {} SET data = ?", test.table),
+             encodeJson(test.change(original)));
+    });
+    user();
+    EXPECT_EQ(player().wallet().money(), test.money);
+    EXPECT_TRUE(logged.takeWarning("table " + test.table)) << "the warning names the table";
+    logged.takeWarning("the saved account cannot be read");
+    EXPECT_EQ(user().isAccountLost(), !test.isAccountKept);
+    logIn();
+    EXPECT_EQ(user().authorize() == account, test.isAccountKept);
+    EXPECT_EQ(accounts(), before + (test.isAccountKept ? 0 : 1));
+    // The copy holds the document as it was found, the old token included.
+    const std::vector<Path> kept = copies("damaged");
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(Json::parse(Sqlite(kept[0])
+                              .row(fmt::format("SELECT data FROM {}", test.table))
+                              ->text(0)),
+              test.change(original));
+    expectSavesFromNowOn();
+    restart([&] {
+      std::filesystem::remove(kept[0]);
+      server.sql("DELETE FROM users");
+      std::filesystem::remove(file());
+    });
+  }
+}
+
+TEST_F(DamagedSave, ADailyBonusWhoseRecordCannotBeReadIsNotPaidAgainToday) {
+  for (const char* record : {"{half", R"({"lastLoginDate": "today", "runningLoginDate": 1})",
+                             R"([{"lastLoginDate": [], "runningLoginDate": 1}])"}) {
+    SCOPED_TRACE(record);
+    play();
+    restart([&] { Sqlite(file()).run("UPDATE login_bonus SET data = ?", std::string(record)); });
+    EXPECT_EQ(player().loginBonuses().getTodayBonus(clock.now()), nullptr);
+    EXPECT_TRUE(logged.takeWarning("login_bonus"));
+    logged.takeWarning("login_bonus");
+    clock.advance(24h);
+    restart();
+    EXPECT_NE(player().loginBonuses().getTodayBonus(clock.now()), nullptr) << "the next day pays";
+    restart([&] {
+      server.sql("DELETE FROM users");
+      std::filesystem::remove(file());
+    });
+  }
+}
+
+TEST_F(DamagedSave, AFullDiskIsToldOnceAndTheNextWriteWithRoomCatchesUp) {
+  play();
+  int told = 0;
+  player().db.writesRefused.connect(scope, [&] { ++told; });
+  const int pages = player().db.run("PRAGMA page_count").at(0).integer(0);
+  player().db.run(fmt::format("PRAGMA max_page_count = {}", pages));
+  for (int i = 0; i < 200; ++i) {
+    player().itemBag().putInCostume(fmt::format("costume_{:03}", i), 1);
+  }
+  EXPECT_TRUE(logged.takeWarning("full"));
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(player().db.hasRefusedWrites());
+  player().db.run("PRAGMA max_page_count = 1000000");
+  player().wallet().earn({.money = 1});
+  restart();
+  EXPECT_EQ(player().itemBag().costumeBag.howManyNumber("costume_199"), 1);
+  EXPECT_EQ(player().wallet().money(), MONEY + 1);
+}
+
+TEST_F(DamagedSave, ARefusedTokenKeepsTheAccountAndOnlyAnAccountThatIsGoneIsRenewed) {
+  play();
+  server.refuse("/login", User::ERR_INVALID_TOKEN);
+  user().login(scope, noted());
+  EXPECT_EQ(settled(), User::ERR_INVALID_TOKEN);
+  EXPECT_EQ(user().authorize(), account);
+  server.heal();
+  logIn();
+  EXPECT_EQ(user().authorize(), account);
+  EXPECT_EQ(server.count("/users"), 1);
+
+  // The server has lost its data: the old id and token are kept in a copy beside the save.
+  server.sql("DELETE FROM users");
+  restart();
+  logIn();
+  EXPECT_NE(user().authorize(), account);
+  EXPECT_EQ(server.count("/users"), 2);
+  const std::vector<Path> kept = copies("replaced");
+  ASSERT_EQ(kept.size(), 1);
+  EXPECT_EQ(savedUser(kept[0])["token"], account["userToken"]);
+  EXPECT_EQ(player().wallet().money(), MONEY);
+  expectSavesFromNowOn();
+}
+
+}  // namespace
+}  // namespace zq

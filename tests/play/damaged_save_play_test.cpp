@@ -1,0 +1,101 @@
+// What the player is told about a save that was damaged or cannot be written, and the way on.
+#include "model/item_bag.hpp"
+#include "model/user.hpp"
+#include "model/wallet.hpp"
+#include "support/driver.hpp"
+
+namespace zq {
+namespace {
+
+constexpr char LOST[] = "セーブデータが壊れていた";
+constexpr char FULL[] = "空き容量が足りない";
+
+struct DamagedSavePlay : Play {
+  DamagedSavePlay() { configure("__isIdleAdsEnabled", "false"); }
+  User& user() { return player().user(); }
+  int accounts() { return server.sql("SELECT count(*) FROM users").at(0).integer(0); }
+};
+
+TEST_F(DamagedSavePlay, ALostAccountIsToldOnceWithTheWayBackThroughTheHandover) {
+  startAt();
+  const std::string lost = user().id();
+  const Path file = player().db.file();
+  quit();
+  std::filesystem::resize_file(file, 4096);
+  startAt();
+  EXPECT_TRUE(logged.takeWarning("the save cannot be used"));
+  EXPECT_TRUE(logged.takeWarning("cannot be read"));
+  EXPECT_TRUE(logged.takeWarning("the damaged save is kept as"));
+  waitFor(text(LOST));
+  wait(3s);
+  EXPECT_EQ(findAll(text(LOST)).size(), 1);
+  screenshot("damaged_save");
+  EXPECT_TRUE(user().isLoggedIn());
+  const std::string renewed = user().id();
+  EXPECT_NE(renewed, lost);
+  tap(text(ui().tr("引き継ぎ")));
+  waitForScene("scene.handover");
+  waitFor(text(ui().tr("引き継ぎコード入力")));
+
+  for (int run = 0; run < 2; ++run) {
+    player().wallet().earn({.money = 10});
+    const int money = player().wallet().money();
+    startAt();
+    wait(3s);
+    EXPECT_FALSE(sees(text(LOST)));
+    EXPECT_EQ(user().id(), renewed);
+    EXPECT_EQ(player().wallet().money(), money);
+  }
+  EXPECT_EQ(accounts(), 2);
+}
+
+TEST_F(DamagedSavePlay, AFullDiskIsToldOnceAndWhatIsPlayedMeanwhileIsKeptOnceThereIsRoom) {
+  startAt();
+  // The day's bonus comes first; its buttons answer after its stamp.
+  waitFor(text("デイリーボーナス！"));
+  wait(5s);
+  tap(text(ui().tr("閉じる")));
+  waitUntilGone(text("デイリーボーナス！"));
+  const int money = player().wallet().money();
+  const int pages = player().db.run("PRAGMA page_count").at(0).integer(0);
+  player().db.run(fmt::format("PRAGMA max_page_count = {}", pages));
+  const auto play = [&](int round) {
+    for (int i = 0; i < 100; ++i) {
+      player().itemBag().putInCostume(fmt::format("costume_{}_{:03}", round, i), 1);
+    }
+  };
+  play(1);
+  waitFor(text(FULL));
+  wait(1s);
+  screenshot("full_disk");
+  tap(text(ui().tr("閉じる")));
+  waitUntilGone(text(FULL));
+  play(2);
+  wait(3s);
+  EXPECT_FALSE(sees(text(FULL)));
+  EXPECT_TRUE(logged.takeWarning("full"));
+
+  player().db.run("PRAGMA max_page_count = 1000000");
+  player().wallet().earn({.money = 1});
+  startAt();
+  EXPECT_EQ(player().itemBag().costumeBag.howManyNumber("costume_2_099"), 1);
+  EXPECT_EQ(player().wallet().money(), money + 1);
+}
+
+TEST_F(DamagedSavePlay, ARefusedLoginIsAskedAgainWithTheSameAccount) {
+  startAt();
+  const std::string id = user().id();
+  server.refuse("/login", User::ERR_INVALID_TOKEN);
+  startAt();
+  wait(1s);
+  EXPECT_FALSE(user().isLoggedIn());
+  server.heal();
+  wait(4s);
+  EXPECT_TRUE(user().isLoggedIn());
+  EXPECT_EQ(user().id(), id);
+  EXPECT_EQ(server.count("/users"), 1);
+  EXPECT_GE(server.count("/login"), 2);
+}
+
+}  // namespace
+}  // namespace zq
