@@ -39,6 +39,9 @@ constexpr char RESTORED[] = "restored";
 constexpr char CHARGED[] = "charged";
 /// A purchase's reply was lost after the server took the price; the passbook is asked for next.
 constexpr char REPLY_LOST[] = "reply lost";
+/// The server has restored, but its reply was lost: the device holds the old save, and its player
+/// reads the failure before entering the code again.
+constexpr char RESTORE_UNANSWERED[] = "restore unanswered";
 constexpr char PRODUCT[] = "マネー小";
 constexpr int PRODUCT_MONEY = 3000;
 constexpr int PRODUCT_PRICE = 100;
@@ -217,8 +220,19 @@ protected:
                                    {"new", uploaded},
                                    {"id", user().handoverId()},
                                    {"code", user().handoverCode()}}));
+    const bool isReplyLost = random.between(0, 1) == 0;
+    if (isReplyLost) {
+      server.loseReply("/handover");
+    }
     user().handover(scope, user().handoverId(), user().handoverCode(), noted());
     settle();
+    if (isReplyLost) {
+      server.heal();
+      report(RESTORE_UNANSWERED);
+      usleep(RESTORE_SPREAD_US * 2);
+      user().handover(scope, user().handoverId(), user().handoverCode(), noted());
+      settle();
+    }
     // The old run lingers on the restored save, so that kills fall there too.
     usleep(RESTORE_SPREAD_US / 3);
     restart();
@@ -512,19 +526,27 @@ protected:
 TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
   const char* wanted = std::getenv("ZQ_KILLS");
   const int kills = wanted ? std::stoi(wanted) : 12;
+  const char* given = std::getenv(SEED_VARIABLE);
+  const unsigned seed = given ? std::stoul(given) : 1;
+  random = Random(seed);
+  std::cout << fmt::format("{}={}\n", SEED_VARIABLE, seed);
   server.seed("accounts.json",
               fmt::format(R"({{"countryCode": "JP", "welcomeCoins": {}}})", WELCOME_COINS));
   int reports = 0;
   std::map<std::string, int> killedIn;
   for (int kill = 0; kill < kills; ++kill) {
     SCOPED_TRACE(kill);
-    const auto [child, pipe] = startChild(1000 + kill);
+    const auto [child, pipe] = startChild(seed * 1000 + kill);
     Reports lines(pipe);
     ASSERT_EQ(lines.next(60s), "ready");
     Ledger reported;
     std::string doing = "nothing";
     std::optional<Json> restoring;
     const auto take = [&](const std::string& line) {
+      if (line == RESTORE_UNANSWERED) {
+        doing = "a restore whose reply was lost";
+        return;
+      }
       restoring.reset();
       if (line.starts_with(DOING)) {
         doing = line.substr(std::strlen(DOING));
