@@ -54,6 +54,9 @@ constexpr int PATCH_FILES = 30;
 constexpr int RESTORE_SPREAD_US = 300'000;
 /// The same after a charge, so that a kill falls before the goods are paid in or just after.
 constexpr int CHARGE_SPREAD_US = 3'000;
+/// How long a player reads of a failed restore before entering the code again, in microseconds:
+/// long enough for a kill aimed at that moment to fall within it.
+constexpr int READING_US = 1'000'000;
 
 /// What the child has earned and spent by its own count, saved with each change that it counts.
 struct Ledger {
@@ -229,7 +232,7 @@ protected:
     if (isReplyLost) {
       server.heal();
       report(RESTORE_UNANSWERED);
-      usleep(RESTORE_SPREAD_US * 2);
+      usleep(READING_US);
       user().handover(scope, user().handoverId(), user().handoverCode(), noted());
       settle();
     }
@@ -533,6 +536,7 @@ TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
   server.seed("accounts.json",
               fmt::format(R"({{"countryCode": "JP", "welcomeCoins": {}}})", WELCOME_COINS));
   int reports = 0;
+  int unansweredKills = 0;
   std::map<std::string, int> killedIn;
   for (int kill = 0; kill < kills; ++kill) {
     SCOPED_TRACE(kill);
@@ -568,11 +572,13 @@ TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
       }
     };
     // Some kills wait for an install or for a restore, the others come at any moment. One aimed
-    // at a restore falls before, within or after the server's part.
-    const int aim = random.between(0, 6);
+    // at a restore falls before, within or after the server's part; one aimed at a restore whose
+    // reply was lost leaves the account moved away from the save that the device still holds.
+    const int aim = random.between(0, 7);
     const std::string aimedAt = aim <= 1   ? INSTALLING
                                 : aim == 2 ? RESTORING
                                 : aim == 3 ? CHARGED
+                                : aim == 4 ? RESTORE_UNANSWERED
                                            : "";
     for (int round = random.between(0, 12); round > 0 || !aimedAt.empty();) {
       const auto line = lines.next(30s);
@@ -583,7 +589,8 @@ TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
       }
       round -= line->starts_with(DOING) ? 0 : 1;
     }
-    if (aimedAt != INSTALLING) {
+    unansweredKills += aimedAt == RESTORE_UNANSWERED;
+    if (aimedAt != INSTALLING && aimedAt != RESTORE_UNANSWERED) {
       usleep(random.between(0, aimedAt.empty()      ? 20'000
                                : aimedAt == CHARGED ? CHARGE_SPREAD_US
                                                     : RESTORE_SPREAD_US));
@@ -602,6 +609,8 @@ TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
   for (const auto& [doing, count] : killedIn) {
     purchaseKills += doing.starts_with("a purchase") ? count : 0;
   }
+  EXPECT_GE(figures_.handoversAskedAgain, unansweredKills)
+      << "a kill after a lost restore leaves the account moved away";
   std::cout << fmt::format(
       "{} kills after {} reports; {} coin purchases, {} kills in a purchase, which left {} charged "
       "with their goods due, each then paid once; {} tickets drawn for {} prizes; {} handovers "
