@@ -95,7 +95,8 @@ void Session::watchTheSave() {
     return;
   }
   // Told after the change that failed, not in the middle of it.
-  db.writesRefused.connect(scope_, [this] { scope_.after(0ms, [this] { showFullDiskNotice(game_); }); });
+  db.writesRefused.connect(scope_,
+                           [this] { scope_.after(0ms, [this] { showFullDiskNotice(game_); }); });
 }
 
 void Session::onLoggedIn() {

@@ -68,7 +68,8 @@ Characters& PlayerState::characters() {
   return model<Characters>(db, services.files);
 }
 
-Characters::Characters(Database& db, FileLoader& files) : document_(db, "characters", DocumentKind::list) {
+Characters::Characters(Database& db, FileLoader& files)
+    : document_(db, "characters", DocumentKind::list) {
   const auto combinations = SkinCombinations::load(files);
   const auto rows = document_.read().items();
   for (const JsonReader& master : loadMasterFile(files, FILE_PATH)["data"].items()) {

@@ -89,8 +89,12 @@ User::User(PlayerState& player)
   id_ = saved["id"].text("");
   token_ = saved["token"].text("");
   if (id_.empty() != token_.empty() || (id_.empty() && player.db.isLost(TABLE))) {
-    log::warn(player.db.sourceOf(TABLE) + ": the saved account cannot be read, so a new one will be registered");
-    player.db.keepCopy();
+    log::warn(player.db.sourceOf(TABLE) +
+              ": the saved account cannot be read, so a new one will be registered");
+    // What is left of it is kept; a document that was lost whole is in the damaged copy already.
+    if (!id_.empty() || !token_.empty()) {
+      player.db.keepCopy();
+    }
     isAccountLost_ = true;
     id_.clear();
     token_.clear();
@@ -129,7 +133,7 @@ Query User::authorize(Query keys) const {
 
 void User::login(Scope& scope, const Outcome<>& outcome) {
   lifeSet.emit();
-  const Registration registration = !id_.empty()      ? Registration::none
+  const Registration registration = !id_.empty()     ? Registration::none
                                     : isAccountLost_ ? Registration::renewed
                                                      : Registration::first;
   requestLogin(outcome.within(scope), registration);

@@ -13,8 +13,8 @@ void showOldDeviceNotice(class Game& game, const std::string& helpUrl);
 void showLostSessionNotice(Game& game, const std::string& errorCode, const std::string& helpUrl);
 
 /// Tells that the save on this device was damaged and its account could not be read, so the game
-/// goes on with a new one; "引き継ぎ" opens the handover screen, which restores an account that has a
-/// code.
+/// goes on with a new one; "引き継ぎ" opens the handover screen, which restores an account that has
+/// a code.
 void showLostAccountNotice(Game& game);
 
 /// Tells that nothing is saved until there is room on the device again.

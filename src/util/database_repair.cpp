@@ -60,7 +60,8 @@ bool copyWithLog(const Path& from, const Path& to) {
 }
 
 int pageSizeOf(const std::string& header) {
-  const int size = static_cast<unsigned char>(header[16]) << 8 | static_cast<unsigned char>(header[17]);
+  const int size =
+      static_cast<unsigned char>(header[16]) << 8 | static_cast<unsigned char>(header[17]);
   const bool isPowerOfTwo = size >= 512 && (size & (size - 1)) == 0;
   return size == 1 ? 65536 : isPowerOfTwo ? size : DEFAULT_PAGE_SIZE;
 }
@@ -197,7 +198,8 @@ std::optional<SaveRepair> readNote(const Path& file) {
     return std::nullopt;
   }
   try {
-    const JsonReader note = JsonReader::parse(*text, noteOf(file).filename()).value_or(JsonReader());
+    const JsonReader note =
+        JsonReader::parse(*text, noteOf(file).filename()).value_or(JsonReader());
     return SaveRepair{.kept = file.parent_path() / note["kept"].text(),
                       .carried = note["carried"].texts(),
                       .lost = note["lost"].texts(),
@@ -238,7 +240,7 @@ std::optional<SaveRepair> repairIfDamaged(const Path& file) {
   if (repair) {
     writeNote(file, *repair);
     log::warn("the damaged save is kept as", repair->kept.filename().string(), "; tables lost:",
-              repair->isSchemaLost ? "all"
+              repair->isSchemaLost   ? "all"
               : repair->lost.empty() ? "none"
                                      : fmt::format("{}", fmt::join(repair->lost, ", ")));
   }

@@ -139,6 +139,7 @@ TEST_P(FileDamage, AFileThatCannotBeUsedIsRebuiltFromWhatStillReadsAndSavesFromT
   logIn();
   EXPECT_EQ(user().authorize() == account, isUserKept);
   EXPECT_EQ(accounts(), before + (isUserKept ? 0 : 1));
+  EXPECT_EQ(copies("damaged"), std::vector{repair->kept});
   EXPECT_EQ(player().wallet().money(), contains(whole, std::string("wallet")) ? MONEY : 0);
   EXPECT_EQ(player().loginBonuses().getTodayBonus(clock.now()), nullptr)
       << "today's bonus was paid before the damage";
@@ -165,10 +166,26 @@ TEST_F(DamagedSave, ADocumentOfTheWrongKindIsWarnedOfAndKeepsWhatStillReads) {
   };
   const std::vector<Case> cases{
       {"user", [](Json user) { return Json::array({user}); }, true, MONEY},
-      {"user", [](Json user) { return user.merge_patch({{"token", 12345}}), user; }, false, MONEY},
-      {"user", [](Json user) { return user.merge_patch({{"token", ""}}), user; }, false, MONEY},
-      {"user", [](Json user) { return user.merge_patch({{"id", nullptr}}), user; }, false, MONEY},
-      {"wallet", [](Json wallet) { return Json::array({wallet, wallet}); }, true, 0},
+      {"user",
+       [](Json user) {
+         return user.merge_patch({{"token", 12345}}), user;
+       },
+       false, MONEY},
+      {"user",
+       [](Json user) {
+         return user.merge_patch({{"token", ""}}), user;
+       },
+       false, MONEY},
+      {"user",
+       [](Json user) {
+         return user.merge_patch({{"id", nullptr}}), user;
+       },
+       false, MONEY},
+      {"wallet",
+       [](Json wallet) {
+         return Json::array({wallet, wallet});
+       },
+       true, 0},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(fmt::format("{} {}", test.table, &test - cases.data()));
@@ -178,8 +195,7 @@ TEST_F(DamagedSave, ADocumentOfTheWrongKindIsWarnedOfAndKeepsWhatStillReads) {
     restart([&] {
       Sqlite db(file());
       original = Json::parse(db.row(fmt::format("SELECT data FROM {}", test.table))->text(0));
-      db.run(fmt::format("UPDATE {} SET data = ?", test.table),
-             encodeJson(test.change(original)));
+      db.run(fmt::format("UPDATE {} SET data = ?", test.table), encodeJson(test.change(original)));
     });
     user();
     EXPECT_EQ(player().wallet().money(), test.money);
@@ -192,10 +208,9 @@ TEST_F(DamagedSave, ADocumentOfTheWrongKindIsWarnedOfAndKeepsWhatStillReads) {
     // The copy holds the document as it was found, the old token included.
     const std::vector<Path> kept = copies("damaged");
     ASSERT_EQ(kept.size(), 1);
-    EXPECT_EQ(Json::parse(Sqlite(kept[0])
-                              .row(fmt::format("SELECT data FROM {}", test.table))
-                              ->text(0)),
-              test.change(original));
+    EXPECT_EQ(
+        Json::parse(Sqlite(kept[0]).row(fmt::format("SELECT data FROM {}", test.table))->text(0)),
+        test.change(original));
     expectSavesFromNowOn();
     restart([&] {
       std::filesystem::remove(kept[0]);

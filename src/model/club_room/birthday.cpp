@@ -42,7 +42,9 @@ Birthdays& PlayerState::birthdays() {
 }
 
 Birthdays::Birthdays(PlayerState& player)
-    : player_(player), document_(player.db, "birthday", DocumentKind::list), scope_(player.services.scheduler) {}
+    : player_(player),
+      document_(player.db, "birthday", DocumentKind::list),
+      scope_(player.services.scheduler) {}
 
 void Birthdays::load() {
   if (!std::exchange(isLoading_, true)) {
