@@ -20,6 +20,8 @@ namespace {
 /// The part of an SQLite file that says what kind of file it is.
 constexpr size_t HEADER_BYTES = 100;
 constexpr std::string_view MAGIC{"SQLite format 3\0", 16};
+/// The table of the player's account on the game server.
+constexpr char ACCOUNT_TABLE[] = "user";
 /// The page size of every save the game has made.
 constexpr int DEFAULT_PAGE_SIZE = 4096;
 
@@ -118,6 +120,24 @@ Salvage salvage(const Path& copy) {
   return found;
 }
 
+/// The account's document, looked for in the bytes of a file whose tables cannot be read: the
+/// first record that holds an id and the text of a token.
+std::optional<std::string> findAccount(const std::string& bytes) {
+  constexpr std::string_view START = R"({"freeLife":)";
+  constexpr size_t LONGEST = 64 * 1024;
+  for (size_t at = bytes.find(START); at != std::string::npos; at = bytes.find(START, at + 1)) {
+    const std::string_view rest = std::string_view(bytes).substr(at, LONGEST);
+    for (size_t end = rest.find('}'); end != std::string_view::npos; end = rest.find('}', end + 1)) {
+      const Json found = Json::parse(rest.substr(0, end + 1), nullptr, false);
+      if (found.is_object() && found.contains("id") && found.contains("token") &&
+          found.at("token").is_string() && !found.at("token").get<std::string>().empty()) {
+        return encodeJson(found);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 void writeTable(Sqlite& db, const Table& table) {
   const bool isFiles = table.name == Database::FILES_TABLE;
   db.runScript(fmt::format(R"(CREATE TABLE "{}" {})", table.name,
@@ -155,7 +175,16 @@ std::optional<SaveRepair> replace(const Path& file) {
     return std::nullopt;
   }
   mendHeader(scratch);
-  const Salvage found = salvage(scratch);
+  Salvage found = salvage(scratch);
+  const auto isUser = [](const Table& table) { return table.name == ACCOUNT_TABLE; };
+  if (std::ranges::none_of(found.tables, isUser)) {
+    // The account above all: its document may still be whole where its table cannot be found.
+    if (const auto account = findAccount(readFile(scratch).value_or(""))) {
+      log::warn("the damaged save's account is found by its bytes");
+      found.tables.push_back({ACCOUNT_TABLE, {SqlRow{{"1", *account}}}});
+      std::erase(found.lost, ACCOUNT_TABLE);
+    }
+  }
   removeWithJournal(scratch);
   if (!rebuild(rebuilt, found)) {
     removeWithJournal(rebuilt);
@@ -213,7 +242,7 @@ std::optional<SaveRepair> readNote(const Path& file) {
 }  // namespace
 
 bool SaveRepair::isLost(const std::string& table) const {
-  return isSchemaLost || contains(lost, table);
+  return contains(lost, table) || (isSchemaLost && !contains(carried, table));
 }
 
 Path copyName(const Path& file, std::string_view label) {

@@ -17,7 +17,8 @@ struct SaveRepair {
   std::vector<std::string> carried;
   /// The tables whose rows could not be read.
   std::vector<std::string> lost;
-  /// Not even the list of tables could be read, so nothing was carried.
+  /// Not even the list of tables could be read, so nothing was carried but what was found by its
+  /// bytes.
   bool isSchemaLost = false;
 
   bool isLost(const std::string& table) const;

@@ -114,14 +114,17 @@ TEST_P(FileDamage, AFileThatCannotBeUsedIsRebuiltFromWhatStillReadsAndSavesFromT
   std::string damaged;
   std::vector<std::string> whole;
   restart([&] {
-    // The header is only the first hundred bytes of the page that lists the tables.
-    whole = how.overwritten > 100 ? std::vector<std::string>{} : tablesBefore(keptSize(how));
+    // The header is only the first hundred bytes of the page that lists the tables. Without that
+    // list, the account is found by its bytes.
+    whole = how.overwritten > 100 ? std::vector<std::string>{User::TABLE}
+                                  : tablesBefore(keptSize(how));
     damage(how);
     damaged = readFile(file()).value();
   });
   EXPECT_TRUE(logged.takeWarning("the save cannot be used"));
   logged.takeWarning("cannot be read");
   logged.takeWarning("cannot be listed");
+  logged.takeWarning("found by its bytes");
   EXPECT_TRUE(logged.takeWarning("the damaged save is kept as"));
 
   const std::optional<SaveRepair> repair = player().db.repair();
