@@ -116,8 +116,11 @@ bool Database::leaveOut(const JsonError& error) {
 void Database::setAside(const std::string& table, const Json& kept, std::string_view reason) {
   keepCopy();
   log::warn(fmt::format("{}: {}", sourceOf(table), reason));
-  mended_.insert_or_assign(table, JsonReader(kept, sourceOf(table)));
   (kept.is_null() ? lost_ : damaged_).push_back(table);
+  // Written at once, so that later starts find it sound and keep no copy of their own.
+  if (!update(table, kept)) {
+    mended_.insert_or_assign(table, JsonReader(kept, sourceOf(table)));
+  }
 }
 
 bool Database::write(const std::function<void()>& body, bool isKeptForLater) {

@@ -54,8 +54,8 @@ public:
   /// run or until the document is replaced, and keeps a copy of the file. False when the error
   /// concerns no document of this database.
   bool leaveOut(const JsonError& error);
-  /// Reads the document that `select` gave as `kept` instead, or as absent, for the rest of the
-  /// run or until it is replaced, and keeps a copy of the file. `reason` is warned of.
+  /// Replaces the document that `select` gave by `kept`, or by none, after keeping a copy of the
+  /// file. `reason` is warned of.
   void setAside(const std::string& table, const Json& kept, std::string_view reason);
   /// Keeps a copy of the file beside it, named by `label` and its contents, before a change that
   /// cannot be taken back: once a run for each label.
