@@ -215,6 +215,7 @@ TEST_F(DamagedSave, ADocumentOfTheWrongKindIsWarnedOfAndKeepsWhatStillReads) {
         Json::parse(Sqlite(kept[0]).row(fmt::format("SELECT data FROM {}", test.table))->text(0)),
         test.change(original));
     expectSavesFromNowOn();
+    EXPECT_EQ(copies("damaged"), kept) << "later starts find the save sound";
     restart([&] {
       std::filesystem::remove(kept[0]);
       server.sql("DELETE FROM users");
