@@ -127,7 +127,8 @@ std::optional<std::string> findAccount(const std::string& bytes) {
   constexpr size_t LONGEST = 64 * 1024;
   for (size_t at = bytes.find(START); at != std::string::npos; at = bytes.find(START, at + 1)) {
     const std::string_view rest = std::string_view(bytes).substr(at, LONGEST);
-    for (size_t end = rest.find('}'); end != std::string_view::npos; end = rest.find('}', end + 1)) {
+    for (size_t end = rest.find('}'); end != std::string_view::npos;
+         end = rest.find('}', end + 1)) {
       const Json found = Json::parse(rest.substr(0, end + 1), nullptr, false);
       if (found.is_object() && found.contains("id") && found.contains("token") &&
           found.at("token").is_string() && !found.at("token").get<std::string>().empty()) {

@@ -116,8 +116,8 @@ TEST_P(FileDamage, AFileThatCannotBeUsedIsRebuiltFromWhatStillReadsAndSavesFromT
   restart([&] {
     // The header is only the first hundred bytes of the page that lists the tables. Without that
     // list, the account is found by its bytes.
-    whole = how.overwritten > 100 ? std::vector<std::string>{User::TABLE}
-                                  : tablesBefore(keptSize(how));
+    whole =
+        how.overwritten > 100 ? std::vector<std::string>{User::TABLE} : tablesBefore(keptSize(how));
     damage(how);
     damaged = readFile(file()).value();
   });
