@@ -1,6 +1,7 @@
 #include "server/api.hpp"
 
 #include "core/digest.hpp"
+#include "core/log.hpp"
 #include "core/text.hpp"
 #include "server/features.hpp"
 #include "server/features/handover.hpp"
@@ -64,7 +65,26 @@ void forgetOldest(const Call& call, std::string_view table, int kept) {
 
 Api::Api(const Clock& clock, ServerOptions options)
     : clock_(clock), options_(std::move(options)), db_(options_.dataDir / "server.db") {
-  db_.transaction([this] { addFeatures(*this); });
+  addFeatures(*this);
+  isStarted_ = true;
+  try {
+    setUp();
+  } catch (const SqlError& error) {
+    if (!error.isTransient()) {
+      throw;
+    }
+    // As on a full disk: the server starts all the same, and each call tries again.
+    log::warn("the server's data cannot be set up yet:", error.what());
+  }
+}
+
+void Api::setUp() {
+  db_.transaction([this] {
+    for (const auto& step : setUpSteps_) {
+      step(db_);
+    }
+  });
+  setUpSteps_.clear();
 }
 
 void Api::route(const std::string& method, const std::string& path, Handler handler) {
@@ -99,7 +119,14 @@ Response Api::respond(const Request& request) {
 }
 
 void Api::withDatabase(const std::function<void(Sqlite&)>& work) {
+  if (!isStarted_) {
+    setUpSteps_.push_back(work);
+    return;
+  }
   const std::scoped_lock lock(mutex_);
+  if (!setUpSteps_.empty()) {
+    setUp();
+  }
   db_.transaction([&] { work(db_); });
 }
 

@@ -55,21 +55,29 @@ public:
 
   Api(const Clock& clock, ServerOptions options);
 
-  void tables(const std::string& sql) { db_.runScript(sql); }
+  /// Set-up steps, which run in order once every feature has been added, and again before each
+  /// call until they have succeeded.
+  void tables(const std::string& sql) {
+    withDatabase([sql](Sqlite& db) { db.runScript(sql); });
+  }
   void get(const std::string& path, Handler handler) { route("GET", path, std::move(handler)); }
   void post(const std::string& path, Handler handler) { route("POST", path, std::move(handler)); }
   void route(const std::string& method, const std::string& path, Handler handler);
 
   Response respond(const Request& request);
-  /// Works on the server's data between two calls.
+  /// Works on the server's data between two calls; while the features are added, a set-up step.
   void withDatabase(const std::function<void(Sqlite&)>& work);
 
 private:
+  void setUp();
+
   const Clock& clock_;
   ServerOptions options_;
   std::mutex mutex_;
   Sqlite db_;
   std::map<std::string, Handler> routes_;
+  std::vector<std::function<void(Sqlite&)>> setUpSteps_;
+  bool isStarted_ = false;
 };
 
 }  // namespace zq::server
