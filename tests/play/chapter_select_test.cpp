@@ -25,6 +25,24 @@ TEST_F(ChapterSelectPlay, ANewPlayerFindsOnlyTheFirstPartOpenAndEntersItPastTheC
   tap(text("？？？"));
   waitFor(text("未開放のため、まだ遊べません"));
   tap(text("閉じる"));
+
+  // A chapter not yet reached lists its first part, and names the chapter to clear before it.
+  tap(frame("btn_back"));
+  wait(300ms);
+  tap(frame("thumbnail_chapter2"));
+  wait(200ms);
+  EXPECT_FALSE(sees(text("起きない朝")));
+  tap(text("？？？").nth(0));
+  waitFor(text("未開放のため、まだ遊べません\n\n本編の序章\nのクリアが必須です。"));
+  wait(200ms);
+  screenshot("chapter_locked");
+  tap(text("閉じる"));
+  wait(200ms);
+  EXPECT_FALSE(sees(text("starts part_1_story_1")));
+  tap(frame("btn_back"));
+  wait(300ms);
+  tap(frame("thumbnail_chapter1"));
+  wait(200ms);
   tap(text("七十七年ぶりの夜"));
   wait(1600ms);
   screenshot("chapter_title");
@@ -122,13 +140,13 @@ TEST_F(ChapterSelectPlay, ConditionsHideThenLockThenOpenTheTrueEnd) {
 
 TEST_F(ChapterSelectPlay, AnotherEpisodeTakesAwayTheListOfTheOld) {
   start();
-  openChapterSelect({.selectedChapterId = "chapter_1"});
-  waitFor(text("起きない朝"));
+  openChapterSelect({.selectedChapterId = "chapter_0"});
+  waitFor(text("七十七年ぶりの夜"));
   player().user().setEpisodeId("after_normal_end");
   wait(500ms);
   pressKey("enter");
   wait(2s);
-  EXPECT_FALSE(sees(text("起きない朝")));
+  EXPECT_FALSE(sees(text("七十七年ぶりの夜")));
   EXPECT_EQ(game().scenes.currentId(), CHAPTER_SELECT_SCENE.name);
 }
 
