@@ -9,7 +9,11 @@
 namespace zq {
 namespace {
 
-constexpr double WIDTH = 300;
+// A button is as wide as the menu and stands 10 right of its row's centre; the list is widened
+// by twice that, so that its right end meets the screen's edge instead of running past it.
+constexpr double BUTTON_WIDTH = 300;
+constexpr double BUTTON_SHIFT = 10;
+constexpr double WIDTH = BUTTON_WIDTH + 2 * BUTTON_SHIFT;
 constexpr Duration SLIDE_TIME = 200ms;
 
 }  // namespace
@@ -31,9 +35,9 @@ SideMenuView::SideMenuView(Ui& ui) : View(ui) {
 
 void SideMenuView::addButtonRow(const ButtonRow& button, double height) {
   Row& row = list_->insertRow(height);
-  row.addButton("3x3_btn_cancel.png", {.x = row.centerX + 10,
+  row.addButton("3x3_btn_cancel.png", {.x = row.centerX + BUTTON_SHIFT,
                                        .y = row.centerY,
-                                       .width = WIDTH,
+                                       .width = BUTTON_WIDTH,
                                        .height = 85,
                                        .label = button.label,
                                        .fontSize = button.fontSize,
@@ -56,7 +60,7 @@ void SideMenuView::addVolumeRow(const VolumeRow& slider) {
   row.add<Slider>({.strip = ui.sheets.getImage("image/ui/slider/slider.png"),
                    .x = row.centerX,
                    .y = 65,
-                   .width = WIDTH,
+                   .width = BUTTON_WIDTH,
                    .value = static_cast<int>(std::lround(slider.volume * 100)),
                    .onChange = [tell = slider.onChange](int value) { tell(value / 100.0); },
                    .onRelease = [tell = slider.onRelease](int value) { tell(value / 100.0); }});
@@ -64,6 +68,7 @@ void SideMenuView::addVolumeRow(const VolumeRow& slider) {
 
 void SideMenuView::show() {
   list_->insertRow(120);
+  list_->scrollToPosition({0, 0});
   isOpen_ = true;
   alpha = 1;
   area_->cancelAnimations();

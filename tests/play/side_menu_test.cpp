@@ -55,7 +55,7 @@ TEST_F(SideMenuPlay, VolumesAndNotificationSettingsAreKept) {
   openMenu(*this);
   screenshot("side_menu");
   EXPECT_FALSE(sees(text("パッチ変更")) || sees(text("プレゼント企画")));
-  drag({600, 305}, {490, 305});
+  drag({590, 305}, {480, 305});
   tap(text("通知設定"));
   tap(text("OFF").nth(1));
   screenshot("notification_settings");
@@ -69,6 +69,32 @@ TEST_F(SideMenuPlay, VolumesAndNotificationSettingsAreKept) {
   EXPECT_EQ(ui().bgm.getVolume(), 0.5);
   tap(text("通知設定"));
   waitFor(text("通知設定の取得に失敗しました"));
+}
+
+TEST_F(SideMenuPlay, EveryShapeOfWindowShowsItsButtonsWholeAndEachOpeningStartsAtTheTop) {
+  openMenu(*this);
+  game().sideMenu().hide();
+  for (const Size window : {Size{1280, 720}, Size{960, 720}, Size{1680, 720}}) {
+    SCOPED_TRACE(window.width);
+    resize(window);
+    game().sideMenu().show();
+    wait(200ms);
+    const Box shown = ui().stage.visibleArea();
+    const Box button = waitFor(text("お知らせ")).parent()->contentBounds();
+    EXPECT_NEAR(button.right(), shown.right(), 1);
+    EXPECT_GE(button.y, shown.y + ui().padding());
+
+    drag({480, 200}, {480, -300});
+    wait(1s);
+    EXPECT_TRUE(sees(text("キャッシュ削除")));
+    game().sideMenu().hide();
+    wait(300ms);
+    game().sideMenu().show();
+    wait(200ms);
+    EXPECT_NEAR(waitFor(text("お知らせ")).parent()->contentBounds().y, button.y, 1);
+    game().sideMenu().hide();
+    wait(300ms);
+  }
 }
 
 TEST_F(SideMenuPlay, RowsLeadToTheirScreensAndPages) {
