@@ -5,7 +5,7 @@ from _props import *
 
 # thing: (x, y, size on screen[, width as a share of the size])
 LAYOUT = {
-    "living": dict(clock=(1010, 310, 340, 0.36), tube=(570, 250, 130), owl=(565, 420, 210, 0.8), cup=(780, 456, 96),
+    "living": dict(clock=(1010, 310, 340, 0.36), tube=(570, 250, 130), owl=(565, 420, 210, 0.8), cup=(855, 470, 64),
                    asleep=(1250, 410), standing=(370, 1230)),
     "kitchen": dict(pumpkin=(1020, 326, 100), pot=(650, 320, 110), tray=(840, 340, 120), medkit=(840, 326, 120), openmedkit=(840, 326, 120),
                     candy=(845, 446, 92), standing=(370,)),
