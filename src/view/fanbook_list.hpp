@@ -21,6 +21,7 @@ private:
   static constexpr double COLUMN_WIDTH = 240;
 
   void explainHowToGet();
+  std::string coverOf(const Fanbook& fanbook, bool isOwned) const;
 
   Callback<const Fanbook&> onSelectFanbook_;
   Callback<> onEarlyBonusTutorial_;

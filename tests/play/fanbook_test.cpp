@@ -20,10 +20,14 @@ protected:
 
 TEST_F(FanbookPlay, ABookThatIsNotOwnedSaysHowToGetIt) {
   startAt(FANBOOK_LIST_SCENE.name);
-  tap(frame("thumbnail_fanbook1"));
+  wait(500ms);
+  screenshot("fanbook_not_owned");
+  EXPECT_FALSE(sees(frame("thumbnail_fanbook1")));
+  EXPECT_TRUE(sees(frame("icon_lock")));
+  tap(frame("thumbnail_fanbook1_locked"));
   tap(text("詳細"));
   wait(500ms);
-  EXPECT_FALSE(canTap(frame("thumbnail_fanbook1")));
+  EXPECT_FALSE(canTap(frame("thumbnail_fanbook1_locked")));
   EXPECT_FALSE(sees(text("目次")));
 }
 
@@ -97,9 +101,9 @@ TEST_F(FanbookPlay, AShelfOfMoreThanFourScrollsToTheLastBook) {
   scroll({0, 0}, {0, 3});
   wait(1s);
   screenshot("fanbook_shelf");
+  EXPECT_EQ(findAll(frame("icon_lock")).size(), 4);
   // Tapped where it shows, inside the shelf's right edge.
-  const Vec2 last =
-      waitFor(frame("thumbnail_fanbook1").nth(4)).contentBounds().center() - CONTENT_CENTER;
+  const Vec2 last = waitFor(frame("thumbnail_fanbook1")).contentBounds().center() - CONTENT_CENTER;
   ASSERT_LT(last.x, 500 - 120 + 1);
   tapAt(last.x, last.y);
   waitFor(text("目次"));

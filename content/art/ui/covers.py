@@ -44,11 +44,21 @@ for seed, (name, title, note, prizes, colour) in enumerate(
     c.paste(headline(Canvas(450, 84), title, colour), y=54)
     c.draw(rect(0, 266, 456, 44), fade(INK, 0.75)).text(note, y=288, size=25, fill=YELLOW)
 
-c = Atlas("image/ui/fanbook/fanbook.png").frame("thumbnail_fanbook1", 260, 416)
-sky(c, PINK, 8)
-night.comet(c, 200, 176, 260)
-mountains(c, PINK, 3)
-night.observatory(c, 136, 376, 0.52)
-c.draw(rect(0, 374, 260, 42), INK).text("天文部 特別編集", 136, 395, 18, GOLD, spacing=2)
-c.neon_text("ザルメノア", 136, 54, 41, PINK, font="serif").text("ファンブック", 136, 102, 24, ICE, spacing=3)
-c.draw(rect(0, 0, 14, 416), horizontal(fade(INK, 0.8), fade(WHITE, 0.25))).stroke(c.box(1), GOLD, 2)
+
+
+def fanbook_cover(c):
+    sky(c, PINK, 8)
+    night.comet(c, 200, 176, 260)
+    mountains(c, PINK, 3)
+    night.observatory(c, 136, 376, 0.52)
+    c.draw(rect(0, 374, 260, 42), INK).text("天文部 特別編集", 136, 395, 18, GOLD, spacing=2)
+    c.neon_text("ザルメノア", 136, 54, 41, PINK, font="serif").text("ファンブック", 136, 102, 24, ICE, spacing=3)
+    c.draw(rect(0, 0, 14, 416), horizontal(fade(INK, 0.8), fade(WHITE, 0.25))).stroke(c.box(1), GOLD, 2)
+
+
+fanbooks = Atlas("image/ui/fanbook/fanbook.png")
+fanbook_cover(fanbooks.frame("thumbnail_fanbook1", 260, 416))
+# The same cover without its colours, for a book that the player does not own yet.
+c = fanbooks.frame("thumbnail_fanbook1_locked", 260, 416)
+fanbook_cover(c)
+c.draw(c.box(), "#808080", blend="hsl_saturation")
