@@ -26,8 +26,9 @@ void ProgressView::draw(DrawList& list, const Transform& world, const Color& col
   Box bar = localBounds();
   strip_.drawBar(list, 0, bar, world, color);
   if (shownProgress_ > 0) {
-    // The least fill is as wide as it is high, so that its two ends still show.
-    bar.width = std::lerp(bar.height, bar.width, shownProgress_);
+    // The least fill is a sliver: its two narrowed ends, short of the track's rounded end, so
+    // that an empty meter does not read as a fifth full.
+    bar.width = std::lerp(bar.height * 0.4, bar.width, shownProgress_);
     strip_.drawBar(list, 3, bar, world, color);
   }
 }
