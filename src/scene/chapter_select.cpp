@@ -95,6 +95,7 @@ private:
     // The open list shows parts of the old episode, which Enter would start in the new one.
     if (episodeId != episodeId_) {
       partList_.hide();
+      strip_.coverTabs(false);
     }
     episodeId_ = episodeId;
     strip_.setChapters(chapters(), progress());
@@ -118,6 +119,7 @@ private:
   void gotoChapter(const Chapter& chapter, std::optional<std::string> partIdToScroll) {
     progress().incrementPlayCountOfChapter(chapter.chapterId);
     selectedChapterId_ = chapter.chapterId;
+    strip_.coverTabs(true);
     partList_.show({.chapter = chapter,
                     .gameProgress = progress(),
                     .unlockConditions = PartUnlockCondition::load(player, episodeId_),
@@ -128,6 +130,7 @@ private:
   void goBack() {
     if (partList_.isShown()) {
       partList_.hide();
+      strip_.coverTabs(false);
     } else {
       game.gotoScene2(CLUB_ROOM_SCENE);
     }

@@ -138,6 +138,18 @@ TEST_F(ChapterSelectPlay, ConditionsHideThenLockThenOpenTheTrueEnd) {
   EXPECT_EQ(player().user().lastPlayedEpisodeId(), "main");
 }
 
+TEST_F(ChapterSelectPlay, TheEpisodeTabsStayHiddenUnderAPartListThatOpensWithTheScreen) {
+  start();
+  clearUpTo("part_0_survey_1");
+  game().gotoScene2(CHAPTER_SELECT_SCENE, {.partIdToScroll = "part_0_survey_1"});
+  for (int frame = 0; frame < 12; ++frame) {
+    wait(33ms);
+    EXPECT_FALSE(sees(text("後日譚"))) << frame;
+  }
+  tap(frame("btn_back"));
+  EXPECT_TRUE(sees(text("後日譚")));
+}
+
 TEST_F(ChapterSelectPlay, AnotherEpisodeTakesAwayTheListOfTheOld) {
   start();
   openChapterSelect({.selectedChapterId = "chapter_0"});

@@ -22,12 +22,17 @@ void ChapterStrip::show(const Episodes& episodes, const std::string& episodeId) 
   }
   tabs_.removeChildren();
   tabs_.add<RoundedRectTabBar>({.y = -222, .width = 440, .height = 44, .buttons = tabs});
-  tabs_.isVisible = ui.settings.canPlayMultiEpisode;
-  list_.y = tabs_.isVisible ? 10 : -20;
+  hasTabs_ = ui.settings.canPlayMultiEpisode;
+  coverTabs(false);
+  list_.y = hasTabs_ ? 10 : -20;
   onSelectEpisode(episodeId);
 
   cancelAnimations();
   animate({.alpha = 1, .time = 100ms});
+}
+
+void ChapterStrip::coverTabs(bool isCovered) {
+  tabs_.isVisible = hasTabs_ && !isCovered;
 }
 
 void ChapterStrip::hide() {
@@ -52,11 +57,11 @@ void ChapterStrip::drawColumn(Row& column, const Chapter& chapter, const Chapter
   const bool isPlayable =
       ui.settings.forcePartSelect || !previous || progress.isClearedChapter(previous->chapterId);
   View& cover = column.addGroup(column.centerX, column.centerY);
-  const Button& thumbnail =
-      cover.addPositionedButton(atlas::CHAPTER_SELECT, chapter.thumbnail,
-                                {.scale = tabs_.isVisible ? 0.92 : 1,
-                                 .color = isPlayable ? 1 : 0.6,
-                                 .onTap = [this, &chapter] { onSelected(chapter); }});
+  const Button& thumbnail = cover.addPositionedButton(
+      atlas::CHAPTER_SELECT, chapter.thumbnail,
+      {.scale = hasTabs_ ? 0.92 : 1, .color = isPlayable ? 1 : 0.6, .onTap = [this, &chapter] {
+         onSelected(chapter);
+       }});
   const Box box = thumbnail.bounds();
   addChapterCaption(cover, chapter, {0, box.bottom() + 32}, !isPlayable);
 

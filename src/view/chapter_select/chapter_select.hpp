@@ -19,6 +19,8 @@ public:
   /// Builds the tabs, with this episode selected, and fades in.
   void show(const Episodes& episodes, const std::string& episodeId);
   void hide();
+  /// A part list over the strip hides the tabs, which would show through it as it fades in.
+  void coverTabs(bool isCovered);
   /// Both must outlast the columns.
   void setChapters(const Chapters& chapters, const GameProgress& progress);
   void reloadData() { list_.reloadData(); }
@@ -34,6 +36,7 @@ private:
   NineSlice& panel_ = addPanel(NEON_PANEL, {.y = -16, .width = 1120, .height = 544});
   HorizontalTableView& list_ = add<HorizontalTableView>({.width = 940, .height = 450});
   View& tabs_ = addGroup();
+  bool hasTabs_ = false;
 
 public:
   EarlyClearBadge& badge = add<EarlyClearBadge>();
