@@ -23,9 +23,11 @@ NextDateView::NextDateView(Ui& ui) : View(ui) {
   alpha = 0;
   backdrop_.add<TapFilter>({});
   backdrop_.addImage("image/ui/bg/bg_red.jpg", {.width = CONTENT_WIDTH, .height = CONTENT_HEIGHT});
-  backdrop_.addPanel("3x3_bg_blur.png", {.y = -22, .width = 1270, .height = 380});
+  // Inside the 1280 units that every screen shows, with a margin to its edges: the icons of a
+  // full row reach 607 units either side.
+  backdrop_.addPanel("3x3_bg_blur.png", {.y = -22, .width = 1244, .height = 380});
   backdrop_.addPanel("3x3_frame_white.png",
-                     {.y = -22, .width = 1276, .height = 386, .color = colors::neonRed});
+                     {.y = -22, .width = 1250, .height = 386, .color = colors::neonRed});
   next_.setLabelImage(next_.addFrame(atlas::COMMON, "next_day_ja"));
 }
 
