@@ -124,7 +124,7 @@ TEST_F(BetweenPartsPlay, TheNextDayCountsDownAndPaysForTheFirstShareOnly) {
   EXPECT_EQ(thuds, 1);
   tap(frame("next_day_ja"));
   wait(500ms);
-  EXPECT_FALSE(sees(text("次に進む前に…")));
+  EXPECT_FALSE(sees(text("次に進む前に……")));
 
   const auto share = [&] {
     tap(text("シェアする"));

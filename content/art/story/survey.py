@@ -34,7 +34,7 @@ for floor, label in enumerate(FLOORS, 1):
     }.get(floor, rect(c.cx + offsets[0] - 168, 56, 336 - 2 * offsets[0], 300, 6))
     c.draw(plan, fade(INDIGO, 0.45), fade(ICE, 0.7), 4)
     c.stroke(line((c.cx + offsets[0] - 130, 334), (c.cx + offsets[-1] + 130, 334)), fade(CYAN, 0.6), 3, dash=(10, 10))
-    c.text(f"ザルメノア館　{label}", 36, 34, 20, ICE, align="left", font="serif")
+    c.text(f"ザルメノア館　{label}", 36, 34, 20, ICE, align="left")
     for base, offset in zip(bases, offsets):
         add_place(base, 780 + offset)
 

@@ -18,7 +18,7 @@ panel(frame("btn_judge_bonus", 84, 72), GOLD, 26).icon("emoji_events", y=27, siz
 )
 round_button(frame("btn_explanation", 58, 58, at=(1220, 36)), "menu_book", GOLD)
 round_button(frame("btn_info", 58, 58, at=(1200, 360)), "priority_high")
-round_button(frame("btn_menu", 78, 78, at=(1372, 38)), "menu")
+round_button(frame("btn_menu", 78, 78, at=(1384, 38)), "menu")
 round_button(frame("btn_small_minus", 58, 58, at=(724, 360)), "remove")
 round_button(frame("btn_small_plus", 58, 58, at=(836, 360)), "add", PINK)
 c = frame("btn_plus", 150, 150, at=(780, 36))

@@ -35,7 +35,7 @@ WebView::WebView(Stage& stage, Http& http, System& system, const Options& option
 void WebView::request(const std::string& url) {
   if (begin(url)) {
     url_ = url;
-    showMessage("読み込み中…");
+    showMessage("読み込み中……");
     http_.request(loading_, {.url = url}, [this](const Reply& reply) { receive(reply); });
   }
 }
