@@ -77,6 +77,33 @@ TEST_F(StoryPlay, AWrongAnswerAsksAgainAndAReplayCanBeSkipped) {
   EXPECT_TRUE(sees(text("第二節")));
 }
 
+TEST_F(StoryPlay, AProfileWaitsUntilItsLineHasBeenReadWhole) {
+  start();
+  enter(STORY_SCENE, "part");
+  waitFor(text("はじまり"));
+  tapAt(0, 250);
+  wait(500ms);
+  EXPECT_FALSE(sees(text("誕生日")));
+  EXPECT_TRUE(sees(text("はじまり")));
+  tapAt(0, 250);
+  waitFor(text("誕生日"));
+}
+
+TEST_F(StoryPlay, AProfileInARoomWaitsToo) {
+  startAt("scene.empty");
+  player().tutorial().clear("first_survey");
+  enter(SURVEY_SCENE, "part_0_survey_1");
+  wait(3s);
+  tap(frame("living_yuzu_1"));
+  wait(300ms);
+  tapAt(0, 250);
+  wait(500ms);
+  screenshot("room_profile_1");
+  EXPECT_FALSE(sees(text("誕生日")));
+  tapAt(0, 250);
+  waitFor(text("誕生日"));
+}
+
 TEST_F(StoryPlay, ABadEndLeavesUnclearedAndTheNextRunResumesAtItsSection) {
   start();
   player().tutorial().clear("first_choice");
