@@ -89,6 +89,22 @@ TEST_F(StoryPlay, AProfileWaitsUntilItsLineHasBeenReadWhole) {
   waitFor(text("誕生日"));
 }
 
+TEST_F(StoryPlay, AProfileAfterABlackFadeWaitsToo) {
+  startAt("scene.empty");
+  define("lines", R"([{"lineId": "intro", "pages": [
+      {"text": "暗転のあとのとても長い自己紹介です", "pci": "ホロ", "isBlackFade": true},
+      {"text": "自己紹介のあと"}]}])");
+  define("stories", R"([{"partId": "part", "sections": [
+      {"sectionId": 1, "contents": [{"lineId": "intro"}]}]}])");
+  enter(STORY_SCENE, "part");
+  wait(1600ms);
+  pressKey("enter");
+  wait(500ms);
+  EXPECT_FALSE(sees(text("誕生日")));
+  pressKey("enter");
+  waitFor(text("誕生日"));
+}
+
 TEST_F(StoryPlay, AProfileInARoomWaitsToo) {
   startAt("scene.empty");
   player().tutorial().clear("first_survey");
