@@ -218,15 +218,15 @@ TEST_F(SideMenuPlay, DeveloperRowsGiveLivesRaiseAnErrorAndChangeTheEnvironment) 
 
 TEST_F(SideMenuPlay, DeveloperRowsTryTheAds) {
   configure("__isDebug", "true");
-  for (const char* row : {"復帰広告表示", "動画広告表示"}) {
+  // What each ad puts on screen; the menu would lie over a framed one.
+  for (const auto& [row, shown] :
+       {std::pair{"復帰広告表示", "広告撤去する"}, {"動画広告表示", "スキップ"}}) {
     openMenu(*this);
     wait(5s);
     tap(text(row));
     wait(1s);
     screenshot(row);
-    game().sideMenu().show();
-    wait(300ms);
-    EXPECT_FALSE(canTap(text("お知らせ"))) << "no ad came up for " << row;
+    EXPECT_TRUE(sees(text(shown))) << "no ad came up for " << row;
   }
 }
 
