@@ -1,6 +1,7 @@
 #include "server/api.hpp"
 
 #include "core/digest.hpp"
+#include "core/lists.hpp"
 #include "core/log.hpp"
 #include "core/text.hpp"
 #include "server/features.hpp"
@@ -19,6 +20,28 @@ JsonReader decode(const std::optional<std::string>& text, std::string_view name)
 std::optional<std::string> readInside(const Path& folder, std::string_view name) {
   const auto file = pathInside(folder, name);
   return file ? readFile(*file) : std::nullopt;
+}
+
+/// Keys whose values are written in lines, where tabs and line breaks belong: reports, letters,
+/// cards and saves.
+constexpr std::array<std::string_view, 6> LINED_KEYS{"message", "stackTrace", "body",
+                                                     "desc",    "name",       "gameData"};
+
+bool isText(std::string_view text, bool mayHaveLines) {
+  const auto characters = readUtf8(text);
+  return characters && std::ranges::none_of(*characters, [&](char32_t c) {
+           const bool isControl = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+           return isControl && !(mayHaveLines && (c == '\t' || c == '\n' || c == '\r'));
+         });
+}
+
+/// The door of everything that a caller sends: each key and value is text, and bounded.
+void checkKeys(const Query& keys) {
+  for (const auto& [key, value] : keys) {
+    refuseUnless(value.size() <= Request::MAX_TEXT_BYTES || key == "gameData", 413, "bad-request");
+    refuseUnless(isText(key, false) && isText(value, contains(LINED_KEYS, key)), 400,
+                 "invalid-text");
+  }
 }
 
 }  // namespace
@@ -56,6 +79,19 @@ JsonReader Call::masterData(std::string_view path) const {
 
 void requireSecret(std::string_view given, const std::string& secret) {
   refuseUnless(!secret.empty() && equalSecrets(given, secret), 403, "forbidden");
+}
+
+bool isSecretKey(std::string_view name) {
+  const std::string lower = toLower(name);
+  return std::ranges::any_of(std::array{"token", "secret", "password", "key", "code"},
+                             [&](const char* word) { return lower.ends_with(word); });
+}
+
+Query withoutSecrets(const Query& keys) {
+  Query kept;
+  std::ranges::copy_if(keys, std::inserter(kept, kept.end()),
+                       [](const auto& key) { return !isSecretKey(key.first); });
+  return kept;
 }
 
 void forgetOldest(const Call& call, std::string_view table, int kept) {
@@ -100,12 +136,7 @@ Response Api::respond(const Request& request) {
     route = routes_.find(key.substr(0, lastPart) + "*");
   }
   refuseUnless(route != routes_.end(), 404, "not-found");
-  refuseUnless(std::ranges::all_of(request.keys,
-                                   [](const auto& key) {
-                                     return key.second.size() <= Request::MAX_TEXT_BYTES ||
-                                            key.first == "gameData";
-                                   }),
-               413, "bad-request");
+  checkKeys(request.keys);
 
   Response response = Response::ok();
   withDatabase([&](Sqlite& db) {

@@ -33,8 +33,8 @@ std::string fillSlots(std::string_view source, const Query& values) {
 }
 
 Response storeForm(const Call& call) {
-  call.db.run("INSERT INTO form_entries VALUES (?, ?, ?)", call.rest, encodeJson(call.keys),
-              call.now());
+  call.db.run("INSERT INTO form_entries VALUES (?, ?, ?)", call.rest,
+              encodeJson(withoutSecrets(call.keys)), call.now());
   forgetOldest(call, "form_entries", KEPT_ENTRIES);
   return page(call, "received");
 }

@@ -10,7 +10,7 @@ constexpr int KEPT_REPORTS = 1000;
 
 Response storeReport(const Call& call) {
   call.db.run("INSERT INTO error_reports (message, fields, created_at) VALUES (?, ?, ?)",
-              call.text("message"), encodeJson(call.keys), call.now());
+              call.text("message"), encodeJson(withoutSecrets(call.keys)), call.now());
   forgetOldest(call, "error_reports", KEPT_REPORTS);
   return Response::ok();
 }

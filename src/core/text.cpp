@@ -1,6 +1,7 @@
 #include "core/text.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cctype>
 #include <charconv>
@@ -95,6 +96,27 @@ std::string encodeUtf8(std::u32string_view characters) {
     }
   }
   return text;
+}
+
+std::optional<std::u32string> readUtf8(std::string_view text) {
+  // The smallest character that needs each length; a smaller one is an overlong form.
+  constexpr std::array<char32_t, 5> SHORTEST{0, 0, 0x80, 0x800, 0x10000};
+  std::u32string characters;
+  while (!text.empty()) {
+    const size_t before = text.size();
+    const int length = std::countl_one(static_cast<unsigned char>(text.front()));
+    const char32_t character = takeCharacter(text);
+    const bool isSingle = length == 0;
+    const bool isWhole = length >= 2 && length <= 4 &&
+                         before - text.size() == static_cast<size_t>(length) &&
+                         character >= SHORTEST[length];
+    const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
+    if (!(isSingle || isWhole) || isSurrogate || character > 0x10FFFF) {
+      return std::nullopt;
+    }
+    characters += character;
+  }
+  return characters;
 }
 
 bool isIdentifier(std::string_view name) {

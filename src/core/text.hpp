@@ -24,6 +24,9 @@ std::optional<int> parseInteger(std::string_view text);
 /// A byte that is not UTF-8 becomes U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view characters);
+/// The characters of a text that is strictly UTF-8, or nothing: an overlong form, a surrogate or a
+/// byte out of place refuses the whole text.
+std::optional<std::u32string> readUtf8(std::string_view text);
 
 /// Whether a name from outside may stand in SQL as a table name: ASCII letters, digits and "_".
 bool isIdentifier(std::string_view name);

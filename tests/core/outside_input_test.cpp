@@ -59,6 +59,14 @@ TEST(Texts, SplitTrimAndDecode) {
   EXPECT_EQ(cutExtension("BTN.PNG"), "BTN.PNG");
 }
 
+TEST(Texts, OnlyStrictUtf8IsReadAsText) {
+  EXPECT_EQ(readUtf8("aéあ😀\xEF\xBF\xBD"), U"aéあ😀\uFFFD");
+  for (const char* broken : {"\x80", "a\xE3\x81", "\xE3\x81z", "\xC0\xAF", "\xE0\x80\xAF",
+                             "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80", "\xFF"}) {
+    EXPECT_EQ(readUtf8(broken), std::nullopt) << testing::PrintToString(broken);
+  }
+}
+
 TEST(Digests, MatchKnownValues) {
   EXPECT_EQ(md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
   EXPECT_EQ(sha1("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");

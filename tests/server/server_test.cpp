@@ -164,6 +164,33 @@ TEST_F(ServerTest, CodesAndUploadedTokensAreNotStoredInTheClear) {
   EXPECT_EQ(user().handoverCode(), code) << "its owner is shown the code again";
 }
 
+TEST_F(ServerTest, NoReportOrFormKeepsATokenOrAnyOtherSecret) {
+  logIn();
+  const Query secrets = user().authorize({{"handoverCode", "c0ffee15c0de"},
+                                          {"secret", "s3cretOfTheAdmin"},
+                                          {"key", "keyOfTheTracker"},
+                                          {"vkrUserToken", "t0kenOfTheMaker"},
+                                          {"password", "passw0rdOfAPlayer"}});
+  for (const char* path : {"/cgame/kv/error_reports.php", "/forms/contact"}) {
+    Query sent = secrets;
+    sent.merge(Query{{"message", "a report"}, {"body", "a letter"}});
+    ask("POST", path, sent);
+  }
+  ASSERT_EQ(server.sql("SELECT * FROM error_reports").size(), 1);
+  ASSERT_EQ(server.sql("SELECT * FROM form_entries").size(), 1);
+  EXPECT_THAT(storedCopies(R"("body":"a letter")"), testing::SizeIs(2)) << "the rest is kept";
+  std::string file;
+  for (const auto& entry : std::filesystem::directory_iterator(server.options.dataDir)) {
+    file += readFile(entry.path()).value_or("");
+  }
+  ASSERT_THAT(file, testing::HasSubstr("a letter")) << "what is written reaches the file";
+  for (const auto& [key, secret] : secrets) {
+    if (key != "userId") {
+      EXPECT_THAT(file, testing::Not(testing::HasSubstr(secret))) << key;
+    }
+  }
+}
+
 TEST_F(ServerTest, AFileOfAnEarlierVersionHasItsSecretsHidden) {
   const Path folder = dir.path() / "earlier";
   Sqlite(folder / "server.db")
@@ -242,6 +269,53 @@ TEST_F(ServerTest, BadRequestsAreRefusedWithACode) {
                      [this](const Reply& reply) { result = reply.errorCode(); });
   EXPECT_EQ(settled(), "bad-request");
   EXPECT_EQ(server.sql("SELECT * FROM users").size(), 1);
+}
+
+TEST_F(ServerTest, WhatIsNotTextIsRefusedAtTheDoor) {
+  logIn();
+  const auto users = [&] {
+    std::vector<std::vector<std::optional<std::string>>> rows;
+    for (const SqlRow& row : server.sql("SELECT * FROM users")) {
+      rows.push_back(row.columns);
+    }
+    return rows;
+  };
+  const auto before = users();
+  const std::map<std::string, std::string> pathOfKey{{"userName", "/profile"},
+                                                     {"deviceId", "/login"},
+                                                     {"model", "/login"},
+                                                     {"onesignalUserId", "/onesignalUserIds"},
+                                                     {"twitterId", "/twitterConnections"},
+                                                     {"message", "/cgame/kv/error_reports.php"},
+                                                     {"body", "/forms/contact"}};
+  const std::string nul("a\0b", 3);
+  for (const auto& [key, path] : pathOfKey) {
+    const bool isLined = key == "message" || key == "body";
+    for (const std::string& bad :
+         {std::string("\xFF\xFE"), nul, std::string("\xC0\xAF"), std::string("\xED\xA0\x80"),
+          std::string("a\x1B[2J"), std::string("\x7F"), std::string("a\xC2\x85"),
+          std::string(isLined ? "\x0B" : "a\nb")}) {
+      const Reply reply = ask("POST", path,
+                              user().authorize({{key, bad},
+                                                {"message", "m"},
+                                                {"body", "b"},
+                                                {"deviceId", system.device.deviceId},
+                                                {"appVer", "1.00"}}));
+      EXPECT_EQ(reply.status, 400) << key << " " << testing::PrintToString(bad);
+      EXPECT_EQ(reply.errorCode(), "invalid-text") << key << " " << testing::PrintToString(bad);
+    }
+  }
+  EXPECT_EQ(ask("POST", "/forms/contact", {{"body", "b"}, {"\xFF", "x"}}).errorCode(),
+            "invalid-text")
+      << "a key's name is text too";
+  EXPECT_EQ(users(), before);
+  EXPECT_TRUE(server.sql("SELECT * FROM error_reports").empty());
+  EXPECT_TRUE(server.sql("SELECT * FROM form_entries").empty());
+
+  EXPECT_TRUE(ask("POST", "/forms/contact", {{"body", "一行目\r\n\t二行目"}}).isOk())
+      << "a letter has lines";
+  EXPECT_TRUE(ask("POST", "/profile", user().authorize({{"userName", "星見 ☆彡"}})).isOk());
+  EXPECT_EQ(server.sql("SELECT name FROM users").at(0).text(0), "星見 ☆彡");
 }
 
 TEST_F(ServerTest, WhatAnybodyMaySendIsBounded) {
