@@ -1,15 +1,18 @@
 #include "server/listener.hpp"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 #include "core/log.hpp"
+#include "server/gate.hpp"
 
 namespace zq::server {
 
 namespace {
 
 constexpr const char* HOST = "127.0.0.1";
-constexpr int THREADS = 8;
 
 Request readRequest(const httplib::Request& in, std::string body) {
   Request request{.method = in.method,
@@ -34,14 +37,90 @@ void write(const Response& response, httplib::Response& out) {
   out.set_content(response.body, response.contentType);
 }
 
+std::pair<std::string, int> addressText(const sockaddr_storage& address) {
+  char text[INET6_ADDRSTRLEN] = "";
+  if (address.ss_family == AF_INET) {
+    const auto& inet = reinterpret_cast<const sockaddr_in&>(address);
+    inet_ntop(AF_INET, &inet.sin_addr, text, sizeof(text));
+    return {text, ntohs(inet.sin_port)};
+  }
+  const auto& inet6 = reinterpret_cast<const sockaddr_in6&>(address);
+  inet_ntop(AF_INET6, &inet6.sin6_addr, text, sizeof(text));
+  return {text, ntohs(inet6.sin6_port)};
+}
+
+/// A connection that the gate handed on: first what it read, then the socket, each wait bounded.
+class Connection final : public httplib::Stream {
+public:
+  Connection(int socket, std::string head, Duration pause)
+      : socket_(socket), head_(std::move(head)), pause_(static_cast<int>(pause.count())) {}
+  Connection(const Connection&) = delete;
+  ~Connection() override {
+    ::shutdown(socket_, SHUT_RDWR);
+    ::close(socket_);
+  }
+
+  bool is_readable() const override { return read_ < head_.size() || waitFor(POLLIN); }
+  bool is_writable() const override { return waitFor(POLLOUT); }
+
+  ssize_t read(char* bytes, size_t size) override {
+    if (read_ < head_.size()) {
+      const size_t count = head_.copy(bytes, size, read_);
+      read_ += count;
+      return static_cast<ssize_t>(count);
+    }
+    return waitFor(POLLIN) ? ::recv(socket_, bytes, size, 0) : -1;
+  }
+
+  ssize_t write(const char* bytes, size_t size) override {
+    return waitFor(POLLOUT) ? ::send(socket_, bytes, size, MSG_NOSIGNAL) : -1;
+  }
+
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    sockaddr_storage address{};
+    socklen_t length = sizeof(address);
+    getpeername(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+    std::tie(ip, port) = addressText(address);
+  }
+
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    sockaddr_storage address{};
+    socklen_t length = sizeof(address);
+    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+    std::tie(ip, port) = addressText(address);
+  }
+
+  socket_t socket() const override { return socket_; }
+
+private:
+  bool waitFor(short event) const {
+    pollfd watched{.fd = socket_, .events = event};
+    int ready = 0;
+    do {
+      ready = ::poll(&watched, 1, pause_);
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0;
+  }
+
+  int socket_;
+  std::string head_;
+  size_t read_ = 0;
+  int pause_;
+};
+
 }  // namespace
 
 class Listener::Port : public httplib::Server {
 public:
   explicit Port(Responder respond);
+  Port(const Port&) = delete;
+  ~Port() override;
 
   /// Answers the port, or a negative number.
   int open(int port);
+  int socket() const { return svr_sock_; }
+  /// Reads one request from the connection and answers it.
+  void serve(httplib::Stream& connection);
 
 private:
   Response answer(const Request& request) const;
@@ -49,11 +128,13 @@ private:
   Responder respond_;
 };
 
+class Listener::Workers : public httplib::ThreadPool {
+public:
+  using ThreadPool::ThreadPool;
+  ~Workers() override { shutdown(); }
+};
+
 Listener::Port::Port(Responder respond) : respond_(std::move(respond)) {
-  new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
-  // An idle connection would hold a thread, and with it the game's exit.
-  set_keep_alive_max_count(1);
-  set_tcp_nodelay(true);
   set_payload_max_length(MAX_BODY_BYTES);
   // The library's default lets a second server share the port unnoticed.
   set_socket_options([](socket_t socket) {
@@ -88,6 +169,19 @@ Listener::Port::Port(Responder respond) : respond_(std::move(respond)) {
   });
 }
 
+Listener::Port::~Port() {
+  if (svr_sock_ >= 0) {
+    ::close(svr_sock_);
+  }
+}
+
+void Listener::Port::serve(httplib::Stream& connection) {
+  // An idle connection would hold a worker, and with it the game's exit.
+  const bool isLast = true;
+  bool isClosed = false;
+  process_request(connection, isLast, isClosed, nullptr);
+}
+
 int Listener::Port::open(int port) {
   const int bound = port == 0 ? bind_to_any_port(HOST) : bind_to_port(HOST, port) ? port : -1;
   // The library's queue holds five connections; a patch opens a hundred at once.
@@ -108,23 +202,23 @@ Response Listener::Port::answer(const Request& request) const {
   }
 }
 
-Listener::Listener(int port, Responder respond)
+Listener::Listener(int port, Responder respond, const ConnectionLimits& limits)
     : port_(std::make_unique<Port>(std::move(respond))) {
   const int bound = port_->open(port);
   if (bound < 0) {
     throw Error(fmt::format("cannot listen on port {}", port));
   }
   url_ = fmt::format("http://{}:{}", HOST, bound);
-  thread_ = std::thread([this] { port_->listen_after_bind(); });
-  // A stop that came before this would be lost.
-  while (!port_->is_running()) {
-    std::this_thread::yield();
-  }
+  workers_ = std::make_unique<Workers>(limits.workers);
+  gate_ = std::make_unique<Gate>(port_->socket(), limits,
+                                 [this, pause = limits.pause](int socket, std::string head) {
+                                   workers_->enqueue([this, socket, head = std::move(head), pause] {
+                                     Connection connection(socket, head, pause);
+                                     port_->serve(connection);
+                                   });
+                                 });
 }
 
-Listener::~Listener() {
-  port_->stop();
-  thread_.join();
-}
+Listener::~Listener() = default;
 
 }  // namespace zq::server

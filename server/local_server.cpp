@@ -18,12 +18,13 @@ server::Responder behind(const LocalServer::Interceptor& intercept, server::Resp
 LocalServer::LocalServer(const Clock& clock, const server::ServerOptions& options,
                          Interceptor intercept)
     : api_(std::make_unique<server::Api>(clock, options)),
-      game_(options.port, behind(intercept, std::bind_front(&server::Api::respond, api_.get()))),
+      game_(options.port, behind(intercept, std::bind_front(&server::Api::respond, api_.get())),
+            options.limits),
       resources_(options.resourcePort,
-                 behind(intercept, std::bind_front(
-                                       server::serveResource,
-                                       options.patchesDir.value_or(options.dataDir / "patches")))) {
-}
+                 behind(intercept,
+                        std::bind_front(server::serveResource,
+                                        options.patchesDir.value_or(options.dataDir / "patches"))),
+                 options.limits) {}
 
 LocalServer::~LocalServer() = default;
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/files.hpp"
+#include "core/time.hpp"
 
 namespace zq::server {
 
@@ -25,6 +26,20 @@ struct Secrets {
   std::string socialSecret;
 };
 
+/// What slow or idle clients may hold of a port, so that they cannot keep the others waiting.
+struct ConnectionLimits {
+  /// Requests served at once. A connection reaches a worker only once its request head is in.
+  int workers = 8;
+  /// Connections whose request head is still arriving. One more lets go of the oldest of them.
+  int waiting = 256;
+  /// The time a client has, from its connection on, to send its request line and headers.
+  Duration headTime = 5s;
+  /// The longest request head.
+  size_t headBytes = 16 << 10;
+  /// The longest pause while a body arrives or a reply is taken.
+  Duration pause = 5s;
+};
+
 struct ServerOptions {
   /// Holds the server's database. A file in its folder "seed" replaces the shipped seed file.
   Path dataDir;
@@ -35,6 +50,7 @@ struct ServerOptions {
   int port = 0;
   int resourcePort = 0;
   Secrets secrets;
+  ConnectionLimits limits;
 };
 
 }  // namespace zq::server

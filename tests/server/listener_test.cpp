@@ -1,0 +1,130 @@
+// The server's ports against clients that connect and then send slowly, too much or nothing.
+#include <thread>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "core/url.hpp"
+#include "server/local_server.hpp"
+#include "support/fixture.hpp"
+
+namespace zq {
+namespace {
+
+using std::chrono::steady_clock;
+
+int portOf(const std::string& url) {
+  const std::string host = Url::parse(url).host;
+  return std::stoi(host.substr(host.rfind(':') + 1));
+}
+
+/// A client's end of a connection to the server, on loopback. No read waits longer than 3 s.
+class Client {
+public:
+  explicit Client(const std::string& url) {
+    const int yes = 1;
+    setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
+    const timeval patience{.tv_sec = 3, .tv_usec = 0};
+    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<uint16_t>(portOf(url))),
+                        .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    connected_ =
+        ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+  }
+  Client(const Client&) = delete;
+  ~Client() { ::close(socket_); }
+
+  bool isConnected() const { return connected_; }
+
+  void send(std::string_view bytes) const {
+    EXPECT_EQ(::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
+  }
+
+  /// All that arrives until the server closes the connection.
+  std::string reply() const {
+    std::string received;
+    char bytes[4096];
+    ssize_t count = 0;
+    while ((count = ::recv(socket_, bytes, sizeof(bytes), 0)) > 0) {
+      received.append(bytes, count);
+    }
+    return received;
+  }
+
+private:
+  int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  bool connected_ = false;
+};
+
+constexpr std::string_view HALF_A_HEAD = "GET /timestamp HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+
+struct Ports : Fixture {
+  std::unique_ptr<LocalServer> start(const server::ConnectionLimits& limits = {}) {
+    return std::make_unique<LocalServer>(
+        clock, server::ServerOptions{.dataDir = dir.path() / "server", .limits = limits});
+  }
+};
+
+TEST_F(Ports, AHundredHalfOpenConnectionsKeepNobodyWaiting) {
+  const auto server = start();
+  std::vector<std::unique_ptr<Client>> idle;
+  for (int i = 0; i < 100; ++i) {
+    idle.push_back(std::make_unique<Client>(server->url()));
+    ASSERT_TRUE(idle.back()->isConnected());
+    idle.back()->send(HALF_A_HEAD);
+  }
+  const auto asked = steady_clock::now();
+  const Client plain(server->url());
+  plain.send("GET /timestamp HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  const std::string reply = plain.reply();
+  const auto waited = steady_clock::now() - asked;
+  EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200"));
+  EXPECT_LT(waited, 1s) << std::chrono::duration<double>(waited).count() << " s";
+}
+
+TEST_F(Ports, AClientOutOfTimeOrRoomIsAnsweredAndLetGo) {
+  const auto server = start({.waiting = 2, .headTime = 300ms, .headBytes = 1024});
+  const Client late(server->url());
+  late.send(HALF_A_HEAD);
+  const auto connected = steady_clock::now();
+  EXPECT_THAT(late.reply(), testing::AllOf(testing::StartsWith("HTTP/1.1 408"),
+                                           testing::EndsWith(R"({"errorCode":"bad-request"})")));
+  EXPECT_GE(steady_clock::now() - connected, 250ms);
+
+  const Client large(server->url());
+  large.send(fmt::format("GET /timestamp HTTP/1.1\r\nCookie: {}\r\n\r\n", std::string(1024, 'x')));
+  EXPECT_THAT(large.reply(), testing::StartsWith("HTTP/1.1 431"));
+
+  const Client oldest(server->url());
+  oldest.send(HALF_A_HEAD);
+  const Client younger(server->url());
+  const auto crowded = steady_clock::now();
+  const Client third(server->url());
+  EXPECT_THAT(oldest.reply(), testing::StartsWith("HTTP/1.1 408"));
+  EXPECT_LT(steady_clock::now() - crowded, 250ms) << "let go for the newcomer, not by time";
+}
+
+TEST_F(Ports, AHeadInPiecesIsServedOnceWhole) {
+  const auto server = start();
+  const Client slow(server->url());
+  for (const std::string_view piece :
+       {"GET /times", "tamp HTTP/1.1\r\nHost: 127.0.0.1\r", "\n\r\n"}) {
+    slow.send(piece);
+    std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_THAT(slow.reply(), testing::StartsWith("HTTP/1.1 200"));
+
+  const Client poster(server->url());
+  const std::string form = "body=" + std::string(40'000, 'x');
+  poster.send(
+      fmt::format("POST /forms/contact HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                  "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+                  form.size(), form));
+  EXPECT_THAT(poster.reply(), testing::StartsWith("HTTP/1.1 200"));
+}
+
+}  // namespace
+}  // namespace zq
