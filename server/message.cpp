@@ -39,4 +39,10 @@ Response Response::ok() {
   return Json::object();
 }
 
+Response Response::sendFile(const Path& file, std::string contentType) {
+  Response response(200, "", std::move(contentType));
+  response.file = file;
+  return response;
+}
+
 }  // namespace zq::server

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/files.hpp"
 #include "core/json.hpp"
 #include "core/url.hpp"
 
@@ -52,10 +53,14 @@ struct Response {
 
   /// An empty record.
   static Response ok();
+  /// Sends the file a piece at a time as it is read, so that a large one is never held whole.
+  static Response sendFile(const Path& file, std::string contentType);
 
   int status = 200;
   std::string body;
   std::string contentType = "application/json";
+  /// Sent in place of the body.
+  std::optional<Path> file;
 };
 
 /// Called on the server's threads, several at once.

@@ -40,7 +40,7 @@ Response listFiles(const Path& patchesDir, const std::string& patch) {
   Json list = Json::array();
   for (const Path& file : files) {
     list.push_back({{"filePath", file.lexically_relative(*folder)},
-                    {"md5", md5(readFile(file).value_or(""))}});
+                    {"md5", md5OfFile(file).value_or("")}});
   }
   return list;
 }
@@ -54,8 +54,7 @@ Response sendFile(const Path& patchesDir, const std::string& path) {
   for (const std::string& place : places) {
     if (const auto file = realPathInside(patchesDir, place); file && isFile(*file)) {
       const bool isText = path.ends_with(".json") || path.ends_with(".module");
-      return {200, readFile(*file).value_or(""),
-              isText ? "application/json" : "application/octet-stream"};
+      return Response::sendFile(*file, isText ? "application/json" : "application/octet-stream");
     }
   }
   return Refusal{404, "not-found"};

@@ -1,5 +1,6 @@
 #include "core/digest.hpp"
 
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -66,6 +67,44 @@ CipherContext newCipher() {
 std::string md5(std::string_view data) {
   return digest(EVP_md5(), data);
 }
+
+struct Md5::Context {
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> digest{EVP_MD_CTX_new(),
+                                                                 &EVP_MD_CTX_free};
+};
+
+Md5::Md5() : context_(std::make_unique<Context>()) {
+  require(context_->digest && EVP_DigestInit_ex(context_->digest.get(), EVP_md5(), nullptr) == 1,
+          "ダイジェストを計算できません");
+}
+
+Md5::~Md5() = default;
+
+void Md5::add(std::string_view bytes) {
+  require(EVP_DigestUpdate(context_->digest.get(), bytes.data(), bytes.size()) == 1,
+          "ダイジェストを計算できません");
+}
+
+std::string Md5::finish() {
+  Bytes sum(EVP_MD_get_size(EVP_md5()));
+  require(EVP_DigestFinal_ex(context_->digest.get(), sum.data(), nullptr) == 1,
+          "ダイジェストを計算できません");
+  return toHex(sum);
+}
+
+std::optional<std::string> md5OfFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    return std::nullopt;
+  }
+  Md5 digest;
+  std::string piece(1 << 16, '\0');
+  while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0) {
+    digest.add(std::string_view(piece).substr(0, static_cast<size_t>(in.gcount())));
+  }
+  return in.bad() ? std::nullopt : std::optional(digest.finish());
+}
+
 std::string sha1(std::string_view data) {
   return digest(EVP_sha1(), data);
 }

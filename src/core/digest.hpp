@@ -1,6 +1,8 @@
 // Digests, Base64, random tokens and sealed secrets.
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +12,25 @@ namespace zq {
 /// In lower-case hexadecimal digits.
 std::string md5(std::string_view data);
 std::string sha1(std::string_view data);
+/// Nothing when the file cannot be read. It is read a piece at a time.
+std::optional<std::string> md5OfFile(const std::filesystem::path& file);
 std::string sha256(std::string_view data);
+/// An MD5 taken of bytes as they arrive, so that they need not be held together.
+class Md5 {
+public:
+  Md5();
+  Md5(const Md5&) = delete;
+  ~Md5();
+
+  void add(std::string_view bytes);
+  /// The digest of all that was added, as `md5` gives it. Ends the digest.
+  std::string finish();
+
+private:
+  struct Context;
+  std::unique_ptr<Context> context_;
+};
+
 /// Proves that whoever made it knows the key.
 std::string hmacSha256(std::string_view key, std::string_view data);
 

@@ -85,6 +85,40 @@ TEST_F(Patcher, ADamagedFileFailsItsPatchAndNoOther) {
   EXPECT_EQ(update(), "dl_error");
 }
 
+TEST_F(Patcher, ADownloadIsWrittenAsItArrivesAndTakesThePlaceOfItsFileOnlyWhole) {
+  std::string large;
+  for (int i = 0; large.size() < 300'000; ++i) {
+    large += randomToken(64);
+  }
+  server.publish("init", "image/large.png", large);
+  const Path folder = dir.path() / "fetched";
+  const auto fetch = [&](const std::string& name) {
+    Reply reply;
+    http.download(scope, {.url = settings.resUrlBase + "/image/large.png"}, folder / name,
+                  [&](const Reply& got) { reply = got; });
+    settle();
+    return reply;
+  };
+  const Reply whole = fetch("a.png");
+  EXPECT_TRUE(whole.isOk()) << whole.response;
+  EXPECT_EQ(whole.md5, md5(large));
+  EXPECT_EQ(readFile(folder / "a.png"), large);
+
+  dir.write("fetched/b.png", "older");
+  server.answer("/large.png", 404, R"({"errorCode": "not-found"})");
+  EXPECT_EQ(fetch("b.png").status, 404);
+  server.heal();
+  server.loseReply("/large.png");
+  EXPECT_TRUE(fetch("b.png").isError);
+  server.heal();
+  EXPECT_EQ(readFile(folder / "b.png"), "older");
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    left.push_back(entry.path().filename().string());
+  }
+  EXPECT_THAT(left, testing::UnorderedElementsAre("a.png", "b.png")) << "no draft is left";
+}
+
 TEST_F(Patcher, AHostileListOrZipTouchesNothingOutsideThePatches) {
   dir.write("documents/env.txt", "mine");
   std::filesystem::create_directory_symlink(dir.path(), documents / "link");

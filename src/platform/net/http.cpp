@@ -1,11 +1,13 @@
 #include "platform/net/http.hpp"
 
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
 #include <curl/curl.h>
 
+#include "core/digest.hpp"
 #include "core/lists.hpp"
 #include "core/url.hpp"
 
@@ -14,15 +16,6 @@ namespace zq {
 namespace {
 
 constexpr size_t MAX_BODY_BYTES = 256 << 20;
-
-size_t appendBody(char* bytes, size_t, size_t count, void* target) {
-  auto& body = *static_cast<std::string*>(target);
-  if (body.size() + count > MAX_BODY_BYTES) {
-    return 0;
-  }
-  body.append(bytes, count);
-  return count;
-}
 
 }  // namespace
 
@@ -35,6 +28,60 @@ std::string Reply::errorCode(std::string_view fallback) const {
   return code.isText() ? code.text() : std::string(fallback);
 }
 
+/// Where a download's body goes as it arrives: a file beside its target, moved into place only
+/// once the whole of a 200 reply is in, and removed otherwise.
+class Http::Draft {
+public:
+  explicit Draft(Path target)
+      : target_(std::move(target)), path_(target_.string() + "." + randomToken(4) + ".part") {}
+  Draft(const Draft&) = delete;
+
+  ~Draft() {
+    if (!isPlaced_) {
+      out_.close();
+      std::error_code ignored;
+      std::filesystem::remove(path_, ignored);
+    }
+  }
+
+  [[nodiscard]] bool write(std::string_view bytes) {
+    open();
+    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    digest_.add(bytes);
+    return static_cast<bool>(out_);
+  }
+
+  /// The MD5 of the body that is now in place, or nothing when it could not be written.
+  std::optional<std::string> place() {
+    open();
+    out_.close();
+    std::error_code error;
+    if (out_) {
+      std::filesystem::rename(path_, target_, error);
+    }
+    isPlaced_ = out_ && !error;
+    return isPlaced_ ? std::optional(digest_.finish()) : std::nullopt;
+  }
+
+  const Path& target() const { return target_; }
+
+private:
+  /// An empty body is a file too.
+  void open() {
+    if (!out_.is_open() && out_) {
+      std::error_code ignored;
+      std::filesystem::create_directories(path_.parent_path(), ignored);
+      out_.open(path_, std::ios::binary | std::ios::trunc);
+    }
+  }
+
+  Path target_;
+  Path path_;
+  std::ofstream out_;
+  Md5 digest_;
+  bool isPlaced_ = false;
+};
+
 /// Joins the multi handle for as long as it exists.
 struct Http::Transfer {
   Transfer(CURLM* multi, HttpRequest request);
@@ -43,12 +90,16 @@ struct Http::Transfer {
 
   /// Puts the time-out off when bytes have moved since the last look.
   void noteProgress(Duration now);
+  /// Curl's writer: the body of a 200 download goes to the draft, any other body to memory.
+  static size_t take(char* bytes, size_t, size_t count, void* transfer);
 
   CURLM* multi;
   CURL* easy = curl_easy_init();
   curl_slist* headers = nullptr;
   HttpRequest request;
   std::string body;
+  size_t bodyBytes = 0;
+  std::unique_ptr<Draft> draft;
   Lifetime lifetime;
   Timer timeout;
   curl_off_t movedBytes = 0;
@@ -70,8 +121,8 @@ Http::Transfer::Transfer(CURLM* multi, HttpRequest wanted)
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip");
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, take);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
   if (request.method == "POST") {
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
@@ -87,6 +138,21 @@ Http::Transfer::~Transfer() {
   curl_multi_remove_handle(multi, easy);
   curl_easy_cleanup(easy);
   curl_slist_free_all(headers);
+}
+
+size_t Http::Transfer::take(char* bytes, size_t, size_t count, void* target) {
+  auto& transfer = *static_cast<Transfer*>(target);
+  transfer.bodyBytes += count;
+  if (transfer.bodyBytes > MAX_BODY_BYTES) {
+    return 0;
+  }
+  long status = 0;
+  curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+  if (transfer.draft && status == 200) {
+    return transfer.draft->write({bytes, count}) ? count : 0;
+  }
+  transfer.body.append(bytes, count);
+  return count;
 }
 
 void Http::Transfer::noteProgress(Duration now) {
@@ -174,6 +240,14 @@ Http::Http(Scheduler& scheduler)
 Http::~Http() = default;
 
 void Http::request(Scope& scope, HttpRequest request, ReplyListener listener) {
+  start(scope, std::move(request), std::move(listener));
+}
+
+void Http::download(Scope& scope, HttpRequest request, const Path& file, ReplyListener listener) {
+  start(scope, std::move(request), std::move(listener)).draft = std::make_unique<Draft>(file);
+}
+
+Http::Transfer& Http::start(Scope& scope, HttpRequest request, ReplyListener listener) {
   Transfer* transfer =
       transfers_.emplace_back(std::make_unique<Transfer>(multi_.get(), std::move(request))).get();
   transfer->listener = std::move(listener);
@@ -181,16 +255,7 @@ void Http::request(Scope& scope, HttpRequest request, ReplyListener listener) {
   transfer->movedAt = scheduler_.now();
   transfer->timeout =
       scope.after(transfer->request.timeout, [this, transfer] { finish(*transfer, "timed out"); });
-}
-
-void Http::download(Scope& scope, HttpRequest wanted, const Path& file, ReplyListener listener) {
-  request(scope, std::move(wanted), [file, listener](const Reply& reply) {
-    if (reply.isOk() && !writeFile(file, reply.response)) {
-      listener({.isError = true, .response = "cannot write " + file.string()});
-    } else {
-      listener(reply);
-    }
-  });
+  return *transfer;
 }
 
 void Http::poll(Duration maxWait) {
@@ -244,10 +309,17 @@ bool Http::deliverFinished() {
 void Http::finish(Transfer& transfer, const char* error) {
   long status = 0;
   curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
-  const Reply reply{.isError = error != nullptr,
-                    .status = error ? 0 : static_cast<int>(status),
-                    .response = error ? error : std::move(transfer.body),
-                    .source = Url::parse(transfer.request.url).path};
+  Reply reply{.isError = error != nullptr,
+              .status = error ? 0 : static_cast<int>(status),
+              .response = error ? error : std::move(transfer.body),
+              .source = Url::parse(transfer.request.url).path};
+  if (transfer.draft && reply.isOk() && transfer.lifetime.isAlive()) {
+    if (auto digest = transfer.draft->place()) {
+      reply.md5 = std::move(*digest);
+    } else {
+      reply = {.isError = true, .response = "cannot write " + transfer.draft->target().string()};
+    }
+  }
   const ReplyListener listener = transfer.lifetime.isAlive() ? transfer.listener : ReplyListener();
   std::erase_if(transfers_, [&](const auto& other) { return other.get() == &transfer; });
   scheduler_.protect([&] { listener(reply); });

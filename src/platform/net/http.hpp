@@ -27,8 +27,10 @@ struct Reply {
   /// No whole reply arrived.
   bool isError = false;
   int status = 0;
-  /// The decoded body or, after an error, its reason.
+  /// The decoded body or, after an error, its reason. Empty for a download that was written.
   std::string response;
+  /// The MD5 of a download's body, taken as it was written.
+  std::string md5;
   /// The path that was asked, for messages.
   std::string source;
 
@@ -51,7 +53,8 @@ public:
   /// The listener is called once, from a later `poll` or timer. Cancelling the scope ends the
   /// transfer.
   void request(Scope& scope, HttpRequest request, ReplyListener listener);
-  /// Replaces the file with the body of a 200 reply; any other outcome leaves it alone.
+  /// Replaces the file with the body of a 200 reply; any other outcome leaves it alone. The body
+  /// goes to a draft beside the file as it arrives, so that a large one is never held in memory.
   void download(Scope& scope, HttpRequest request, const Path& file, ReplyListener listener);
 
   /// Moves the transfers on and delivers finished ones. Waits at most `maxWait` for news.
@@ -68,8 +71,10 @@ public:
 
 private:
   struct Transfer;
+  class Draft;
   class Watcher;
 
+  Transfer& start(Scope& scope, HttpRequest request, ReplyListener listener);
   bool deliverFinished();
   void finish(Transfer& transfer, const char* error);
 

@@ -36,9 +36,9 @@ std::string encodePath(std::string_view path) {
   return encoded;
 }
 
-bool isSound(const PatchFile& file, const Reply& reply) {
-  return reply.isOk() && md5(reply.response) == file.md5 &&
-         (!isModule(file.filePath) || isWellFormed(file.filePath, reply.response));
+bool isSound(const PatchFile& file, const Reply& reply, const Path& fetched) {
+  return reply.isOk() && reply.md5 == file.md5 &&
+         (!isModule(file.filePath) || isWellFormed(file.filePath, readFile(fetched).value_or("")));
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ void ScriptDownloader::fetchNext(Job& job) {
 }
 
 void ScriptDownloader::takeFile(Job& job, const PatchFile& file, const Reply& reply) {
-  if (!isSound(file, reply)) {
+  if (!isSound(file, reply, placeInFlight(job, file))) {
     log::print("WARNING:", TAG, "Failed to download:", options_.urlBase + "/" + file.filePath,
                reply.status);
     abandon(job, DownloadFailure::DL_ERR, "At least one DL failed. DL is canceled.");
