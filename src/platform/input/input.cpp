@@ -71,7 +71,7 @@ void Input::dispatchTouch(Touch::Phase phase, Vec2 position) {
     touch_.reset();
   }
   touched.emit(touch);
-  offer(focus_ ? std::vector{focus_} : targetsAt(position), &DisplayObject::touchListener, touch);
+  offer(touchTargets(position), &DisplayObject::touchListener, touch);
   if (touch.isOver()) {
     focus_ = {};
   }
@@ -113,6 +113,15 @@ bool hasListenerWithin(const DisplayObject& ancestor, std::span<DisplayObject* c
 }
 
 }  // namespace
+
+std::vector<Weak<DisplayObject>> Input::touchTargets(Vec2 position) const {
+  if (!focus_) {
+    return targetsAt(position);
+  }
+  std::vector<Weak<DisplayObject>> focused;
+  focused.push_back(focus_);
+  return focused;
+}
 
 std::vector<Weak<DisplayObject>> Input::targetsAt(Vec2 position) const {
   std::vector<DisplayObject*> hits;

@@ -47,6 +47,9 @@ public:
   Signal<> wheelTurned;
 
 private:
+  /// The object that has taken the touch alone, or else those at the point.
+  std::vector<Weak<DisplayObject>> touchTargets(Vec2 position) const;
+
   struct KeyCapture {
     Lifetime lifetime;
     Callback<const KeyEvent&> listener;
