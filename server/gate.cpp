@@ -93,6 +93,16 @@ void Gate::run() {
 
 void Gate::accept() {
   const int socket = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
+  if (socket < 0 && (errno == EMFILE || errno == ENFILE)) {
+    // Out of descriptors, the connection stays queued and the port keeps calling: make room, or
+    // give the workers a moment to close theirs, rather than spin.
+    if (arriving_.empty()) {
+      std::this_thread::sleep_for(10ms);
+    } else {
+      letGo(arriving_.front(), 408);
+      arriving_.pop_front();
+    }
+  }
   if (socket < 0) {
     return;
   }
