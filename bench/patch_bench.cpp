@@ -1,4 +1,7 @@
-// Installing a patch of a thousand small files over loopback, and finding it up to date.
+// Installing a patch of a thousand small files over loopback, and finding it up to date; and the
+// peak of memory of a patch of small files beside one of eight large files.
+#include <fstream>
+
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -12,11 +15,46 @@
 namespace zq {
 namespace {
 
+constexpr size_t MIB = 1 << 20;
+
+/// A file of random bytes, written a mebibyte at a time.
+void writeLargeFile(const Path& file, size_t mebibytes) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary);
+  const std::string piece = randomToken(MIB / 2);
+  for (size_t i = 0; i < mebibytes; ++i) {
+    const std::string count = fmt::format("{:016}", i);
+    out.write(count.data(), static_cast<std::streamsize>(count.size()));
+    out.write(piece.data(), static_cast<std::streamsize>(piece.size() - count.size()));
+  }
+  require(static_cast<bool>(out), "cannot write");
+}
+
+/// Resident memory of this process in MiB, as the kernel counts it: now, or its peak.
+double residentMiB(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field)) {
+      return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+  }
+  return 0;
+}
+
+/// Starts counting the peak anew from what the process holds now.
+void resetPeak() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 class PatchBench {
 public:
-  PatchBench() {
+  /// A thousand small files, or as many files of 200 MB as asked.
+  explicit PatchBench(int largeFiles = 0) {
     log::setConsoleEnabled(false);
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < largeFiles; ++i) {
+      writeLargeFile(root_ / "patches/init" / fmt::format("image/large{}.png", i), 200);
+    }
+    for (int i = 0; largeFiles == 0 && i < 1000; ++i) {
       const std::string name =
           i % 2 ? fmt::format("json/{}.json", i) : fmt::format("image/{}.png", i);
       require(writeFile(root_ / "patches/init" / name, '"' + randomToken(1024) + '"'),
@@ -69,6 +107,29 @@ void checkAThousandFiles(benchmark::State& state) {
   }
 }
 BENCHMARK(checkAThousandFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The process's peak of resident memory while a first download of a patch runs. The server is
+/// in the same process, as in the game.
+void peakOfAPatch(benchmark::State& state, int largeFiles) {
+  PatchBench bench(largeFiles);
+  for (auto _ : state) {
+    state.PauseTiming();
+    bench.forget();
+    state.counters["before_MiB"] = residentMiB("VmRSS:");
+    resetPeak();
+    state.ResumeTiming();
+    bench.update();
+    state.counters["peak_MiB"] = residentMiB("VmHWM:");
+  }
+}
+BENCHMARK_CAPTURE(peakOfAPatch, aThousandSmallFiles, 0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(peakOfAPatch, eightFilesOf200MB, 8)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace zq
