@@ -69,6 +69,11 @@ TEST(Texts, OnlyStrictUtf8IsReadAsText) {
 
 TEST(Digests, MatchKnownValues) {
   EXPECT_EQ(md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+  Md5 inPieces;
+  for (const char* piece : {"a", "", "bc"}) {
+    inPieces.add(piece);
+  }
+  EXPECT_EQ(inPieces.finish(), md5("abc"));
   EXPECT_EQ(sha1("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
   EXPECT_EQ(encodeBase64("abcd"), "YWJjZA==");
   EXPECT_EQ(decodeBase64("YWJjZA=="), "abcd");
