@@ -1,11 +1,11 @@
 #include "server/listener.hpp"
 
+#include <fstream>
+
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <poll.h>
 #include <sys/socket.h>
-
-#include <fstream>
 
 #include "core/log.hpp"
 #include "server/gate.hpp"
@@ -46,16 +46,15 @@ void write(const Response& response, httplib::Response& out) {
   if (!*in || error) {
     return write(Refusal{404, "not-found"}, out);
   }
-  out.set_content_provider(
-      size, response.contentType,
-      [in](size_t offset, size_t length, httplib::DataSink& sink) {
-        constexpr size_t PIECE_BYTES = 64 << 10;
-        std::string piece(std::min(length, PIECE_BYTES), '\0');
-        in->seekg(static_cast<std::streamoff>(offset));
-        in->read(piece.data(), static_cast<std::streamsize>(piece.size()));
-        const auto count = static_cast<size_t>(in->gcount());
-        return count > 0 && sink.write(piece.data(), count);
-      });
+  out.set_content_provider(size, response.contentType,
+                           [in](size_t offset, size_t length, httplib::DataSink& sink) {
+                             constexpr size_t PIECE_BYTES = 64 << 10;
+                             std::string piece(std::min(length, PIECE_BYTES), '\0');
+                             in->seekg(static_cast<std::streamoff>(offset));
+                             in->read(piece.data(), static_cast<std::streamsize>(piece.size()));
+                             const auto count = static_cast<size_t>(in->gcount());
+                             return count > 0 && sink.write(piece.data(), count);
+                           });
 }
 
 std::pair<std::string, int> addressText(const sockaddr_storage& address) {

@@ -39,8 +39,8 @@ Response listFiles(const Path& patchesDir, const std::string& patch) {
   }
   Json list = Json::array();
   for (const Path& file : files) {
-    list.push_back({{"filePath", file.lexically_relative(*folder)},
-                    {"md5", md5OfFile(file).value_or("")}});
+    list.push_back(
+        {{"filePath", file.lexically_relative(*folder)}, {"md5", md5OfFile(file).value_or("")}});
   }
   return list;
 }
