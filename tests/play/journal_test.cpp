@@ -259,7 +259,7 @@ TEST_F(JournalPlay, AWornCostumeLastsOverARestartUntilItIsExchanged) {
   game().gotoScene2(LOCKER_ROOM_SCENE, {.charaId = "アカリ"});
   tap(frame("btn_exchange"));
   tap(text("変換する"));
-  waitFor(text("交換するものを選択してください。"));
+  waitFor(text("交換するものを選択して下さい。"));
   tap(text("閉じる"));
   tap(frame("icon_check_list").nth(0));
   tap(frame("icon_check_list").nth(1));

@@ -71,7 +71,7 @@ TEST_F(ShopPlay, AShopOpenedWhileAPurchaseIsOutTakesNoTapUntilItsAnswer) {
   startAt("scene.vantor_product_shop");
   server.stall("/productPurchases");
   buy("ライフ大");
-  waitFor(text("しばらくお待ちください……"));
+  waitFor(text("しばらくお待ち下さい..."));
   // A launch address takes the player away meanwhile, and back.
   game().gotoScene2(EMPTY_SCENE);
   waitForScene(EMPTY_SCENE.name);
@@ -82,7 +82,7 @@ TEST_F(ShopPlay, AShopOpenedWhileAPurchaseIsOutTakesNoTapUntilItsAnswer) {
   waitForScene(VANTOR_PRODUCT_SHOP_SCENE.name);
   wait(500ms);
   screenshot("shop_while_a_purchase_is_out");
-  EXPECT_TRUE(sees(text("しばらくお待ちください……")));
+  EXPECT_TRUE(sees(text("しばらくお待ち下さい...")));
   EXPECT_FALSE(canTap(text("購入")));
   server.heal();
   waitFor(text("購入しました"));
