@@ -197,8 +197,14 @@ void User::merge(const ServerUser& serverUser) {
       field = *value;
     }
   };
-  take(serverUser.id, id_);
-  take(serverUser.token, token_);
+  // An empty id or token says nothing: the account's credentials are never given up for it.
+  const auto takeCredential = [](const std::optional<std::string>& value, std::string& field) {
+    if (value && !value->empty()) {
+      field = *value;
+    }
+  };
+  takeCredential(serverUser.id, id_);
+  takeCredential(serverUser.token, token_);
   take(serverUser.userName, userName_);
   take(serverUser.iconCharaId, iconCharaId_);
   take(serverUser.handoverId, handoverId_);

@@ -243,6 +243,24 @@ TEST_F(DamagedSave, ADailyBonusWhoseRecordCannotBeReadIsNotPaidAgainToday) {
   }
 }
 
+TEST_F(DamagedSave, ALoginReplyWithoutCredentialsKeepsTheSavedOnes) {
+  play();
+  for (const char* reply : {R"({"user": {"id": "", "token": ""}})", R"({"user": {"id": ""}})",
+                            R"({"user": {"token": ""}})", R"({"user": {}})"}) {
+    SCOPED_TRACE(reply);
+    server.answer("/login", 200, reply);
+    user().login(scope, noted());
+    EXPECT_EQ(settled(), "ok");
+    EXPECT_EQ(user().authorize(), account);
+    server.heal();
+    restart();
+    EXPECT_EQ(savedUser(file())["token"], account["userToken"]);
+    logIn();
+    EXPECT_EQ(user().authorize(), account);
+  }
+  EXPECT_EQ(accounts(), 1);
+}
+
 TEST_F(DamagedSave, AFullDiskIsToldOnceAndTheNextWriteWithRoomCatchesUp) {
   play();
   int told = 0;
