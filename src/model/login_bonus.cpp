@@ -30,17 +30,38 @@ LoginBonuses::LoginBonuses(Database& db, FileLoader& files, const Clock& clock,
   lastLoginDate_ = saved["lastLoginDate"].maybe(
       [](const JsonReader& date) { return fromUnixTime(date.longInteger()); });
   runningLoginDate_ = saved["runningLoginDate"].integer(0);
-  if (!lastLoginDate_ && db.isDamaged(TABLE)) {
+  lostOn_ = saved["lostOn"].maybe(
+      [](const JsonReader& date) { return fromUnixTime(date.longInteger()); });
+  if (!lastLoginDate_ && !lostOn_ && db.isDamaged(TABLE)) {
     // The day of the last bonus is lost, and it may have been today: it is not paid twice.
-    lastLoginDate_ = clock.now();
+    lostOn_ = clock.now();
     save();
+  }
+}
+
+void LoginBonuses::markIfLost(Database& db, const Clock& clock) {
+  // Once marked, a later run that still knows of the repair leaves the record as it is.
+  if (SavedDocument document(db, TABLE); db.isLost(TABLE) && !document.read().exists()) {
+    document.write({{"runningLoginDate", 0}, {"lostOn", toUnixTime(clock.now())}});
   }
 }
 
 const LoginBonus* LoginBonuses::getTodayBonus(Time date) {
   const auto dayOf = [this](Time time) { return clock_.format(time, "%Y-%m-%d"); };
-  if (!gameManager_.isClubRoomUnlocked() ||
-      (lastLoginDate_ && dayOf(*lastLoginDate_) == dayOf(date))) {
+  if (!gameManager_.isClubRoomUnlocked()) {
+    return nullptr;
+  }
+  if (lostOn_) {
+    // The day is the login's, as for any other check; one that comes days later pays.
+    const bool isDayOfLoss = dayOf(date) <= dayOf(*lostOn_);
+    lostOn_.reset();
+    if (isDayOfLoss) {
+      lastLoginDate_ = date;
+      save();
+      return nullptr;
+    }
+  }
+  if (lastLoginDate_ && dayOf(*lastLoginDate_) == dayOf(date)) {
     return nullptr;
   }
   runningLoginDate_ = lastLoginDate_ ? runningLoginDate_ + 1 : 1;
@@ -54,6 +75,9 @@ void LoginBonuses::save() {
   Json saved{{"runningLoginDate", runningLoginDate_}};
   if (lastLoginDate_) {
     saved["lastLoginDate"] = toUnixTime(*lastLoginDate_);
+  }
+  if (lostOn_) {
+    saved["lostOn"] = toUnixTime(*lostOn_);
   }
   document_.write(saved);
 }

@@ -30,9 +30,13 @@ public:
 
   LoginBonuses(Database& db, FileLoader& files, const Clock& clock, const GameManager& gameManager);
 
+  /// Marks the day of a save's repair that lost the record, as the save is opened, so that the
+  /// mark does not wait for the first bonus check of a later run, when the loss is forgotten.
+  static void markIfLost(Database& db, const Clock& clock);
+
   /// Counts the local day of a login and answers its bonus, which the caller pays. Null while the
   /// club room is locked, and when that day has had its bonus. When the saved day of the last
-  /// bonus cannot be read, today counts as that day.
+  /// bonus cannot be read, the first check on or before the day of the loss counts as that day.
   const LoginBonus* getTodayBonus(Time date);
   void save();
 
@@ -43,6 +47,8 @@ private:
   const Clock& clock_;
   const GameManager& gameManager_;
   std::optional<Time> lastLoginDate_;
+  /// When the record was lost, until a check has counted that day as received.
+  std::optional<Time> lostOn_;
   int runningLoginDate_ = 0;
 };
 

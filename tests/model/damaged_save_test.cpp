@@ -144,13 +144,16 @@ TEST_P(FileDamage, AFileThatCannotBeUsedIsRebuiltFromWhatStillReadsAndSavesFromT
   EXPECT_EQ(accounts(), before + (isUserKept ? 0 : 1));
   EXPECT_EQ(copies("damaged"), std::vector{repair->kept});
   EXPECT_EQ(player().wallet().money(), contains(whole, std::string("wallet")) ? MONEY : 0);
-  EXPECT_EQ(player().loginBonuses().getTodayBonus(clock.now()), nullptr)
-      << "today's bonus was paid before the damage";
 
   // Until the player has been told, each start answers what the repair found.
   restart();
   EXPECT_EQ(player().db.repair()->kept, repair->kept);
   player().db.forgetRepair();
+  // The runs that knew of the repair never asked for the bonus, and the room may have been lost.
+  restart();
+  player().gameManager().setUnlockFriendCharas({"アカリ"});
+  EXPECT_EQ(player().loginBonuses().getTodayBonus(clock.now()), nullptr)
+      << "today's bonus was paid before the damage";
   expectSavesFromNowOn();
 }
 
