@@ -86,10 +86,16 @@ void Session::logIn() {
 
 void Session::watchTheSave() {
   Database& db = game_.player.db;
+  // The repair is forgotten once the player has been told: a notice that another modal took the
+  // place of is shown again at the next start.
   if (user_.isAccountLost()) {
-    showLostAccountNotice(game_);
+    showLostAccountNotice(game_, scope_.guard([this] {
+      user_.forgetAccountLoss();
+      game_.player.db.forgetRepair();
+    }));
+  } else {
+    db.forgetRepair();
   }
-  db.forgetRepair();
   if (db.hasRefusedWrites()) {
     showFullDiskNotice(game_);
     return;

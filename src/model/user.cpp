@@ -99,6 +99,8 @@ User::User(PlayerState& player)
     id_.clear();
     token_.clear();
   }
+  // Until the player has closed the notice of the loss, each start tells it again.
+  isAccountLost_ = isAccountLost_ || saved["isAccountLost"].flag();
   freeLife_ = saved["freeLife"].integer(0);
   paidLife_ = saved["paidLife"].integer(0);
   freeLifeRecoveryTimestamp_ = readTime(saved["freeLifeRecoveryTimestamp"]);
@@ -106,6 +108,17 @@ User::User(PlayerState& player)
   receivedPresents_ = saved["receivedPresents"].list(ReceivedPresent::read);
   lastPlayedEpisodeId_ = saved["lastPlayedEpisodeId"].text(MAIN_EPISODE);
   isTwitterAccountConnected_ = saved["isTwitterAccountConnected"].maybeFlag();
+  if (isAccountLost_ && !saved["isAccountLost"].flag()) {
+    // What was read is written back at once, so that later starts find the document sound.
+    save();
+  }
+}
+
+void User::forgetAccountLoss() {
+  if (isAccountLost_) {
+    isAccountLost_ = false;
+    save();
+  }
 }
 
 void User::save() {
@@ -122,6 +135,7 @@ void User::save() {
     json["lastAppReviewDate"] = toUnixTime(*lastAppReviewDate_);
   }
   putIfSet(json, "isTwitterAccountConnected", isTwitterAccountConnected_);
+  putIfSet(json, "isAccountLost", isAccountLost_);
   document_.write(json);
 }
 

@@ -104,6 +104,8 @@ public:
   /// The save held an account that could not be read, so a new one is registered: the player has
   /// to be told, since only a handover code brings the old one back.
   bool isAccountLost() const { return isAccountLost_; }
+  /// The player has closed the notice of the loss.
+  void forgetAccountLoss();
   /// Logs out when the server no longer takes this device's session, and tells the server's code:
   /// `ERR_OLD_DEVICE` when the account has moved to another device. Asks again while the server is
   /// away or failing.

@@ -27,11 +27,12 @@ void showLostSessionNotice(Game& game, const std::string& errorCode, const std::
   }
 }
 
-void showLostAccountNotice(Game& game) {
+void showLostAccountNotice(Game& game, Callback<> onClosed) {
   Ui& ui = game.ui;
   ui.modal.show(game.scope, {.message = ui.tr("セーブデータ破損の注意"),
                              .buttonLabels = {ui.tr("閉じる"), ui.tr("引き継ぎ")},
-                             .buttonListener = [&game](int button) {
+                             .buttonListener = [&game, onClosed](int button) {
+                               onClosed();
                                if (button == 2) {
                                  game.showOverlay(HANDOVER_SCENE);
                                }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/callback.hpp"
+
 namespace zq {
 
 /// Tells that the account has moved to another device; "詳細" opens the help page.
@@ -15,7 +17,9 @@ void showLostSessionNotice(Game& game, const std::string& errorCode, const std::
 /// Tells that the save on this device was damaged and its account could not be read, so the game
 /// goes on with a new one; "引き継ぎ" opens the handover screen, which restores an account that has
 /// a code.
-void showLostAccountNotice(Game& game);
+/// `onClosed` is called once the player has closed it by either button, not when another modal
+/// takes its place.
+void showLostAccountNotice(Game& game, Callback<> onClosed);
 
 /// Tells that nothing is saved until there is room on the device again.
 void showFullDiskNotice(Game& game);

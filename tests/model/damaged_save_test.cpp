@@ -52,6 +52,8 @@ struct DamagedSave : OnlineFixture {
 
   /// Starts twice more: the same account each time, and what was saved is there.
   void expectSavesFromNowOn() {
+    // The player has closed the notice.
+    user().forgetAccountLoss();
     const std::string id = user().id();
     const int money = player().wallet().money();
     const int before = accounts();

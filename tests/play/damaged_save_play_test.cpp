@@ -1,4 +1,7 @@
 // What the player is told about a save that was damaged or cannot be written, and the way on.
+#include <nlohmann/json.hpp>
+
+#include "core/sqlite.hpp"
 #include "model/item_bag.hpp"
 #include "model/user.hpp"
 #include "model/wallet.hpp"
@@ -47,6 +50,46 @@ TEST_F(DamagedSavePlay, ALostAccountIsToldOnceWithTheWayBackThroughTheHandover) 
     EXPECT_EQ(player().wallet().money(), money);
   }
   EXPECT_EQ(accounts(), 2);
+}
+
+TEST_F(DamagedSavePlay, ALostAccountIsToldAgainUntilThePlayerHasClosedTheNotice) {
+  const std::vector<std::pair<std::string, std::function<void(const Path&)>>> damages{
+      {"cut", [](const Path& file) { std::filesystem::resize_file(file, 4096); }},
+      {"token",
+       [](const Path& file) {
+         Sqlite db(file);
+         Json user = Json::parse(db.row("SELECT data FROM user")->text(0));
+         user["token"] = "";
+         db.run("UPDATE user SET data = ?", encodeJson(user));
+       }},
+  };
+  for (const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    startAt();
+    const int before = accounts();
+    const Path file = player().db.file();
+    quit();
+    damage(file);
+    startAt();
+    logged.takeWarnings({"the save cannot be used", "cannot be read", "the damaged save is kept as",
+                         "the token is not a text"});
+    waitFor(text(LOST));
+    // Quit before the notice was read: the next start tells it again, with no other account.
+    startAt();
+    EXPECT_FALSE(logged.takeWarning("cannot be read")) << "the damage was mended in the file";
+    waitFor(text(LOST));
+    EXPECT_EQ(accounts(), before + 1);
+    tap(text(ui().tr("閉じる")));
+    waitUntilGone(text(LOST));
+    startAt();
+    wait(3s);
+    EXPECT_FALSE(sees(text(LOST)));
+    EXPECT_EQ(accounts(), before + 1);
+    quit();
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+      std::filesystem::remove_all(entry.path());
+    }
+  }
 }
 
 TEST_F(DamagedSavePlay, AFullDiskIsToldOnceAndWhatIsPlayedMeanwhileIsKeptOnceThereIsRoom) {
