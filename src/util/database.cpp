@@ -60,6 +60,10 @@ JsonReader Database::select(const std::string& table) {
     }
     log::warn("the saved document is not JSON:", table);
     lost_.push_back(table);
+    keepCopy();
+    // Written at once, so that later starts find it sound and keep no copy of their own.
+    update(table, nullptr);
+    return {};
   } catch (const SqlError& error) {
     log::warn(error.what(), table);
     if (error.isDamage()) {
@@ -108,8 +112,11 @@ bool Database::leaveOut(const JsonError& error) {
   }
   keepCopy();
   log::warn("a saved value cannot be read, so it is left out:", error.what());
-  mended_.insert_or_assign(*table, JsonReader(std::move(document), sourceOf(*table)));
   damaged_.push_back(*table);
+  // Written at once, as a document set aside is.
+  if (!update(*table, document)) {
+    mended_.insert_or_assign(*table, JsonReader(std::move(document), sourceOf(*table)));
+  }
   return true;
 }
 

@@ -57,18 +57,27 @@ TEST_F(SaveFaults, AValueOfTheWrongShapeIsLeftOutAndTheRestOfTheDocumentKept) {
     EXPECT_TRUE(logged.takeWarning("table item_bag: $.costumeBag.packages[1].costumeId"));
     EXPECT_TRUE(logged.takeWarning("table item_bag: $.costumeBag.packages[1].number"));
 
-    // Nothing is written until the player changes something, and the first file stays beside.
-    EXPECT_EQ(Sqlite(player().db.file()).row("SELECT data FROM wallet")->text(0),
+    // What was read is written back at once, so that the next start finds the save sound and
+    // keeps no copy of its own; the first file stays beside.
+    EXPECT_NE(Sqlite(player().db.file()).row("SELECT data FROM wallet")->text(0),
               encodeJson(Json::parse(test.wallet)));
+    restart();
+    EXPECT_EQ(player().wallet().money(), test.money);
+    EXPECT_EQ(player().itemBag().costumeBag.howManyNumber("cap"), 3);
     player().wallet().earn({.money = 5});
     restart();
     EXPECT_EQ(player().wallet().money(), test.money + 5);
     EXPECT_EQ(player().wallet().fukubikiken(), test.fukubikiken);
   }
   const auto folder = std::filesystem::directory_iterator(player().db.file().parent_path());
-  EXPECT_TRUE(std::ranges::any_of(folder, [](const auto& entry) {
-    return entry.path().filename().string().find(".damaged-") != std::string::npos;
-  }));
+  EXPECT_EQ(std::ranges::count_if(folder,
+                                  [](const auto& entry) {
+                                    const std::string name = entry.path().filename();
+                                    return name.find(".damaged-") != std::string::npos &&
+                                           !name.ends_with("-wal") && !name.ends_with("-shm");
+                                  }),
+            4)
+      << "one copy for each damage";
 }
 
 TEST_F(SaveFaults, AFullDiskLosesNothingSavedAndLaterWritesAChangeWhole) {
