@@ -106,9 +106,13 @@ User::User(PlayerState& player)
   freeLifeRecoveryTimestamp_ = readTime(saved["freeLifeRecoveryTimestamp"]);
   lastAppReviewDate_ = saved["lastAppReviewDate"].maybe(readTime);
   receivedPresents_ = saved["receivedPresents"].list(ReceivedPresent::read);
+  // The server keeps no receipts, so what was offered when they were lost may have been received.
+  const bool isReceiptListNewlyLost = (player.db.isLost(TABLE) && !saved.exists()) ||
+                                      player.db.isLeftOut(TABLE, "/receivedPresents");
+  isReceiptListLost_ = isReceiptListNewlyLost || saved["isReceiptListLost"].flag();
   lastPlayedEpisodeId_ = saved["lastPlayedEpisodeId"].text(MAIN_EPISODE);
   isTwitterAccountConnected_ = saved["isTwitterAccountConnected"].maybeFlag();
-  if (isAccountLost_ && !saved["isAccountLost"].flag()) {
+  if ((isAccountLost_ && !saved["isAccountLost"].flag()) || isReceiptListNewlyLost) {
     // What was read is written back at once, so that later starts find the document sound.
     save();
   }
@@ -136,6 +140,7 @@ void User::save() {
   }
   putIfSet(json, "isTwitterAccountConnected", isTwitterAccountConnected_);
   putIfSet(json, "isAccountLost", isAccountLost_);
+  putIfSet(json, "isReceiptListLost", isReceiptListLost_);
   document_.write(json);
 }
 

@@ -235,6 +235,8 @@ private:
   bool isInServedCountry() const;
   void save();
   void merge(const ServerUser& serverUser);
+  /// Records a receipt for each present of the list that has none.
+  void countOfferedPresentsAsReceived();
   /// A renewed account replaces one that the server no longer knows.
   enum class Registration { none, first, renewed };
   void requestLogin(const Outcome<>& outcome, Registration registration);
@@ -264,6 +266,8 @@ private:
 
   // For this run only.
   bool isAccountLost_ = false;
+  /// The receipts could not be read: the presents of the next list fetched count as received.
+  bool isReceiptListLost_ = false;
   bool isLoggedIn_ = false;
   bool isAdmin_ = false;
   bool isHandoverDone_ = false;

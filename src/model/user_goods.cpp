@@ -77,8 +77,23 @@ void User::syncUserPresents() {
       log::warn(error.what());
       return;
     }
+    if (isReceiptListLost_) {
+      countOfferedPresentsAsReceived();
+    }
     presentsSynced.emit();
   });
+}
+
+void User::countOfferedPresentsAsReceived() {
+  const std::string now = services_.clock.format(services_.clock.now());
+  for (const UserPresent& present : userPresents.data) {
+    if (!isReceivedPresent(present.presentId)) {
+      log::print("受け取り記録が失われたため受け取り済みとします", present.presentId);
+      receivedPresents_.push_back({present.presentId, std::nullopt, now});
+    }
+  }
+  isReceiptListLost_ = false;
+  save();
 }
 
 std::vector<UserPresent> User::getReceivablePresents() const {

@@ -37,6 +37,13 @@ bool Database::isDamaged(const std::string& table) const {
   return isLost(table) || contains(damaged_, table);
 }
 
+bool Database::isLeftOut(const std::string& table, std::string_view pointer) const {
+  return std::ranges::any_of(leftOut_, [&](const auto& value) {
+    return value.first == table && value.second.starts_with(pointer) &&
+           (value.second.size() == pointer.size() || value.second[pointer.size()] == '/');
+  });
+}
+
 void Database::createTable(const std::string& table) {
   attempt([&] {
     handle_.run("CREATE TABLE IF NOT EXISTS " + identifier(table) + " " + DOCUMENT_COLUMNS);
@@ -113,6 +120,7 @@ bool Database::leaveOut(const JsonError& error) {
   keepCopy();
   log::warn("a saved value cannot be read, so it is left out:", error.what());
   damaged_.push_back(*table);
+  leftOut_.emplace_back(*table, error.pointer());
   // Written at once, as a document set aside is.
   if (!update(*table, document)) {
     mended_.insert_or_assign(*table, JsonReader(std::move(document), sourceOf(*table)));

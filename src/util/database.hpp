@@ -41,6 +41,8 @@ public:
   bool isLost(const std::string& table) const;
   /// Some or all of the table's document could not be read in this run.
   bool isDamaged(const std::string& table) const;
+  /// A value at or under the JSON pointer, such as "/receivedPresents", was left out in this run.
+  bool isLeftOut(const std::string& table, std::string_view pointer) const;
   /// A write has failed for a full or failing disk in this run.
   bool hasRefusedWrites() const { return hasRefusedWrites_; }
 
@@ -103,6 +105,8 @@ private:
   std::vector<std::string> refused_;
   /// Tables whose documents could not be read whole, and those of which nothing could be read.
   std::vector<std::string> damaged_;
+  /// Each value left out: its table and JSON pointer.
+  std::vector<std::pair<std::string, std::string>> leftOut_;
   std::vector<std::string> lost_;
   bool hasRefusedWrites_ = false;
   int depth_ = 0;

@@ -266,6 +266,34 @@ TEST_F(DamagedSave, ALoginReplyWithoutCredentialsKeepsTheSavedOnes) {
   EXPECT_EQ(accounts(), 1);
 }
 
+TEST_F(DamagedSave, ReceiptsThatCannotBeReadCountTheOfferedPresentsAsReceived) {
+  for (const Json& receipts :
+       {Json("lost"), Json::array({{{"presentId", "2"}}, {{"selected", "マネー"}}})}) {
+    SCOPED_TRACE(receipts.dump());
+    play();
+    logIn();
+    ASSERT_TRUE(user().receivePresent("2", "マネー", [] {}));
+    restart([&] {
+      Sqlite db(file());
+      Json saved = Json::parse(db.row("SELECT data FROM user")->text(0));
+      saved["receivedPresents"] = receipts;
+      db.run("UPDATE user SET data = ?", encodeJson(saved));
+    });
+    user();
+    EXPECT_TRUE(logged.takeWarning("receivedPresents"));
+    for (int run = 0; run < 2; ++run) {
+      logIn();
+      EXPECT_THAT(user().getReceivablePresents(), testing::IsEmpty()) << "run " << run;
+      EXPECT_FALSE(user().receivePresent("2", "マネー", [] { ADD_FAILURE() << "paid twice"; }));
+      restart();
+    }
+    restart([&] {
+      server.sql("DELETE FROM users");
+      std::filesystem::remove(file());
+    });
+  }
+}
+
 TEST_F(DamagedSave, AFullDiskIsToldOnceAndTheNextWriteWithRoomCatchesUp) {
   play();
   int told = 0;
