@@ -2,7 +2,6 @@
 
 #include "core/text.hpp"
 #include "platform/display/stage.hpp"
-#include "platform/text/fonts.hpp"
 
 namespace zq {
 
@@ -19,44 +18,34 @@ void MarkerText::setText(std::string text, Callback<> onComplete) {
   onComplete_ = std::move(onComplete);
   shownCount_ = 0;
 
-  // Rows break where a plain text's rows would; the marks take no room.
-  const auto advance = [this](char32_t c) {
-    return stage().fonts().advance(options_.font, c) * options_.fontSize - 1;
-  };
-  double top = options_.top;
+  // Character by character: a character whose right edge passes the margin starts a new row,
+  // unless it is one of the marks that close a phrase, which stay at the end of their row.
+  constexpr std::u32string_view STAYS_ON_ROW = U"。、？?！!♪";
+  const double rowHeight = options_.fontSize + options_.lineMargin;
+  Vec2 pen{options_.left, options_.top};
   bool isHighlighted = false;
-  for (const std::string& line : split(options_.text, "\n")) {
-    std::u32string paragraph = decodeUtf8(line);
-    std::vector<bool> highlights;
-    // A highlighted word stays on one row: はい か いい/え would read badly.
-    std::vector<bool> kept;
-    std::u32string plain;
-    for (const char32_t code : paragraph) {
-      if (code == '*') {
-        isHighlighted = !isHighlighted;
-      } else {
-        plain.push_back(code);
-        kept.push_back(isHighlighted && !highlights.empty() && highlights.back());
-        highlights.push_back(isHighlighted);
-      }
+  for (const char32_t code : decodeUtf8(options_.text)) {
+    if (code == '\n') {
+      pen = {options_.left, pen.y + rowHeight};
+      continue;
     }
-    size_t index = 0;
-    for (const std::u32string& row : wrapParagraph(plain, options_.width, advance, kept)) {
-      double left = options_.left;
-      for (const char32_t code : row) {
-        Text& character =
-            add<Text>(encodeUtf8({&code, 1}),
-                      Text::Options{.fontSize = options_.fontSize,
-                                    .color = highlights[index++] ? options_.color1 : WHITE,
-                                    .font = options_.font,
-                                    .anchorX = 0});
-        character.moveTo({left, top});
-        character.isVisible = false;
-        left += character.width() - 1;
-        characters_.push_back(&character);
-      }
-      top += options_.fontSize + options_.lineMargin;
+    if (code == '*') {
+      isHighlighted = !isHighlighted;
+      continue;
     }
+    Text& character = add<Text>(encodeUtf8({&code, 1}),
+                                Text::Options{.fontSize = options_.fontSize,
+                                              .color = isHighlighted ? options_.color1 : WHITE,
+                                              .font = options_.font,
+                                              .anchorX = 0});
+    const bool staysOnRow = STAYS_ON_ROW.find(code) != STAYS_ON_ROW.npos;
+    if (!staysOnRow && pen.x + character.width() - options_.left > options_.width) {
+      pen = {options_.left, pen.y + rowHeight};
+    }
+    character.moveTo(pen);
+    character.isVisible = false;
+    pen.x += character.width() - 1;
+    characters_.push_back(&character);
   }
 }
 

@@ -288,13 +288,9 @@ TEST(Wrapping, RowsBreakWhereJapaneseAllowsAndTheLastCharacterHasCompany) {
   for (const auto& [text, width, rows] : cases) {
     EXPECT_EQ(wrapped(text, width), rows) << encodeUtf8(text);
   }
-  // A highlighted いいえ moves down whole rather than as はいかい/いえ.
-  const auto rows = wrapParagraph(U"はいかいいえ", 5, [](char32_t) { return 1.0; },
-                                  {false, false, false, false, true, true});
-  EXPECT_EQ(encodeUtf8(rows.at(1)), "いいえ");
 }
 
-TEST_F(Display, TheTypewriterRevealsHighlightsBreaksAsTextDoesAndCompletesOnce) {
+TEST_F(Display, TheTypewriterRevealsHighlightsAndCompletesOnce) {
   auto& text = root.add<MarkerText>({.fontSize = 20, .width = 60});
   text.setText("古い文", [this] { heard += "old"; });
   text.start();
@@ -303,15 +299,56 @@ TEST_F(Display, TheTypewriterRevealsHighlightsBreaksAsTextDoesAndCompletesOnce) 
   wait(249ms);
   EXPECT_FALSE(text.isAllShown());
   wait(1ms);
+  EXPECT_TRUE(text.isAllShown());
   text.showAll();
   EXPECT_EQ(heard, "new");
 
   const auto& characters = text.children();
+  ASSERT_EQ(characters.size(), 5);
+  EXPECT_EQ(characters[0]->tint, WHITE);
   EXPECT_EQ(characters[1]->tint, colors::lightBlue);
   EXPECT_EQ(characters[2]->tint, WHITE);
-  // "あいう" fills the row, and the full stop may not start the next: "あい/う。え".
-  EXPECT_EQ(characters[2]->position(), (Vec2{0, 24}));
-  EXPECT_EQ(characters[4]->position(), (Vec2{38, 24}));
+
+  text.setText("\n**\n", [this] { heard += "empty"; });
+  text.start();
+  wait(1s);
+  EXPECT_TRUE(text.isAllShown());
+  text.showAll();
+  text.showAll();
+  EXPECT_EQ(heard, "newempty");
+}
+
+TEST_F(Display, TheTypewriterBreaksARowWhereACharacterPassesTheMargin) {
+  // Rows of a text at size 20, left 0, width 60: each character 20 wide, overlapping its
+  // neighbour by one unit, so the fourth ends at 77.
+  const auto rows = [this](const char* text, double width = 60) {
+    auto& typed = root.add<MarkerText>({.text = text, .fontSize = 20, .width = width});
+    std::string laidOut;
+    double y = 0;
+    for (const auto& character : typed.children()) {
+      for (; y < character->y; y += 24) {
+        laidOut += "/";
+      }
+      laidOut += static_cast<const Text&>(*character).text();
+    }
+    return laidOut;
+  };
+  const std::vector<std::tuple<const char*, double, std::string>> cases = {
+      {"あいう。え", 60, "あいう。/え"},
+      {"あいうえお", 60, "あいう/えお"},
+      {"あいう、？!♪えお", 60, "あいう、？!♪/えお"},
+      {"あいうぇ", 60, "あいう/ぇ"},
+      {"あい\nう", 60, "あい/う"},
+      {"あい", 10, "/あ/い"},
+      {"。", 10, "。"},
+  };
+  for (const auto& [text, width, laidOut] : cases) {
+    EXPECT_EQ(rows(text, width), laidOut) << text;
+  }
+  auto& indented = root.add<MarkerText>({.text = "あいうえ", .left = 100, .top = 10,
+                                         .fontSize = 20, .width = 60, .lineMargin = 6});
+  EXPECT_EQ(indented.children()[2]->position(), (Vec2{138, 10}));
+  EXPECT_EQ(indented.children()[3]->position(), (Vec2{100, 36}));
 }
 
 TEST_F(Display, UnusableFilesAreDetectedAndTexturesGoWithTheirLastUser) {

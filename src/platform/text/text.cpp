@@ -49,11 +49,9 @@ int rasterSize(double pixels) {
 }  // namespace
 
 std::vector<std::u32string> wrapParagraph(std::u32string_view paragraph, double width,
-                                          const std::function<double(char32_t)>& advance,
-                                          const std::vector<bool>& kept) {
+                                          const std::function<double(char32_t)>& advance) {
   const auto mayBreakAt = [&](size_t i) {
-    return i > 0 && mayBreakBetween(paragraph[i - 1], paragraph[i]) &&
-           !(i < kept.size() && kept[i]);
+    return i > 0 && mayBreakBetween(paragraph[i - 1], paragraph[i]);
   };
   std::vector<std::u32string> rows;
   size_t start = 0;

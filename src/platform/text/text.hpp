@@ -16,11 +16,9 @@ enum class Align { left, center, right };
 /// never starts with closing punctuation, a long-vowel mark or a small kana, never ends with an
 /// opening bracket and never splits a Latin word or number; a paragraph's last row does not hold
 /// one character alone (with at most its closing punctuation) when the one before, with the small
-/// kana it may need, can join it. A row breaks before no character marked in `kept` while another
-/// place is left.
+/// kana it may need, can join it.
 std::vector<std::u32string> wrapParagraph(std::u32string_view paragraph, double width,
-                                          const std::function<double(char32_t)>& advance,
-                                          const std::vector<bool>& kept = {});
+                                          const std::function<double(char32_t)>& advance);
 
 /// Drawn at the size at which it is shown, so it is sharp in any window.
 class Text : public DisplayObject {
