@@ -73,7 +73,7 @@ Init::Init(Game& game, std::string launchUrl)
   startPushNotifications();
   reportBondFailures();
 
-  game.ui.layers.top.add<TouchIcon>();
+  game.ui.layers.touches.add<TouchIcon>(game.ui.layers.top);
   game.device.system.setKeepAwake(true);
 
   addLetterboxCovers();

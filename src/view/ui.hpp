@@ -43,6 +43,8 @@ struct Layers {
   /// The frames of ads that do not fill the screen, and what watches for an idle player: below
   /// the side menu and the modal, which keep the touches they take.
   View& adFrames;
+  /// Plays a ripple where a touch ends, unless a layer above took the touch.
+  View& touches;
   View& sideMenu;
   View& modal;
   View& covers;

@@ -4,6 +4,7 @@
 #include "model/game_progress.hpp"
 #include "model/user.hpp"
 #include "model/wallet.hpp"
+#include "view/modal.hpp"
 #include "support/driver.hpp"
 
 namespace zq {
@@ -163,6 +164,25 @@ TEST_F(StartUp, AnAccountTheServerLosesMidRunAsksForARestartAndIsThenRenewed) {
   EXPECT_TRUE(user().isLoggedIn());
   EXPECT_NE(user().id(), lost);
   EXPECT_EQ(player().wallet().money(), money);
+}
+
+TEST_F(StartUp, ATouchRipplesUnlessAModalOrACoverAboveTheGameTakesIt) {
+  start();
+  resize({960, 720});
+  const auto ripples = [this] { return findAll(frame("tap_effect")).size(); };
+  tapAt(0, 0);
+  EXPECT_EQ(ripples(), 1);
+  wait(1s);
+  EXPECT_EQ(ripples(), 0);
+  // The band above the shrunken scenes at 4:3.
+  tapAt(0, -330);
+  EXPECT_EQ(ripples(), 0);
+  ui().modal.show(game().scope, {.message = "m", .buttonLabels = {"はい"}});
+  tap(text("はい"));
+  EXPECT_EQ(ripples(), 0);
+  wait(1s);
+  tapAt(300, 0);
+  EXPECT_EQ(ripples(), 1);
 }
 
 TEST_F(StartUp, LivesRefillAtFiveWhileTheGameRuns) {
