@@ -56,8 +56,8 @@ Init::Init(Game& game, std::string launchUrl)
                    game.device.options.dataDir / "analytics.log");
   game.analytics.init();
   migrate(game.player.db);
-  if (game.settings.isTestEnabled && !passSelfCheck()) {
-    return;
+  if (game.settings.isTestEnabled) {
+    runSelfCheck();
   }
   applyVolumes();
   game.ui.advertising.init(game.player, game.scenes);
@@ -91,14 +91,12 @@ void Init::setDefaultRequestKeys() {
                                            {"patchVer", getPatchVer(game_.files)}};
 }
 
-bool Init::passSelfCheck() {
-  bool hasPassed = false;
+void Init::runSelfCheck() {
+  // A failure is reported like any other error, and the game starts all the same.
   game_.device.scheduler.protect([&] {
     selfCheck_ = std::make_unique<SelfCheckMode>(game_.player.services, game_.device.documents);
     selfCheck_->run();
-    hasPassed = true;
   });
-  return hasPassed;
 }
 
 void Init::applyVolumes() {

@@ -19,7 +19,7 @@ public:
 
 private:
   void setDefaultRequestKeys();
-  bool passSelfCheck();
+  void runSelfCheck();
   void applyVolumes();
   void enterFirstScene();
   void addNoticeBanner();

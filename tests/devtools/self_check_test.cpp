@@ -106,14 +106,15 @@ TEST_F(SelfCheck, AQuestioningNeedsFourBlanks) {
 
 using SelfCheckPlay = Play;
 
-TEST_F(SelfCheckPlay, AFailureIsReportedAndStopsTheStartUp) {
+TEST_F(SelfCheckPlay, AFailureIsReportedAndTheGameStartsAllTheSame) {
   server.publish("init", "json/main/surveys.json", R"({"data": []})");
   configure("__isTestEnabled", "true");
+  configure("__initialScene", R"({"name": "scene.empty"})");
   launch();
   waitUntil([this] { return server.count("/error_reports.php") > 0; }, "the report");
   EXPECT_TRUE(logged.takeWarning("survey"));
-  EXPECT_EQ(game().scenes.currentId(), "");
-  EXPECT_FALSE(player().user().isLoggedIn());
+  waitForScene("scene.empty");
+  waitUntil([this] { return player().user().isLoggedIn(); }, "the login");
 }
 
 TEST_F(SelfCheckPlay, RunsAtStartUpOnlyWhenSwitchedOn) {
