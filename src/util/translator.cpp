@@ -16,12 +16,12 @@ std::string Translator::getText(std::string_view key) const {
   if (found != wordings_.end() && found->second) {
     return *found->second;
   }
-  const std::string message =
-      found == wordings_.end()
-          ? fmt::format("WARNING: 辞書ファイルに定義されていません: {}", key)
-          : fmt::format("WARNING: {} の翻訳文が定義されていません: {}", language_, key);
-  log::warn(message);
-  missed.emit(message);
+  // The log's warning line begins with "WARNING:" of its own; the report carries the whole line.
+  const std::string warning =
+      found == wordings_.end() ? fmt::format("辞書ファイルに定義されていません: {}", key)
+                               : fmt::format("{} の翻訳文が定義されていません: {}", language_, key);
+  log::warn(warning);
+  missed.emit("WARNING: " + warning);
   return std::string(key);
 }
 

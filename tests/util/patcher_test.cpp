@@ -56,6 +56,8 @@ TEST_F(Patcher, InstallsUpdatesAndRemoves) {
   server.publish("init_spine", "spine_data/a.json", "[1]");
   EXPECT_EQ(update(), "ok");
   EXPECT_EQ(installed("image/絵 119.png") + installed("json/b.json"), "picture[2]");
+  EXPECT_TRUE(logged.contains("ScriptDownloader.init 開始"));
+  EXPECT_TRUE(logged.contains("ScriptDownloader.init 終了"));
   EXPECT_EQ(update(), "ok");
   EXPECT_EQ(wanted, 0);
 

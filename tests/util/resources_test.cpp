@@ -31,13 +31,19 @@ TEST_F(Resources, AKeyWithoutAWordingIsShownAndReported) {
   Translator dictionary(readJson(R"({"data": [{"id": "a", "ja": "旧"}, {"id": "a", "en": "A"},
                                               {"id": "%s個", "ja": "%sこ %n"}]})"),
                         "ja");
-  int reports = 0;
-  dictionary.missed.connect(scope, [&] { ++reports; });
+  std::vector<std::string> reports;
+  dictionary.missed.connect(scope,
+                            [&](const std::string& report) { reports.push_back(report); });
   EXPECT_EQ(dictionary("%s個", 3), "3こ %n");
   EXPECT_THAT(dictionary.getTexts({"a", "b", "b"}), ElementsAre("a", "b", "b"));
-  EXPECT_EQ(reports, 3);
-  EXPECT_TRUE(logged.takeWarning("ja の翻訳文が定義されていません: a"));
-  EXPECT_TRUE(logged.takeWarning("辞書ファイルに定義されていません: b"));
+  EXPECT_THAT(reports, ElementsAre("WARNING: ja の翻訳文が定義されていません: a",
+                                   "WARNING: 辞書ファイルに定義されていません: b",
+                                   "WARNING: 辞書ファイルに定義されていません: b"));
+  // The log's warning line says "WARNING:" once, before the text.
+  EXPECT_THAT(logged.warnings(), ElementsAre("ja の翻訳文が定義されていません: a",
+                                             "辞書ファイルに定義されていません: b",
+                                             "辞書ファイルに定義されていません: b"));
+  logged.takeWarning("定義されていません");
 }
 
 TEST_F(Resources, AnalyticsSendsOnlyWhatTheWhitelistAllows) {

@@ -48,6 +48,7 @@ Path requirePlace(const Path& documents, const std::string& path) {
 }  // namespace
 
 PatchStore::PatchStore(Path documents, Database& db) : documents_(std::move(documents)), db_(db) {
+  log::print("ScriptDownloader.init 開始");
   readLists();
   db_.transaction([this] {
     db_.run(fmt::format("CREATE TABLE IF NOT EXISTS {} {}", Database::FILES_TABLE,
@@ -72,6 +73,7 @@ PatchStore::PatchStore(Path documents, Database& db) : documents_(std::move(docu
     std::error_code ignored;
     fs::remove(documents_ / journalName(), ignored);
   }
+  log::print("ScriptDownloader.init 終了");
 }
 
 void PatchStore::installPatch(const std::string& tag, const FileList& files,
