@@ -64,22 +64,25 @@ CommonHeader::CommonHeader(Ui& ui, const Options& options)
       coinArea(add<CounterArea>("icon_vantorcoin", 120, -210 - extraWidth_)) {
   fukubikikenArea.isVisible = moneyArea.isVisible = coinArea.isVisible = false;
   if (options.showInfoArea) {
-    addInfoButton("btn_help", 530);
+    addInfoButton("btn_help", 530, [this] { onTapInfoArea(); });
   }
   if (options.showTutorial) {
-    addInfoButton("btn_explanation", options.showInfoArea ? 470 : 530);
+    addInfoButton("btn_explanation", options.showInfoArea ? 470 : 530,
+                  [this] { onTapTutorialArea(); });
   }
-  // The menu is easier to hit than its button is large.
-  const auto openMenu = [this] { onTapMenu(); };
-  Button& menu = addPositionedButton(atlas::COMMON, "btn_menu", {.y = BAR_Y, .onTap = openMenu});
-  add<Rect>({.x = menu.x, .y = BAR_Y, .width = 100, .height = 100, .color = TRANSPARENT})
-      .setOnTap(openMenu);
-  menu.toFront();
+  // The menu is easier to hit than its button is large: an area over the button takes the whole
+  // touch, so the button itself neither zooms nor sounds.
+  const Button& menu = addPositionedButton(atlas::COMMON, "btn_menu", {.y = BAR_Y});
+  Rect& menuArea =
+      add<Rect>({.x = menu.x, .y = BAR_Y, .width = 100, .height = 100, .color = TRANSPARENT});
+  menuArea.name = "menu_area";
+  menuArea.touchListener = [](const Touch&) { return true; };
+  menuArea.setOnTap([this] { onTapMenu(); });
 }
 
-void CommonHeader::addInfoButton(const char* frame, double rightEdge) {
-  Button& button = addFrameButton(atlas::COMMON, frame,
-                                  {.y = BAR_Y, .scale = 0.8, .onTap = [this] { onTapInfoArea(); }});
+void CommonHeader::addInfoButton(const char* frame, double rightEdge, Callback<> onTap) {
+  Button& button =
+      addPositionedButton(atlas::COMMON, frame, {.y = BAR_Y, .onTap = [onTap] { onTap(); }});
   button.x = rightEdge - button.bounds().width / 2;
 }
 

@@ -58,12 +58,14 @@ public:
   CounterArea& fukubikikenArea;
   CounterArea& moneyArea;
   CounterArea& coinArea;
-  /// Run by the help button and by the explanation button.
+  /// Run by the help button.
   Callback<> onTapInfoArea;
+  /// Run by the explanation button.
+  Callback<> onTapTutorialArea;
   Callback<> onTapMenu;
 
 private:
-  void addInfoButton(const char* frame, double rightEdge);
+  void addInfoButton(const char* frame, double rightEdge, Callback<> onTap);
   void startPass();
 
   Weak<View> bulletin_;

@@ -6,12 +6,15 @@
 #include "scene/present_box.hpp"
 #include "scene/vantor_product_shop.hpp"
 #include "support/driver.hpp"
+#include "util/audio_manager.hpp"
 #include "view/common_header.hpp"
 #include "view/modal.hpp"
 #include "view/use_ticket_popup.hpp"
 
 namespace zq {
 namespace {
+
+using testing::ElementsAre;
 
 class ShopPlay : public Play {
 protected:
@@ -218,6 +221,33 @@ TEST_F(ShopPlay, TheBulletinReplacesTheCountersAndTakesANewTextAtItsNextPass) {
   wait(100ms);
   EXPECT_TRUE(sees(frame("icon_money_area")));
   EXPECT_FALSE(sees(text("777")));
+}
+
+TEST_F(ShopPlay, TheMenuOpensSilentlyFromTheAreaOverItsButtonAndEachInfoButtonHasItsOwnTap) {
+  Header& bar = showHeader({.showInfoArea = true, .showTutorial = true});
+  std::vector<std::string> heard;
+  ui().se.played.connect(game().scope, [&](const std::string& path) { heard.push_back(path); });
+  bar.view.onTapTutorialArea = [&] { heard.push_back("explanation"); };
+  bar.show({.onTapInfoArea = [&] { heard.push_back("help"); }});
+  for (const auto& [name, rightEdge] : {std::pair{"btn_help", 530.0}, {"btn_explanation", 470.0}}) {
+    const Box bounds = waitFor(frame(name)).contentBounds();
+    EXPECT_EQ(bounds.width, 58) << name;
+    EXPECT_NEAR(bounds.right() - CONTENT_CENTER.x, rightEdge, 0.001) << name;
+    tap(frame(name));
+  }
+  EXPECT_THAT(heard, ElementsAre("audio/se/push.mp3", "help", "audio/se/push.mp3", "explanation"));
+
+  const Button& menu = dynamic_cast<const Button&>(*waitFor(frame("btn_menu")).parent());
+  const double scale = menu.xScale;
+  heard.clear();
+  device().stage.input().press(menu.contentBounds().center());
+  wait(50ms);
+  EXPECT_EQ(menu.xScale, scale);
+  device().stage.input().release(menu.contentBounds().center());
+  wait(0ms);
+  EXPECT_FALSE(contains(heard, "audio/se/push.mp3"));
+  wait(200ms);
+  EXPECT_TRUE(canTap(text("引き継ぎ")));
 }
 
 TEST_F(ShopPlay, TheLifeQuestionWaitsForEnoughLivesAndIsAnsweredOnce) {
