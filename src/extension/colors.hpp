@@ -23,7 +23,5 @@ inline constexpr Color neonDarkRed = Color::rgb(128, 0, 0);
 inline constexpr Color neonRedText = Color::rgb(255, 84, 112);
 /// Grey-blue for what is not yet known, such as "???", on the night blue: quiet but legible.
 inline constexpr Color unknownText = Color::rgb(150, 160, 200);
-/// Pink for words on the night blue.
-inline constexpr Color neonPinkText = Color::rgb(255, 61, 154);
 
 }  // namespace zq::colors

@@ -10,7 +10,7 @@ std::optional<Positionize::Position> Positionize::getPosition(const std::string&
   if (!positions_.contains(imageDir)) {
     positions_[imageDir] = files_.loadJson(imageDir + "/positions.json");
   }
-  return positions_[imageDir][cutExtension(imagePath) + ".png"].maybe([](const JsonReader& entry) {
+  return positions_[imageDir][imagePath].maybe([](const JsonReader& entry) {
     return Position{entry["x"].number() - CONTENT_CENTER.x, entry["y"].number() - CONTENT_CENTER.y,
                     entry["w"].number(0), entry["h"].number(0)};
   });

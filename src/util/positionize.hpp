@@ -24,7 +24,7 @@ public:
 
   explicit Positionize(FileLoader& files) : files_(files) {}
 
-  /// The entry of an image, named with or without ".png", in a folder's "positions.json".
+  /// The entry of that very name, such as "btn_help.png", in a folder's "positions.json".
   std::optional<Position> getPosition(const std::string& imageDir, std::string_view imagePath);
 
 private:

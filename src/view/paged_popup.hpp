@@ -38,7 +38,7 @@ private:
 
   View& plates_ = fg.addGroup();
   Text& subtitle_ = fg.addText(
-      options_.subtitle, {.x = -225, .y = -195, .fontSize = 28, .color = colors::neonPinkText});
+      options_.subtitle, {.x = -225, .y = -195, .fontSize = 28, .color = Color::rgb(212, 62, 123)});
   MarkerText& message_ = fg.addMarkedText(
       {.text = "説明文がここに入ります", .left = 130, .top = -184, .fontSize = 23, .width = 380});
   Text& counter_ = fg.addText("1/2", {.y = 150, .fontSize = 20});

@@ -58,9 +58,13 @@ Image& View::addPositioned(const std::string& atlas, std::string_view name) {
   return addFrame(atlas, name, {at.x, at.y});
 }
 
-Image& View::addPositionedImage(const std::string& imageDir, const std::string& name) {
-  const Vec2 at = positionOf(imageDir, name);
-  return addImage(imageDir + "/" + name, {at.x, at.y});
+DisplayObject& View::addPositionedImage(const std::string& imageDir, const std::string& name) {
+  const auto position = ui.positions.getPosition(imageDir, name);
+  if (!position) {
+    log::warn("画像の座標が見つかりません", name);
+    return add<Rect>({.width = 1, .height = 1});
+  }
+  return addImage(imageDir + "/" + name, {position->x, position->y});
 }
 
 NineSlice& View::addPanel(std::string_view sheet, const Placement& placement) {
@@ -118,9 +122,10 @@ Frame View::nineSlice(std::string_view sheet) const {
 }
 
 Vec2 View::positionOf(const std::string& imageDir, std::string_view name) const {
-  const auto position = ui.positions.getPosition(imageDir, name);
+  const std::string entry = cutExtension(name) + ".png";
+  const auto position = ui.positions.getPosition(imageDir, entry);
   if (!position) {
-    log::warn("画像の座標が見つかりません", imageDir, name);
+    log::warn("画像の座標が見つかりません", imageDir, entry);
     return {};
   }
   return {position->x, position->y};

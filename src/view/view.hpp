@@ -64,8 +64,9 @@ public:
   Image& addFrame(const std::string& atlas, std::string_view name, const Placement& placement = {});
   /// A frame that stands where the positions file of the atlas's folder puts it.
   Image& addPositioned(const std::string& atlas, std::string_view name);
-  /// An image file that stands where the positions file of its folder puts it.
-  Image& addPositionedImage(const std::string& imageDir, const std::string& name);
+  /// An image file that stands where the positions file of its folder puts it. Without an entry of
+  /// that name, extension included, a 1 by 1 rectangle at the origin stands in for it.
+  DisplayObject& addPositionedImage(const std::string& imageDir, const std::string& name);
   /// `sheet` is a file of "image/ui/frames", such as "3x3_story_popup.png", or a whole path. A
   /// panel takes the touches that begin on it; in a list, they still scroll.
   NineSlice& addPanel(std::string_view sheet, const Placement& placement);
@@ -97,6 +98,7 @@ public:
 
 private:
   Frame nineSlice(std::string_view sheet) const;
+  /// Where the positions file puts a frame, named with or without ".png".
   Vec2 positionOf(const std::string& imageDir, std::string_view name) const;
 };
 

@@ -3,6 +3,7 @@
 
 #include "support/driver.hpp"
 #include "util/audio_manager.hpp"
+#include "util/positionize.hpp"
 #include "view/bg_text.hpp"
 #include "view/modal.hpp"
 #include "view/number_image.hpp"
@@ -68,10 +69,17 @@ TEST_F(ButtonPlay, HandsADragOfMoreThanTenUnitsToItsList) {
 TEST_F(ButtonPlay, WhatIsMissingIsNamedAndTheScreenStillWorks) {
   screen.addFrame(atlas::COMMON, "no_such_frame");
   screen.addFrame("image/none/none.png", "a");
-  screen.addPositionedImage("image/ui/common", "nowhere.png");
+  const DisplayObject& standIn = screen.addPositionedImage("image/ui/common", "nowhere.png");
+  EXPECT_EQ(standIn.bounds(), (Box{-0.5, -0.5, 1, 1}));
   screen.addPositionedButton(atlas::COMMON, "btn_close", {.onTap = count});
+  // An entry is found by its very name; a frame is placed by its name with ".png".
+  const auto help = ui().positions.getPosition("image/ui/common", "btn_help.png");
+  ASSERT_TRUE(help);
+  EXPECT_EQ((Box{help->x, help->y, help->w, help->h}), (Box{500, -324, 58, 58}));
+  EXPECT_FALSE(ui().positions.getPosition("image/ui/common", "btn_help"));
+  EXPECT_EQ(screen.addPositioned(atlas::COMMON, "btn_help").position(), (Vec2{500, -324}));
   for (const char* name :
-       {"no_such_frame", "image/none/none", "画像の座標が見つかりません", "nowhere.png"}) {
+       {"no_such_frame", "image/none/none", "画像の座標が見つかりません  nowhere.png"}) {
     EXPECT_TRUE(logged.takeWarning(name)) << name;
   }
   tap(frame("btn_close"));
