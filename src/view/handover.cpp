@@ -11,7 +11,6 @@ namespace {
 
 constexpr const char* CANCEL_FRAME = "3x3_btn_cancel.png";
 /// The longest id that the server takes, as the page tells the player.
-constexpr size_t HANDOVER_ID_LENGTH = 15;
 
 void dismiss(Popup& page, Callback<> then = {}) {
   page.hide({.onComplete = [&page, then] {
@@ -95,9 +94,7 @@ void HandoverView::showCreateHandoverId() {
   auto& field = page.fg.add<TextField>({.y = 30,
                                         .width = 500,
                                         .height = 60,
-                                        .placeholder = "半角英数字(15文字以内)",
-                                        .accepts = TextField::Accepts::word,
-                                        .maxLength = HANDOVER_ID_LENGTH});
+                                        .placeholder = "半角英数字(15文字以内)"});
   const auto submit = [this, &field] {
     if (field.isVisible && !field.text().empty()) {
       field.isVisible = false;

@@ -236,14 +236,19 @@ TEST_F(SideMenuPlay, ASaveIsHandedOverAndTheOldDeviceRefused) {
   waitForScene("scene.handover");
   screenshot("handover");
   tap(text("引き継ぎコード発行").nth(1));
-  enter(*this, text("半角英数字(15文字以内)"), "ab");
+  // The field takes any text; the server holds the rule, and its refusal is shown.
+  enter(*this, text("半角英数字(15文字以内)"), "ab引");
   screenshot("handover_id");
   tap(text("コード発行"));
+  waitFor(text(ui().tr("invalid-handover-id")));
   tap(text("閉じる"));
-  // Full-width forms come in as plain ones, and what cannot be in an id is refused.
-  enter(*this, text("ab"), "＿ｃ😀ｄ");
+  enter(*this, text("ab引"), "");
+  pressKey("end");
+  pressKey("back");
+  type("_cd");
   tap(text("コード発行"));
   waitFor(text("引き継ぎコード確認ページ"));
+  EXPECT_EQ(player().user().handoverId(), "ab_cd");
   wait(300ms);
   screenshot("handover_code");
   const std::string code = player().user().handoverCode();
