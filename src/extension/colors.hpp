@@ -21,7 +21,5 @@ inline constexpr Color neonYellow = Color::rgb(214, 215, 70);
 inline constexpr Color neonDarkRed = Color::rgb(128, 0, 0);
 /// Red for words on the night blue, where neon red is too dark to read.
 inline constexpr Color neonRedText = Color::rgb(255, 84, 112);
-/// Grey-blue for what is not yet known, such as "???", on the night blue: quiet but legible.
-inline constexpr Color unknownText = Color::rgb(150, 160, 200);
 
 }  // namespace zq::colors

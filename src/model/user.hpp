@@ -184,8 +184,8 @@ public:
   // The profile, versions, notifications and the account platform: user_services.cpp.
 
   const std::optional<std::string>& userName() const { return userName_; }
-  /// The chosen character, or the default one.
-  std::string getIconCharaId() const;
+  /// The chosen character, or the default one; nothing while logged out.
+  std::optional<std::string> getIconCharaId();
   void editProfile(Scope& scope, const std::string& userName,
                    const std::optional<std::string>& charaId, const Outcome<>& outcome);
 
@@ -199,7 +199,8 @@ public:
 
   bool isVKRConnected() const { return isVKRConnected_; }
   const std::vector<OwnedCard>& ownCards() const { return ownCards_; }
-  std::vector<OwnedCard> findCard(std::string_view cardId) const;
+  /// None while logged out.
+  std::vector<OwnedCard> findCard(std::string_view cardId);
   /// The bonus bond points per present, 0 to 10, for the ids of an event's skill cards.
   int getAdditionalFriendPoint(const std::vector<std::string>& skillCardIds);
   void connectVKR(Scope& scope, const std::string& vkrUserId, const std::string& vkrUserToken,

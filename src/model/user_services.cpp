@@ -47,7 +47,10 @@ Json NotificationSetting::toJson() const {
   return {{"key", key}, {"on", on}};
 }
 
-std::string User::getIconCharaId() const {
+std::optional<std::string> User::getIconCharaId() {
+  if (!admit("getIconCharaId")) {
+    return std::nullopt;
+  }
   return iconCharaId_.value_or(DEFAULT_ICON_CHARA_ID);
 }
 
@@ -112,7 +115,10 @@ void User::updateNotificationSettings(Scope& scope,
                    unlessFailed(heard.onFailure, "", heard.onSuccess));
 }
 
-std::vector<OwnedCard> User::findCard(std::string_view cardId) const {
+std::vector<OwnedCard> User::findCard(std::string_view cardId) {
+  if (!admit("findCard")) {
+    return {};
+  }
   std::vector<OwnedCard> cards = ownCards_;
   std::erase_if(cards, [&](const OwnedCard& card) { return card.cardId != cardId; });
   return cards;

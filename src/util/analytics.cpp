@@ -73,8 +73,10 @@ void Analytics::setUserProperties(const std::string& name, const AnalyticsValue&
   }
 }
 
-void Analytics::setCurrentScreen(std::string_view) {
-  isReady();
+void Analytics::setCurrentScreen(std::string_view screenName, std::string_view screenClass) {
+  if (isReady() && options_.isSimulator) {
+    log::print(TAG, "setCurrentScreen: ", screenName, screenClass);
+  }
 }
 
 bool Analytics::checkEventParams(const std::string& eventId, const AnalyticsParams& params) const {

@@ -45,8 +45,8 @@ public:
   void logEvent(const std::string& eventId, const AnalyticsParams& params = {});
   void setUserId(const AnalyticsValue& id);
   void setUserProperties(const std::string& name, const AnalyticsValue& value);
-  /// Sends nothing.
-  void setCurrentScreen(std::string_view screenName);
+  /// Sends nothing; the simulator logs it.
+  void setCurrentScreen(std::string_view screenName, std::string_view screenClass = "");
 
   bool checkEventParams(const std::string& eventId, const AnalyticsParams& params) const;
   bool checkSetUserProperty(const std::string& name) const;

@@ -32,7 +32,7 @@ void CharaList::addCell(const Character& chara, size_t place,
                         const Callback<const Character&>& onTapChara) {
   constexpr size_t COLUMNS = 8;
   View& cell = cells_.addGroup(place % COLUMNS * 135.0 - 480, place / COLUMNS * 160.0 - 160);
-  // Someone not yet met is a silhouette; the "???" under it must still read on the night blue.
+  // Someone not yet met is a silhouette, name and all.
   View& silhouette = cell.addGroup();
   silhouette.tint = chara.isIntroduced ? 1 : 0.1;
   silhouette.addPanel("3x3_selecting_frame_blue.png", {0, -6, 124, 124});
@@ -44,11 +44,8 @@ void CharaList::addCell(const Character& chara, size_t place,
           ui.modal.showNotice(scope(), tr("このキャラはまだ未開放です"));
         }
       });
-  cell.addText(chara.isIntroduced ? chara.name : "???",
-               {.y = 66,
-                .fontSize = 16,
-                .maxWidth = 130,
-                .color = chara.isIntroduced ? colors::white : colors::unknownText});
+  silhouette.addText(chara.isIntroduced ? chara.name : "???",
+                     {.y = 66, .fontSize = 16, .maxWidth = 130, .color = colors::white});
 }
 
 }  // namespace zq

@@ -367,6 +367,17 @@ TEST_F(UserTest, TheReviewIsAskedForAgainAfterNinetyDays) {
   EXPECT_TRUE(user().canPromptReview());
 }
 
+TEST_F(UserTest, TheProfileIconAndTheCardsAreRefusedWhileLoggedOut) {
+  std::vector<std::string_view> refused;
+  user().refused.connect(scope, [&](std::string_view operation) { refused.push_back(operation); });
+  EXPECT_EQ(user().getIconCharaId(), std::nullopt);
+  EXPECT_TRUE(user().findCard("1").empty());
+  EXPECT_THAT(refused, ElementsAre("getIconCharaId", "findCard"));
+  logIn();
+  EXPECT_EQ(user().getIconCharaId(), "アカリ");
+  EXPECT_EQ(refused.size(), 2);
+}
+
 TEST_F(UserTest, CardsRaiseBondPointsByTenAtMost) {
   logIn();
   user().syncVKRCards(scope, noted());

@@ -140,18 +140,27 @@ TEST_F(PopupPlay, TheCastListOpensOnlyIntroducedProfilesAndSurvivesClosingOneTwi
   EXPECT_EQ(game().scenes.overlayId(), "");
 }
 
-TEST_F(PopupPlay, TheCastListNamesStrangersLegiblyAndTheProfileSpreadsOutAboveTheBanner) {
+TEST_F(PopupPlay, TheCastListDarkensStrangersNameAndAllAndTheProfileSpreadsOutAboveTheBanner) {
   player().characters().findByCharaId("ユズ")->isIntroduced = true;
   screen.removeSelf();
   game().showOverlay(CHARA_LIST_SCENE);
   wait(500ms);
-  // The first "???" as it is drawn: its own colour under every tint above it, on the night blue.
+  // The first "???" and its icon as they are drawn: their own colour under every tint above them.
+  const auto drawn = [](const DisplayObject& object) {
+    Color color = object.tint;
+    for (const Group* group = object.parent(); group; group = group->parent()) {
+      color = color * group->tint;
+    }
+    return color;
+  };
   const DisplayObject& unknown = waitFor(text("???"));
-  Color drawn = unknown.tint.withAlpha(unknown.tint.a * unknown.alpha);
-  for (const Group* group = unknown.parent(); group; group = group->parent()) {
-    drawn = drawn * group->tint.withAlpha(group->tint.a * group->alpha);
-  }
-  EXPECT_GT((drawn.r * 3 + drawn.g * 6 + drawn.b) / 10 * drawn.a, 0.45);
+  EXPECT_EQ(drawn(unknown), Color(0.1));
+  const auto& cell = *unknown.parent();
+  const auto icon = std::ranges::find_if(cell.children(), [](const auto& part) {
+    return dynamic_cast<const Image*>(part.get()) != nullptr;
+  });
+  ASSERT_NE(icon, cell.children().end());
+  EXPECT_EQ(drawn(**icon), Color(0.1));
 
   tap(frame(cutExtension(*player().characters().findByCharaId("ユズ")->icon)));
   wait(300ms);

@@ -8,6 +8,7 @@
 #include "model/user.hpp"
 #include "model/wallet.hpp"
 #include "support/driver.hpp"
+#include "view/notification_setting.hpp"
 #include "util/audio_manager.hpp"
 
 namespace zq {
@@ -56,13 +57,30 @@ TEST_F(SideMenuPlay, VolumesAndNotificationSettingsAreKept) {
   screenshot("side_menu");
   EXPECT_FALSE(sees(text("パッチ変更")) || sees(text("プレゼント企画")));
   drag({590, 305}, {480, 305});
+  const auto popups = [this] {
+    return std::ranges::count_if(ui().layers.sideMenu.children(), [](const auto& child) {
+      return dynamic_cast<const NotificationSettingPopup*>(child.get()) != nullptr;
+    });
+  };
   tap(text("通知設定"));
   tap(text("OFF").nth(1));
   screenshot("notification_settings");
+  server.stall("/notificationSettings");
   tap(frame("btn_close"));
   wait(1s);
+  EXPECT_EQ(popups(), 1) << "the popup waits for its save";
+  server.heal();
+  wait(0ms);
+  EXPECT_EQ(popups(), 0);
   EXPECT_EQ(server.sql("SELECT kind FROM notification_settings WHERE NOT is_on").at(0).text(0),
             "イベントの通知");
+  tap(text("通知設定"));
+  waitFor(text("OFF"));
+  server.drop("/notificationSettings");
+  tap(frame("btn_close"));
+  waitFor(text("通知設定の保存に失敗しました"));
+  EXPECT_EQ(popups(), 0);
+  server.heal();
 
   server.drop();
   openMenu(*this);

@@ -62,6 +62,14 @@ TEST_F(Resources, AnalyticsSendsOnlyWhatTheWhitelistAllows) {
   Analytics early({});
   early.eventSent.connect(scope, [] { ADD_FAILURE() << "sent before init"; });
   early.logEvent("unlisted");
+
+  // The screen is only ever logged, and only by the simulator's stand-in.
+  analytics.setCurrentScreen("scene.device");
+  Analytics simulator({}, {.isSimulator = true});
+  simulator.init();
+  simulator.setCurrentScreen("scene.simulator", "Home");
+  EXPECT_FALSE(logged.contains("scene.device"));
+  EXPECT_TRUE(logged.contains("setCurrentScreen:   scene.simulator  Home"));
 }
 
 }  // namespace

@@ -34,8 +34,10 @@ private:
 
   void refresh() {
     const Characters& characters = player.characters();
-    UserProfile::Content content{.userName = user_.userName(),
-                                 .iconChara = characters.findByCharaId(user_.getIconCharaId())};
+    // Logged out, the profile has no icon.
+    UserProfile::Content content{
+        .userName = user_.userName(),
+        .iconChara = characters.findByCharaId(user_.getIconCharaId().value_or(""))};
     for (const Achievement& achievement : ownAchievements()) {
       content.achievementCount += achievement.achievedDate.has_value();
     }
@@ -47,7 +49,10 @@ private:
 
   UserProfile::Actions actions() {
     return {.onTapProfile =
-                [this] { editor_.show(user_.userName().value_or(""), user_.getIconCharaId()); },
+                [this] {
+                  editor_.show(user_.userName().value_or(""),
+                               user_.getIconCharaId().value_or(""));
+                },
             .onTapAchievement = [this] { achievements_.show(ownAchievements(), user_.userName()); },
             .onTapVip =
                 [this](const std::string& vipId) {

@@ -128,12 +128,16 @@ void SideMenu::editNotifications() {
     ui_.modal.hide();
     auto& popup = ui_.layers.sideMenu.add<NotificationSettingPopup>();
     popup.fitToScreen();
+    // The popup stays, hidden, until its save has answered.
     popup.show(std::move(settings), [this, &popup](const std::vector<NotificationSetting>& edited) {
       game_.player.user().updateNotificationSettings(
-          scope_, edited, {.onFailure = [this] {
-            ui_.modal.showNotice(scope_, ui_.tr("通知設定の保存に失敗しました"));
-          }});
-      popup.removeSelf();
+          popup.scope(), edited,
+          {.onSuccess = [&popup] { popup.removeSelf(); },
+           .onFailure =
+               [this, &popup] {
+                 ui_.modal.showNotice(scope_, ui_.tr("通知設定の保存に失敗しました"));
+                 popup.removeSelf();
+               }});
     });
   };
   ui_.modal.showWaitMessage(scope_);
