@@ -7,8 +7,9 @@
 
 namespace zq {
 
-/// Reveals a text character by character; "*" switches the highlight on and off. Nothing shows
-/// until `start` or `showAll`.
+/// Reveals a text character by character; "*" switches the highlight on and off, and every text
+/// starts unhighlighted. A character whose right edge would pass `width` starts a new row, but for
+/// 。、？?！!♪, which stay at the end of theirs. Nothing shows until `start` or `showAll`.
 class MarkerText : public Group {
 public:
   struct Options {

@@ -91,10 +91,8 @@ void HandoverView::showCreateHandoverId() {
       "引き継ぎIDは半角英数字とアンダースコア(_)"
       "を使い合計4文字以上、15文字以内で作成してください。",
       {.y = -80, .fontSize = 22, .width = 640, .align = Align::center});
-  auto& field = page.fg.add<TextField>({.y = 30,
-                                        .width = 500,
-                                        .height = 60,
-                                        .placeholder = "半角英数字(15文字以内)"});
+  auto& field = page.fg.add<TextField>(
+      {.y = 30, .width = 500, .height = 60, .placeholder = "半角英数字(15文字以内)"});
   const auto submit = [this, &field] {
     if (field.isVisible && !field.text().empty()) {
       field.isVisible = false;

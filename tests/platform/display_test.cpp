@@ -345,8 +345,8 @@ TEST_F(Display, TheTypewriterBreaksARowWhereACharacterPassesTheMargin) {
   for (const auto& [text, width, laidOut] : cases) {
     EXPECT_EQ(rows(text, width), laidOut) << text;
   }
-  auto& indented = root.add<MarkerText>({.text = "あいうえ", .left = 100, .top = 10,
-                                         .fontSize = 20, .width = 60, .lineMargin = 6});
+  auto& indented = root.add<MarkerText>(
+      {.text = "あいうえ", .left = 100, .top = 10, .fontSize = 20, .width = 60, .lineMargin = 6});
   EXPECT_EQ(indented.children()[2]->position(), (Vec2{138, 10}));
   EXPECT_EQ(indented.children()[3]->position(), (Vec2{100, 36}));
 }

@@ -8,8 +8,8 @@
 #include "model/user.hpp"
 #include "model/wallet.hpp"
 #include "support/driver.hpp"
-#include "view/notification_setting.hpp"
 #include "util/audio_manager.hpp"
+#include "view/notification_setting.hpp"
 
 namespace zq {
 namespace {

@@ -4,8 +4,8 @@
 #include "model/game_progress.hpp"
 #include "model/user.hpp"
 #include "model/wallet.hpp"
-#include "view/modal.hpp"
 #include "support/driver.hpp"
+#include "view/modal.hpp"
 
 namespace zq {
 namespace {

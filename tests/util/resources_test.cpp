@@ -32,8 +32,7 @@ TEST_F(Resources, AKeyWithoutAWordingIsShownAndReported) {
                                               {"id": "%s個", "ja": "%sこ %n"}]})"),
                         "ja");
   std::vector<std::string> reports;
-  dictionary.missed.connect(scope,
-                            [&](const std::string& report) { reports.push_back(report); });
+  dictionary.missed.connect(scope, [&](const std::string& report) { reports.push_back(report); });
   EXPECT_EQ(dictionary("%s個", 3), "3こ %n");
   EXPECT_THAT(dictionary.getTexts({"a", "b", "b"}), ElementsAre("a", "b", "b"));
   EXPECT_THAT(reports, ElementsAre("WARNING: ja の翻訳文が定義されていません: a",

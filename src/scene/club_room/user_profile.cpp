@@ -50,8 +50,7 @@ private:
   UserProfile::Actions actions() {
     return {.onTapProfile =
                 [this] {
-                  editor_.show(user_.userName().value_or(""),
-                               user_.getIconCharaId().value_or(""));
+                  editor_.show(user_.userName().value_or(""), user_.getIconCharaId().value_or(""));
                 },
             .onTapAchievement = [this] { achievements_.show(ownAchievements(), user_.userName()); },
             .onTapVip =
