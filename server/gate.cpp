@@ -1,5 +1,10 @@
 #include "server/gate.hpp"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <variant>
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
@@ -18,17 +23,76 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view END_OF_HEAD = "\r\n\r\n";
 
+std::string_view reason(int status) {
+  switch (status) {
+    case 400:
+      return "Bad Request";
+    case 408:
+      return "Request Timeout";
+    case 411:
+      return "Length Required";
+    case 413:
+      return "Payload Too Large";
+    case 503:
+      return "Service Unavailable";
+    default:
+      return "Request Header Fields Too Large";
+  }
+}
+
 /// A short refusal of its own, since no worker has seen the request.
 void refuse(int socket, int status) {
-  constexpr std::string_view BODY = R"({"errorCode":"bad-request"})";
+  const std::string body =
+      fmt::format(R"({{"errorCode":"{}"}})", status == 503 ? "server-busy" : "bad-request");
   const std::string reply = fmt::format(
       "HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
       "Connection: close\r\n\r\n{}",
-      status, status == 408 ? "Request Timeout" : "Request Header Fields Too Large", BODY.size(),
-      BODY);
+      status, reason(status), body.size(), body);
   // Small enough for the socket's buffer; a client that cannot take it loses it.
   [[maybe_unused]] const ssize_t sent =
       ::send(socket, reply.data(), reply.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+}
+
+bool isNamed(std::string_view line, std::string_view name) {
+  return line.size() > name.size() && line[name.size()] == ':' &&
+         std::ranges::equal(line.substr(0, name.size()), name, [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
+}
+
+/// The size of the body that a head announces, or the status that refuses it.
+std::variant<size_t, int> bodySize(std::string_view head, size_t most) {
+  size_t size = 0;
+  for (size_t start = head.find("\r\n"); start != head.npos && start + 2 < head.size();) {
+    const size_t end = head.find("\r\n", start + 2);
+    const std::string_view line = head.substr(start + 2, end - start - 2);
+    start = end;
+    if (isNamed(line, "transfer-encoding")) {
+      // A body in chunks cannot be waited for whole; the game's client always gives a length.
+      return 411;
+    }
+    if (!isNamed(line, "content-length")) {
+      continue;
+    }
+    std::string_view value = line.substr(std::string_view("content-length:").size());
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) {
+      value.remove_prefix(1);
+    }
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) {
+      value.remove_suffix(1);
+    }
+    const auto [rest, error] = std::from_chars(value.data(), value.data() + value.size(), size);
+    if (value.empty() || error == std::errc::result_out_of_range) {
+      return value.empty() ? 400 : 413;
+    }
+    if (error != std::errc() || rest != value.data() + value.size()) {
+      return 400;
+    }
+    if (size > most) {
+      return 413;
+    }
+  }
+  return size;
 }
 
 void close(int socket) {
@@ -112,16 +176,17 @@ void Gate::accept() {
     letGo(arriving_.front(), 408);
     arriving_.pop_front();
   }
-  arriving_.push_back({socket, "", Clock::now() + limits_.headTime});
+  arriving_.push_back({socket, "", Clock::now() + limits_.headTime, std::nullopt});
 }
 
 bool Gate::read(Arriving& connection) {
-  std::string& head = connection.head;
-  const size_t before = head.size();
-  head.resize(limits_.headBytes + 1);
+  std::string& request = connection.request;
+  const size_t before = request.size();
+  // Once the head is known, nothing beyond its body is read: the worker answers one request.
+  request.resize(connection.whole.value_or(limits_.headBytes + 1));
   const ssize_t count =
-      ::recv(connection.socket, head.data() + before, head.size() - before, MSG_DONTWAIT);
-  head.resize(before + std::max(count, ssize_t{0}));
+      ::recv(connection.socket, request.data() + before, request.size() - before, MSG_DONTWAIT);
+  request.resize(before + std::max(count, ssize_t{0}));
   if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
     return false;
   }
@@ -129,17 +194,34 @@ bool Gate::read(Arriving& connection) {
     close(connection.socket);
     return true;
   }
-  const size_t searchFrom = before < END_OF_HEAD.size() ? 0 : before - END_OF_HEAD.size() + 1;
-  const size_t end = head.find(END_OF_HEAD, searchFrom);
-  if (end != head.npos && end + END_OF_HEAD.size() <= limits_.headBytes) {
-    admit_(connection.socket, std::move(head));
-    return true;
+  if (!connection.whole) {
+    const size_t searchFrom = before < END_OF_HEAD.size() ? 0 : before - END_OF_HEAD.size() + 1;
+    const size_t end = request.find(END_OF_HEAD, searchFrom);
+    if (end == request.npos || end + END_OF_HEAD.size() > limits_.headBytes) {
+      if (request.size() > limits_.headBytes) {
+        letGo(connection, 431);
+        return true;
+      }
+      return false;
+    }
+    const auto body = bodySize(std::string_view(request).substr(0, end + 2), limits_.bodyBytes);
+    if (const int* status = std::get_if<int>(&body)) {
+      letGo(connection, *status);
+      return true;
+    }
+    connection.whole = end + END_OF_HEAD.size() + std::get<size_t>(body);
+    connection.deadline = Clock::now() + limits_.bodyTime;
+    request.resize(std::min(request.size(), *connection.whole));
   }
-  if (head.size() > limits_.headBytes) {
-    letGo(connection, 431);
-    return true;
+  if (request.size() < *connection.whole) {
+    return false;
   }
-  return false;
+  const int socket = connection.socket;
+  if (!admit_(socket, std::move(request))) {
+    refuse(socket, 503);
+    close(socket);
+  }
+  return true;
 }
 
 void Gate::letGo(const Arriving& connection, int status) {

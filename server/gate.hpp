@@ -1,8 +1,9 @@
-// The way in to a port: connections wait here, all on one thread, until their request head is in.
+// The way in to a port: connections wait here, all on one thread, until their whole request is in.
 #pragma once
 
 #include <functional>
 #include <list>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -10,14 +11,15 @@
 
 namespace zq::server {
 
-/// Takes the connections of a listening socket and hands on each one whose request line and
-/// headers have arrived whole, so that a client that sends them slowly, or never, holds no worker.
-/// A client that runs out of time or of room is answered 408 or 431 and let go.
+/// Takes the connections of a listening socket and hands on each one whose request line, headers
+/// and announced body have arrived whole, so that a client that sends them slowly, or never, holds
+/// no worker. A client that runs out of time or of room is answered 408, 411, 413 or 431 and let
+/// go, and one that finds no room with the workers 503.
 class Gate {
 public:
-  /// Called on the gate's thread with a connection and what was read of it: its request head,
-  /// and perhaps the start of its body. It owns the socket from then on, and should not wait.
-  using Admit = std::function<void(int socket, std::string head)>;
+  /// Called on the gate's thread with a connection and its whole request. It owns the socket from
+  /// then on, and should not wait. False when it has no room: the gate answers and closes.
+  using Admit = std::function<bool(int socket, std::string request)>;
 
   /// Starts at once.
   Gate(int listening, const ConnectionLimits& limits, Admit admit);
@@ -28,8 +30,10 @@ public:
 private:
   struct Arriving {
     int socket;
-    std::string head;
+    std::string request;
     std::chrono::steady_clock::time_point deadline;
+    /// Known once the head is in: the size of the head and of its body.
+    std::optional<size_t> whole;
   };
 
   void run();

@@ -230,13 +230,19 @@ Listener::Listener(int port, Responder respond, const ConnectionLimits& limits)
   }
   url_ = fmt::format("http://{}:{}", HOST, bound);
   workers_ = std::make_unique<Workers>(limits.workers);
-  gate_ = std::make_unique<Gate>(port_->socket(), limits,
-                                 [this, pause = limits.pause](int socket, std::string head) {
-                                   workers_->enqueue([this, socket, head = std::move(head), pause] {
-                                     Connection connection(socket, head, pause);
-                                     port_->serve(connection);
-                                   });
-                                 });
+  gate_ = std::make_unique<Gate>(
+      port_->socket(), limits, [this, limits](int socket, std::string request) {
+        if (queued_ >= limits.queued) {
+          return false;
+        }
+        ++queued_;
+        workers_->enqueue([this, socket, request = std::move(request), pause = limits.pause] {
+          --queued_;
+          Connection connection(socket, request, pause);
+          port_->serve(connection);
+        });
+        return true;
+      });
 }
 
 Listener::~Listener() = default;

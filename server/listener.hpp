@@ -1,6 +1,7 @@
 // An HTTP port on loopback.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,8 @@ private:
 
   std::unique_ptr<Port> port_;
   std::string url_;
+  /// Requests handed to the workers that none has taken yet.
+  std::atomic<int> queued_ = 0;
   // The gate goes first, then the workers answer what it handed on.
   std::unique_ptr<Workers> workers_;
   std::unique_ptr<Gate> gate_;

@@ -28,14 +28,20 @@ struct Secrets {
 
 /// What slow or idle clients may hold of a port, so that they cannot keep the others waiting.
 struct ConnectionLimits {
-  /// Requests served at once. A connection reaches a worker only once its request head is in.
+  /// Requests served at once. A connection reaches a worker only once its whole request is in.
   int workers = 8;
-  /// Connections whose request head is still arriving. One more lets go of the oldest of them.
+  /// Connections whose request head or body is still arriving. One more lets go of the oldest.
   int waiting = 256;
   /// The time a client has, from its connection on, to send its request line and headers.
   Duration headTime = 5s;
   /// The longest request head.
   size_t headBytes = 16 << 10;
+  /// The time a client has, once its head is in, to send the body that the head announces.
+  Duration bodyTime = 10s;
+  /// The longest body that a connection may send; a longer one is refused before it arrives.
+  size_t bodyBytes = 8 << 20;
+  /// Whole requests handed on that no worker has taken yet. One more is answered 503.
+  int queued = 64;
   /// The longest pause while a body arrives or a reply is taken.
   Duration pause = 5s;
 };

@@ -1,4 +1,5 @@
 // The server's ports against clients that connect and then send slowly, too much or nothing.
+#include <atomic>
 #include <thread>
 
 #include <netinet/in.h>
@@ -83,6 +84,64 @@ TEST_F(Ports, AHundredHalfOpenConnectionsKeepNobodyWaiting) {
   const auto waited = steady_clock::now() - asked;
   EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200"));
   EXPECT_LT(waited, 1s) << std::chrono::duration<double>(waited).count() << " s";
+}
+
+TEST_F(Ports, AHundredMissingAndTricklingBodiesKeepNobodyWaiting) {
+  const auto server = start();
+  const std::string head =
+      "POST /forms/contact HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+      "application/x-www-form-urlencoded\r\nContent-Length: 1000\r\n\r\n";
+  std::vector<std::unique_ptr<Client>> silent;
+  std::vector<std::unique_ptr<Client>> trickling;
+  for (int i = 0; i < 100; ++i) {
+    silent.push_back(std::make_unique<Client>(server->url()));
+    trickling.push_back(std::make_unique<Client>(server->url()));
+    ASSERT_TRUE(silent.back()->isConnected() && trickling.back()->isConnected());
+    silent.back()->send(head);
+    trickling.back()->send(head);
+  }
+  std::atomic<bool> isDone = false;
+  std::jthread trickle([&] {
+    while (!isDone) {
+      for (const auto& client : trickling) {
+        client->send("b");
+      }
+      std::this_thread::sleep_for(50ms);
+    }
+  });
+  std::this_thread::sleep_for(200ms);
+  const auto asked = steady_clock::now();
+  const Client plain(server->url());
+  plain.send("GET /timestamp HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  const std::string reply = plain.reply();
+  const auto waited = steady_clock::now() - asked;
+  isDone = true;
+  EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200"));
+  EXPECT_LT(waited, 1s) << std::chrono::duration<double>(waited).count() << " s";
+}
+
+TEST_F(Ports, ABodyOutOfTimeOrRoomIsAnsweredAndLetGo) {
+  const auto server = start({.bodyTime = 300ms, .bodyBytes = 100});
+  const auto post = [](std::string_view length) {
+    return fmt::format("POST /forms/contact HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n\r\n", length);
+  };
+  const Client late(server->url());
+  late.send(post("Content-Length: 50") + "body=");
+  const auto sent = steady_clock::now();
+  EXPECT_THAT(late.reply(), testing::StartsWith("HTTP/1.1 408"));
+  EXPECT_GE(steady_clock::now() - sent, 250ms);
+
+  for (const auto& [header, status] : std::vector<std::pair<std::string, std::string_view>>{
+           {"content-length: 101", "HTTP/1.1 413"},
+           {"Content-Length: 99999999999999999999999", "HTTP/1.1 413"},
+           {"Content-Length: -1", "HTTP/1.1 400"},
+           {"Content-Length: 1x", "HTTP/1.1 400"},
+           {"Transfer-Encoding: chunked", "HTTP/1.1 411"},
+       }) {
+    const Client refused(server->url());
+    refused.send(post(header));
+    EXPECT_THAT(refused.reply(), testing::StartsWith(status)) << header;
+  }
 }
 
 TEST_F(Ports, AClientOutOfTimeOrRoomIsAnsweredAndLetGo) {
