@@ -109,6 +109,10 @@ TEST_F(Patcher, ADownloadIsWrittenAsItArrivesAndTakesThePlaceOfItsFileOnlyWhole)
   dir.write("fetched/b.png", "older");
   server.answer("/large.png", 404, R"({"errorCode": "not-found"})");
   EXPECT_EQ(fetch("b.png").status, 404);
+  server.answer("/large.png", 500, std::string(100'000, 'x'));
+  const Reply refused = fetch("b.png");
+  EXPECT_TRUE(refused.isError);
+  EXPECT_LE(refused.response.size(), 64u << 10) << "a long refusal is cut off, not held";
   server.heal();
   server.loseReply("/large.png");
   EXPECT_TRUE(fetch("b.png").isError);

@@ -16,6 +16,9 @@ namespace zq {
 namespace {
 
 constexpr size_t MAX_BODY_BYTES = 256 << 20;
+/// A download's reply other than 200 is kept in memory to be read for its error code, so it is
+/// short or it is cut off.
+constexpr size_t MAX_REFUSAL_BYTES = 64 << 10;
 
 }  // namespace
 
@@ -150,6 +153,9 @@ size_t Http::Transfer::take(char* bytes, size_t, size_t count, void* target) {
   curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
   if (transfer.draft && status == 200) {
     return transfer.draft->write({bytes, count}) ? count : 0;
+  }
+  if (transfer.draft && transfer.body.size() + count > MAX_REFUSAL_BYTES) {
+    return 0;
   }
   transfer.body.append(bytes, count);
   return count;
