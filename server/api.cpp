@@ -46,6 +46,11 @@ void checkKeys(const Query& keys) {
 
 }  // namespace
 
+void checkText(std::string_view text, bool mayHaveLines) {
+  refuseUnless(text.size() <= Request::MAX_TEXT_BYTES, 413, "bad-request");
+  refuseUnless(isText(text, mayHaveLines), 400, "invalid-text");
+}
+
 long Call::userId() const {
   const std::optional<long> given = parseInteger(text("userId", ""));
   const long id = given.value_or(0);
@@ -136,6 +141,7 @@ Response Api::respond(const Request& request) {
     route = routes_.find(key.substr(0, lastPart) + "*");
   }
   refuseUnless(route != routes_.end(), 404, "not-found");
+  checkText(request.path);
   checkKeys(request.keys);
 
   Response response = Response::ok();

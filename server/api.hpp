@@ -34,6 +34,11 @@ struct Call : Request {
   const ServerOptions& options;
 };
 
+/// Refuses what a caller sends as a text unless it is UTF-8, bounded, and free of control
+/// characters other than the tabs and line breaks of a text that has lines. Keys, paths and the
+/// texts of a JSON body all pass this door.
+void checkText(std::string_view text, bool mayHaveLines = false);
+
 /// Refuses unless the secret is set and the caller knows it.
 void requireSecret(std::string_view given, const std::string& secret);
 

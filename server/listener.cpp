@@ -128,6 +128,16 @@ private:
   int pause_;
 };
 
+/// A path as the log may show it: bytes outside printable ASCII are written in hex.
+std::string printable(std::string_view path) {
+  std::string shown;
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    shown += byte >= 0x20 && byte < 0x7F ? std::string(1, c) : fmt::format("\\x{:02X}", byte);
+  }
+  return shown;
+}
+
 }  // namespace
 
 class Listener::Port : public httplib::Server {
@@ -214,10 +224,10 @@ Response Listener::Port::answer(const Request& request) const {
   } catch (const Refusal& refusal) {
     return refusal;
   } catch (const JsonError& error) {
-    log::print("server:", request.path, error.what());
+    log::print("server:", printable(request.path), error.what());
     return Refusal{400, "bad-request"};
   } catch (const std::exception& error) {
-    log::error("server:", request.path, error.what());
+    log::error("server:", printable(request.path), error.what());
     return Refusal{500, "server-error"};
   }
 }

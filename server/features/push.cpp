@@ -28,10 +28,13 @@ Response schedule(const Call& call) {
   const JsonReader body = JsonReader::parse(call.body, "notification").value_or(JsonReader());
   const std::vector<std::string> players = body["include_player_ids"].texts();
   refuseUnless(!players.empty(), 400, "bad-request");
+  const std::string message = body["contents"]["en"].text();
+  checkText(message, true);
+  std::ranges::for_each(players, [](const std::string& player) { checkText(player); });
   const std::string id = randomToken(16);
   for (const std::string& player : players) {
-    call.db.run("INSERT INTO push_notifications VALUES (?, ?, ?, ?)", id, player,
-                body["contents"]["en"].text(), readSendTime(body["send_after"].text()));
+    call.db.run("INSERT INTO push_notifications VALUES (?, ?, ?, ?)", id, player, message,
+                readSendTime(body["send_after"].text()));
   }
   return Json{{"id", id}};
 }

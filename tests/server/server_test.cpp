@@ -308,6 +308,24 @@ TEST_F(ServerTest, WhatIsNotTextIsRefusedAtTheDoor) {
   EXPECT_EQ(ask("POST", "/forms/contact", {{"body", "b"}, {"\xFF", "x"}}).errorCode(),
             "invalid-text")
       << "a key's name is text too";
+  EXPECT_EQ(ask("POST", "/forms/%00%FF", {{"body", "b"}}).errorCode(), "invalid-text")
+      << "so is the name of a form";
+  for (const char* notification :
+       {R"("contents": {"en": "a\u0000b"}, "include_player_ids": ["p"])",
+        R"("contents": {"en": "a\u001b[2J"}, "include_player_ids": ["p"])",
+        R"("contents": {"en": "m"}, "include_player_ids": ["p\u0000"])"}) {
+    network.tryRequest(
+        scope,
+        {.method = "POST",
+         .url = "/push/api/v1/notifications",
+         .headers = {{"Authorization", "Basic " + server.options.secrets.pushKey},
+                     {"Content-Type", "application/json"}},
+         .body =
+             fmt::format(R"({{{}, "send_after": "2024-06-10 12:00:00 GMT+0900"}})", notification)},
+        [this](const Reply& reply) { result = reply.errorCode(); });
+    EXPECT_EQ(settled(), "invalid-text") << notification;
+  }
+  EXPECT_TRUE(server.sql("SELECT * FROM push_notifications").empty());
   EXPECT_EQ(users(), before);
   EXPECT_TRUE(server.sql("SELECT * FROM error_reports").empty());
   EXPECT_TRUE(server.sql("SELECT * FROM form_entries").empty());
