@@ -153,7 +153,7 @@ bool PatchStore::isUpToDate(const PatchFile& file) const {
   }
   if (isJsonText(file.filePath)) {
     // Equal bytes are the bytes that were found well formed when they were fetched.
-    const std::string digest = md5(readFile(place).value_or(""));
+    const std::string digest = md5OfFile(place).value_or("");
     if (digest != file.md5) {
       log::print(WARNING, file.filePath, digest, file.md5);
     }
