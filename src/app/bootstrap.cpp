@@ -67,6 +67,7 @@ Bootstrap::Bootstrap(Device& device, Callback<> onReady)
   device.scheduler.onUnhandledError = [this](const std::exception& error) {
     report(error.what(), stackTraceOf(error));
   };
+  removeDrafts();
   fetchModule(BootstrapParams::MODULE, [this] {
     params_ =
         readOrBuiltIn(installedModule(BootstrapParams::MODULE), [this](const JsonReader& module) {
@@ -96,6 +97,19 @@ JsonReader Bootstrap::installedModule(const char* path) const {
       .value_or(JsonReader());
 }
 
+Path Bootstrap::patchDrafts() const {
+  return device_.options.dataDir / "tmp/patches";
+}
+
+void Bootstrap::removeDrafts() {
+  // What a run that was killed mid-download left: nothing in it is ever taken up again.
+  for (const char* module : {BootstrapParams::MODULE, DownloaderParams::MODULE}) {
+    Http::removeDrafts(device_.documents / module);
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(patchDrafts(), ignored);
+}
+
 void Bootstrap::removeStrayFiles() {
   if (const auto deleted = store_.clean(params_.folders); !deleted.empty()) {
     const std::string message =
@@ -116,8 +130,7 @@ void Bootstrap::prepareDownloader() {
     const JsonReader module =
         downloaderModule_.exists() ? downloaderModule_ : installedModule(DownloaderParams::MODULE);
     downloader_.emplace(device_.scheduler, device_.http, store_,
-                        ScriptDownloader::Options{device_.settings.resUrlBase,
-                                                  device_.options.dataDir / "tmp/patches",
+                        ScriptDownloader::Options{device_.settings.resUrlBase, patchDrafts(),
                                                   readOrBuiltIn(module, DownloaderParams::read)});
     attempt();
   });

@@ -58,6 +58,29 @@ TEST_F(StartUp, AFailedDownloadIsRetriedByThePlayerAndThePatchThenHoldsOffline) 
   EXPECT_FALSE(game().settings.isDebug);
 }
 
+TEST_F(StartUp, DraftsThatAKilledRunLeftAreRemovedAtTheNextStart) {
+  const Path documents = options.device.dataDir / "documents";
+  const std::vector<Path> stale{documents / "initial_dl.module.0a1b2c3d.part",
+                                documents / "util/patcher/downloader.module.ffffffff.part",
+                                options.device.dataDir / "tmp/patches/init/json/a.json"};
+  const std::vector<Path> kept{documents / "initial_dl.module.part",
+                               documents / "initial_dl.module.0a1b2c3d.part.json",
+                               documents / "other.module.0a1b2c3d.part"};
+  for (const Path& file : stale) {
+    ASSERT_TRUE(writeFile(file, "half"));
+  }
+  for (const Path& file : kept) {
+    ASSERT_TRUE(writeFile(file, "mine"));
+  }
+  start();
+  for (const Path& file : stale) {
+    EXPECT_FALSE(isFile(file)) << file;
+  }
+  for (const Path& file : kept) {
+    EXPECT_TRUE(isFile(file)) << file;
+  }
+}
+
 TEST_F(StartUp, TheLoginAndTheProductsComeWhenTheServerDoes) {
   server.drop();
   start();

@@ -1,5 +1,7 @@
 #include "platform/net/http.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
@@ -35,8 +37,24 @@ std::string Reply::errorCode(std::string_view fallback) const {
 /// once the whole of a 200 reply is in, and removed otherwise.
 class Http::Draft {
 public:
+  static constexpr int TOKEN_BYTES = 4;
+  static constexpr char EXTENSION[] = ".part";
+
   explicit Draft(Path target)
-      : target_(std::move(target)), path_(target_.string() + "." + randomToken(4) + ".part") {}
+      : target_(std::move(target)),
+        path_(target_.string() + "." + randomToken(TOKEN_BYTES) + EXTENSION) {}
+
+  /// Whether a file's name is that of a draft of the target.
+  static bool isDraftOf(const Path& file, const Path& target) {
+    const std::string name = file.filename().string();
+    const std::string start = target.filename().string() + ".";
+    if (!name.starts_with(start) || !name.ends_with(EXTENSION) ||
+        name.size() != start.size() + 2 * TOKEN_BYTES + std::size(EXTENSION) - 1) {
+      return false;
+    }
+    return std::ranges::all_of(name.substr(start.size(), 2 * TOKEN_BYTES),
+                               [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+  }
   Draft(const Draft&) = delete;
 
   ~Draft() {
@@ -251,6 +269,15 @@ void Http::request(Scope& scope, HttpRequest request, ReplyListener listener) {
 
 void Http::download(Scope& scope, HttpRequest request, const Path& file, ReplyListener listener) {
   start(scope, std::move(request), std::move(listener)).draft = std::make_unique<Draft>(file);
+}
+
+void Http::removeDrafts(const Path& file) {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ignored)) {
+    if (Draft::isDraftOf(entry.path(), file)) {
+      std::filesystem::remove(entry.path(), ignored);
+    }
+  }
 }
 
 Http::Transfer& Http::start(Scope& scope, HttpRequest request, ReplyListener listener) {

@@ -56,6 +56,9 @@ public:
   /// Replaces the file with the body of a 200 reply; any other outcome leaves it alone. The body
   /// goes to a draft beside the file as it arrives, so that a large one is never held in memory.
   void download(Scope& scope, HttpRequest request, const Path& file, ReplyListener listener);
+  /// Removes the drafts of a file's downloads that a run ended without warning left behind. Only
+  /// for a file that no download is writing.
+  static void removeDrafts(const Path& file);
 
   /// Moves the transfers on and delivers finished ones. Waits at most `maxWait` for news.
   void poll(Duration maxWait = 0ms);
