@@ -88,7 +88,8 @@ void requireSecret(std::string_view given, const std::string& secret) {
 
 bool isSecretKey(std::string_view name) {
   const std::string lower = toLower(name);
-  return std::ranges::any_of(std::array{"token", "secret", "password", "key", "code"},
+  return std::ranges::any_of(std::array{"token", "secret", "password", "key", "code", "signature",
+                                        "pass", "pwd", "pin", "auth", "session"},
                              [&](const char* word) { return lower.ends_with(word); });
 }
 

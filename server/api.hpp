@@ -42,7 +42,7 @@ void checkText(std::string_view text, bool mayHaveLines = false);
 /// Refuses unless the secret is set and the caller knows it.
 void requireSecret(std::string_view given, const std::string& secret);
 
-/// Whether a key names a secret, such as "userToken", "handoverCode" or a service's "key": the
+/// Whether a key names a secret, such as "userToken", "handoverCode", "adminPwd" or a "key": the
 /// server checks these and never keeps them.
 bool isSecretKey(std::string_view name);
 /// The keys without those that name a secret: what is kept of a report or a form as it was sent.

@@ -170,7 +170,13 @@ TEST_F(ServerTest, NoReportOrFormKeepsATokenOrAnyOtherSecret) {
                                           {"secret", "s3cretOfTheAdmin"},
                                           {"key", "keyOfTheTracker"},
                                           {"vkrUserToken", "t0kenOfTheMaker"},
-                                          {"password", "passw0rdOfAPlayer"}});
+                                          {"password", "passw0rdOfAPlayer"},
+                                          {"requestSignature", "s1gnedByTheMaker"},
+                                          {"PASS", "an0therPass"},
+                                          {"adminPwd", "pwdOfTheAdmin"},
+                                          {"cardPin", "9876543210"},
+                                          {"oAuth", "bearerOfTheNetwork"},
+                                          {"Session", "sessi0nOfAPlayer"}});
   for (const char* path : {"/cgame/kv/error_reports.php", "/forms/contact"}) {
     Query sent = secrets;
     sent.merge(Query{{"message", "a report"}, {"body", "a letter"}});
