@@ -100,9 +100,10 @@ void PushNotification::fetchDue() {
     if (const auto seconds = inbox["nextInSeconds"].maybeInteger()) {
       fetchAgainIn(Seconds(std::max(*seconds, 1)));
     }
-    std::ranges::copy(inbox["messages"].texts(), std::back_inserter(waiting_));
-    if (!system_.isSuspended()) {
-      announceWaiting();
+    // The in-app alerts are off: a notification that arrives while the game is in front shows
+    // nothing; one that arrives while it is minimised is the system's, seen on the return.
+    if (system_.isSuspended()) {
+      std::ranges::copy(inbox["messages"].texts(), std::back_inserter(waiting_));
     }
   });
 }

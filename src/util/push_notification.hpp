@@ -26,8 +26,8 @@ public:
                 const std::string& message = "通知があります。");
   void cancel(const std::string& name);
 
-  /// For each message when its time comes or, if the game is minimised then, on the player's
-  /// return.
+  /// For each message whose time comes while the game is minimised, on the player's return; one
+  /// that comes while the game is in front shows nothing.
   Signal<const std::string&> received;
 
 private:

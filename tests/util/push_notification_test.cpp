@@ -25,16 +25,16 @@ TEST_F(Push, ANameKeepsOnlyItsLatestNotification) {
   }
   push.cancel("late");
   wait(2min);
-  EXPECT_THAT(shown, testing::ElementsAre("in front"));
+  EXPECT_THAT(shown, testing::IsEmpty()) << "a notification in front shows nothing";
 
   system.suspend();
   server.drop();
   wait(9min);
   server.heal();
   wait(1min);
-  EXPECT_EQ(shown.size(), 1) << "nobody is looking";
+  EXPECT_THAT(shown, testing::IsEmpty()) << "nobody is looking";
   system.resume();
-  EXPECT_THAT(shown, testing::ElementsAre("in front", "second"));
+  EXPECT_THAT(shown, testing::ElementsAre("second"));
   EXPECT_EQ(player().db.select("push_notification")["schedules"].members().size(), 2);
 }
 
