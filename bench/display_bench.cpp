@@ -14,7 +14,7 @@ namespace {
 void twoThousandSpritesAndThreeHundredCharacters(benchmark::State& state) {
   const Path fonts = builtResourceFolder() / "font";
   Scheduler scheduler;
-  Stage stage(scheduler, {fonts / "regular.ttc", fonts / "bold.ttc"});
+  Stage stage(scheduler, {fonts / "Makinas-4-Square.otf", fonts / "system.ttc"});
   Random random(1);
   const auto anywhere = [&] {
     return Vec2{random.real(0, CONTENT_WIDTH), random.real(0, CONTENT_HEIGHT)};

@@ -13,8 +13,8 @@ namespace {
 
 void threeCharactersAndFourEffects(benchmark::State& state) {
   Scheduler scheduler;
-  Stage stage(scheduler, {builtResourceFolder() / "font/regular.ttc",
-                          builtResourceFolder() / "font/bold.ttc"});
+  Stage stage(scheduler, {builtResourceFolder() / "font/Makinas-4-Square.otf",
+                          builtResourceFolder() / "font/system.ttc"});
   const FileLoader files(builtResourceFolder());
   Audio audio(scheduler, Audio::Output::silent);
   BgmManager bgm(audio, {});

@@ -34,10 +34,9 @@ def build(out):
     data.add_copies(folder, CONTENT)
     data.add_dictionary(folder, CONTENT)
     data.add_tutorials(folder, CONTENT)
-    folder.add_link("font/regular.ttc", FONTS / "NotoSansCJK-Regular.ttc")
-    # Stands in for the font that the settings name by default.
-    folder.add_link("font/Makinas-4-Square.otf", FONTS / "NotoSansCJK-Regular.ttc")
-    folder.add_link("font/bold.ttc", FONTS / "NotoSansCJK-Bold.ttc")
+    # Stands in for the display font that the settings name by default.
+    folder.add_link("font/Makinas-4-Square.otf", FONTS / "NotoSansCJK-Bold.ttc")
+    folder.add_link("font/system.ttc", FONTS / "NotoSansCJK-Regular.ttc")
     add_recipe_outputs(folder, Cache())
     folder.commit()
 

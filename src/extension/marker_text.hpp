@@ -23,7 +23,7 @@ public:
     double lineMargin = 4;
     Color color1 = colors::lightBlue;
     Duration interval = 50ms;
-    Font font = Font::bold;
+    Font font = Font::display;
   };
 
   MarkerText(Stage& stage, const Options& options);

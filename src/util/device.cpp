@@ -10,13 +10,13 @@ Path makeFolder(const Path& path) {
   return path;
 }
 
-/// The default font is the one that the settings name; the bold one goes with every font.
+/// The default font of all text is the one that the settings name; the system font is its own.
 FontFiles fontFiles(const Path& resources, const Settings& settings) {
-  const auto regular = pathInside(resources / "font", settings.fontMakinas);
-  if (!regular) {
+  const auto display = pathInside(resources / "font", settings.fontMakinas);
+  if (!display) {
     throw Error(fmt::format("the font {} is not in the font folder", settings.fontMakinas));
   }
-  return {*regular, resources / "font/bold.ttc"};
+  return {*display, resources / "font/system.ttc"};
 }
 
 }  // namespace

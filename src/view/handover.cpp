@@ -115,7 +115,7 @@ void HandoverView::showHandoverCodeDisplayPopup() {
                             .fontSize = 40,
                             .maxWidth = 470,
                             .color = colors::yellow,
-                            .font = Font::regular,
+                            .font = Font::system,
                             .anchorX = 0});
   };
   addValue(-45, "引き継ぎID", user_->handoverId());

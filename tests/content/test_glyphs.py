@@ -13,7 +13,7 @@ from pathlib import Path
 
 SOURCES = Path(__file__).resolve().parents[2] / "src"
 RESOURCE = Path(sys.argv.pop(1) if len(sys.argv) > 1 else "build/dev/resource")
-FONTS = "font/regular.ttc", "font/bold.ttc"  # The game opens the first face of each.
+FONTS = "font/Makinas-4-Square.otf", "font/system.ttc"  # The game opens the first face of each.
 UNDRAWN = set("\n\r\t")
 
 

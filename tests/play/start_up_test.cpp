@@ -147,7 +147,7 @@ TEST_F(StartUp, TheSettingsNameTheDefaultFontFromTheFontFolder) {
     configure("__fontMakinas", outside);
     EXPECT_THROW(launch(), Error) << outside;
   }
-  configure("__fontMakinas", R"("bold.ttc")");
+  configure("__fontMakinas", R"("system.ttc")");
   start();
   EXPECT_TRUE(user().isLoggedIn());
 }

@@ -15,9 +15,9 @@ protected:
     stage.input().release(position);
   }
 
-  Stage stage{
-      scheduler,
-      {builtResourceFolder() / "font/regular.ttc", builtResourceFolder() / "font/bold.ttc"}};
+  Stage stage{scheduler,
+              {builtResourceFolder() / "font/Makinas-4-Square.otf",
+               builtResourceFolder() / "font/system.ttc"}};
   Group& root = stage.root();
 };
 

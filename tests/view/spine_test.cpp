@@ -34,9 +34,9 @@ protected:
   Audio audio{scheduler, Audio::Output::silent};
   BgmManager bgm{audio, find};
   SeManager se{audio, find};
-  Stage stage{
-      scheduler,
-      {builtResourceFolder() / "font/regular.ttc", builtResourceFolder() / "font/bold.ttc"}};
+  Stage stage{scheduler,
+              {builtResourceFolder() / "font/Makinas-4-Square.otf",
+               builtResourceFolder() / "font/system.ttc"}};
   SpineLoader loader{scheduler, files, bgm, se};
   SpineCache effects{stage, loader};
   CharaSpineCache charas{stage, loader};

@@ -34,13 +34,13 @@ double fillBody(Group& body, const Alert& alert) {
                                                .font = font}));
     }
   };
-  addText(alert.title, 30, Font::bold);
+  addText(alert.title, 30, Font::display);
   if (const auto texture = alert.picture ? body.stage().textures().load(*alert.picture) : nullptr) {
     Image& picture = body.add<Image>(Frame::of(texture));
     picture.setScale(std::min(540 / picture.width(), 200 / picture.height()));
     stack(picture);
   }
-  addText(alert.message, 24, Font::regular);
+  addText(alert.message, 24, Font::system);
   return y + 14;
 }
 
@@ -93,7 +93,7 @@ void Dialogs::showNotification(const std::string& title, const std::string& mess
       banner.add<Rect>({.width = 720, .color = SYSTEM_PAPER, .cornerRadius = 20, .anchorY = 0});
   Text::Options line{.y = 14, .fontSize = 22, .width = 670, .color = SYSTEM_INK, .anchorY = 0};
   line.y = banner.add<Text>(title, line).bounds().bottom() + 2;
-  line.font = Font::regular;
+  line.font = Font::system;
   plate.size.height = banner.add<Text>(message, line).bounds().bottom() + 14;
 
   banner.moveTo(CONTENT_CENTER.x, -plate.size.height);

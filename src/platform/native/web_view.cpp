@@ -202,7 +202,7 @@ DisplayObject* WebView::addBlock(Group& column, const HtmlBlock& block, double w
                            Text::Options{.fontSize = isHeading ? 30.0 : 22.0,
                                          .width = width,
                                          .color = block.link.empty() ? ink : SYSTEM_LINK,
-                                         .font = isHeading ? Font::bold : Font::regular});
+                                         .font = isHeading ? Font::display : Font::system});
 }
 
 }  // namespace zq

@@ -102,8 +102,8 @@ struct Fonts::Faces {
 
 Fonts::Fonts(const FontFiles& files, Textures& textures)
     : faces_(std::make_unique<Faces>()), textures_(textures) {
-  faces_->open(Font::regular, files.regular);
-  faces_->open(Font::bold, files.bold);
+  faces_->open(Font::display, files.display);
+  faces_->open(Font::system, files.system);
 }
 
 Fonts::~Fonts() = default;

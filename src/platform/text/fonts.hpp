@@ -11,8 +11,10 @@
 namespace zq {
 
 struct FontFiles {
-  Path regular;
-  Path bold;
+  /// The font that every text is written in unless it asks for another.
+  Path display;
+  /// The plain font of the system's own dialogs, fields and pages.
+  Path system;
 };
 
 class Fonts {

@@ -9,7 +9,7 @@
 
 namespace zq {
 
-enum class Font { regular, bold };
+enum class Font { display, system };
 enum class Align { left, center, right };
 
 /// The rows of a paragraph no wider than `width`, each character as wide as `advance` says. A row
@@ -35,7 +35,7 @@ public:
     std::optional<double> maxWidth;
     Align align = Align::left;
     Color color;
-    Font font = Font::bold;
+    Font font = Font::display;
     double anchorX = 0.5;
     double anchorY = 0.5;
   };

@@ -43,7 +43,7 @@ void NumberPad::addKey(const std::string& key, const std::string& label, int ind
                     .cornerRadius = 8});
   button.add<Text>(label, Text::Options{.fontSize = isDigit ? 30.0 : 24.0,
                                         .color = SYSTEM_INK,
-                                        .font = isDigit ? Font::regular : Font::bold});
+                                        .font = isDigit ? Font::system : Font::display});
   button.swallowInput();
   button.setOnTap([this, key, isDigit] {
     if (isDigit) {

@@ -36,12 +36,12 @@ TextField::TextField(Stage& stage, const Options& options)
                                                        .fontSize = fontSize_,
                                                        .maxWidth = options.width - 2 * PADDING,
                                                        .color = 0.6,
-                                                       .font = Font::regular,
+                                                       .font = Font::system,
                                                        .anchorX = 0})),
       line_(add<Group>().add<Group>()),
       label_(line_.add<Text>(
           "",
-          Text::Options{.fontSize = fontSize_, .color = INK, .font = Font::regular, .anchorX = 0})),
+          Text::Options{.fontSize = fontSize_, .color = INK, .font = Font::system, .anchorX = 0})),
       underline_(line_.add<Rect>({.y = fontSize_ * 0.6, .height = 2, .color = INK, .anchorX = 0})),
       caret_(line_.add<Rect>({.width = 2, .height = fontSize_ * 1.1, .color = ACCENT})) {
   name = "text_field";
@@ -77,7 +77,7 @@ std::u32string TextField::keepAllowed(std::u32string_view typed) const {
         isTaken = isWordCharacter(c);
         break;
       case Accepts::any:
-        isTaken = c >= U' ' && c != 0x7F && stage().fonts().has(Font::regular, c);
+        isTaken = c >= U' ' && c != 0x7F && stage().fonts().has(Font::system, c);
         break;
     }
     if (isTaken) {
@@ -186,7 +186,7 @@ std::u32string TextField::shownText() const {
 double TextField::offsetOf(size_t index) const {
   double offset = 0;
   for (const char32_t c : shownText().substr(0, index)) {
-    offset += stage().fonts().advance(Font::regular, c) * fontSize_;
+    offset += stage().fonts().advance(Font::system, c) * fontSize_;
   }
   return offset;
 }
