@@ -21,6 +21,13 @@ void Network::tryPost(Scope& scope, std::string_view url, Query keyValues, Reply
   tryRequest(scope, form(url, withDefaults(std::move(keyValues))), std::move(listener), maxCount);
 }
 
+void Network::postOnce(Scope& scope, std::string_view url, Query keyValues,
+                       ReplyListener listener) {
+  HttpRequest request = form(url, withDefaults(std::move(keyValues)));
+  request.isSentOnce = true;
+  tryRequest(scope, std::move(request), std::move(listener));
+}
+
 void Network::tryGet(Scope& scope, std::string_view url, Query keyValues, ReplyListener listener,
                      int maxCount) {
   tryRequest(scope, {.url = withQuery(url, withDefaults(std::move(keyValues)))},

@@ -24,6 +24,9 @@ public:
   /// Sends the keys and the default keys as a form.
   void tryPost(Scope& scope, std::string_view url, Query keyValues, ReplyListener listener,
                int maxCount = 1);
+  /// Sends the keys and the default keys as a form that must reach the server at most once, such
+  /// as one that changes coins or goods: on a connection of its own (`HttpRequest::isSentOnce`).
+  void postOnce(Scope& scope, std::string_view url, Query keyValues, ReplyListener listener);
   /// Adds the keys and the default keys to the address.
   void tryGet(Scope& scope, std::string_view url, Query keyValues, ReplyListener listener,
               int maxCount = 1);

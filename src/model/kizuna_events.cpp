@@ -130,8 +130,9 @@ void KizunaEvents::addFriendPoint(const std::string& eventId, int addPoint,
     outcome.onSuccess({event, addPoint, prevPoint, isLevelUp, answer->second});
   };
   const Query keys{{"eventId", eventId}, {"addPoint", std::to_string(addPoint)}};
-  player_.services.network.tryPost(scope_, "/friendPoints", player_.user().authorize(keys),
-                                   onReply);
+  // Points sent twice would count twice.
+  player_.services.network.postOnce(scope_, "/friendPoints", player_.user().authorize(keys),
+                                    onReply);
 }
 
 void KizunaEvents::getRanking(Scope& scope, const std::string& eventId,

@@ -180,7 +180,7 @@ void User::transferCoinsFromVKR(Scope& scope, const std::string& vkrUserId,
     log::print("コイン移動結果:", result);
     heard.onSuccess(result["freeCoins"].integer(0) + result["paidCoins"].integer(0));
   };
-  network_.tryPost(
+  network_.postOnce(
       scope_, "/vkrCoinTransfers",
       authorize({{"vkrUserId", vkrUserId}, {"vkrUserToken", vkrUserToken}}),
       unlessFailed(logging("コイン移動エラー:", heard.onFailure), "coin-transfer-error", accept));

@@ -148,6 +148,10 @@ Http::Transfer::Transfer(CURLM* multi, HttpRequest wanted)
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
   }
+  if (request.isSentOnce) {
+    curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+  }
   if (Url::parse(request.url).isLoopback()) {
     curl_easy_setopt(easy, CURLOPT_PROXY, "");
   }

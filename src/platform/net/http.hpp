@@ -21,6 +21,10 @@ struct HttpRequest {
   std::string body;
   /// How long, in game time, the transfer may go without a byte sent or received.
   Duration timeout = 30s;
+  /// The request must reach the server at most once. Curl sends a request again by itself when a
+  /// kept connection dies before any byte of the reply, so this one takes a connection of its own,
+  /// which is closed after it.
+  bool isSentOnce = false;
 };
 
 struct Reply {
