@@ -55,6 +55,10 @@ bool CoinPassbook::isPending(std::string_view zougenId) const {
   return findBy(pending_, &Pending::zougenId, zougenId) != nullptr;
 }
 
+bool CoinPassbook::isIdTaken(std::string_view zougenId) const {
+  return isPending(zougenId) || findBy(records_, &CoinRecord::zougenId, zougenId) != nullptr;
+}
+
 void CoinPassbook::setUserData(std::string id, std::string token) {
   userId_ = std::move(id);
   userToken_ = std::move(token);
@@ -92,6 +96,8 @@ void CoinPassbook::setProducts(std::vector<VantorProduct> products) {
 void CoinPassbook::purchaseVantorProduct(const VantorProduct& product, const std::string& zougenId,
                                          Callback<const PurchaseResult&> onComplete) {
   require(!outgoing_, "a purchase is already out");
+  // A record or a due purchase with the same id would be taken for this one.
+  require(!isIdTaken(zougenId), "the purchase id is taken");
   const Pending purchase{zougenId, product};
   // Saved before it is sent: the coins may be taken even if no reply comes.
   pending_.push_back(purchase);
@@ -102,19 +108,21 @@ void CoinPassbook::purchaseVantorProduct(const VantorProduct& product, const std
     const JsonReader json = reply.json();
     if (reply.isOk() && json.exists()) {
       // The coins are spent, so the goods are due even if the new balance cannot be read.
-      deliver(zougenId);
+      deliver(zougenId, Proof::itself);
       scope_.scheduler().protect([&] { setData(json["coinPassbook"]); });
       onComplete({.isSuccess = true});
     } else if (!isPending(zougenId)) {
       // A passbook that came meanwhile showed it done, and its goods are paid in.
       onComplete({.isSuccess = true});
-    } else {
-      // A refusal took nothing. Without a readable reply the purchase stays saved, unsent, for a
-      // later passbook to show whether the server carried it out.
-      if (json["errorCode"].isText()) {
-        forget(zougenId);
-      }
+    } else if (reply.status >= 400 && reply.status < 500 && json["errorCode"].isText()) {
+      // A refusal took nothing.
+      forget(zougenId);
       onComplete({.errorCode = reply.errorCode()});
+    } else {
+      // Without a readable reply, or after a failure of the server itself, the coins may have
+      // been taken: the purchase stays saved, unsent, for a later passbook to show whether the
+      // server carried it out.
+      onComplete({});
     }
   };
   post(purchase, onReply);
@@ -125,42 +133,50 @@ void CoinPassbook::post(const Pending& purchase, Callback<const Reply&> onReply)
                    {"zougenId", purchase.zougenId},
                    {"userId", userId_},
                    {"userToken", userToken_}};
-  player_.services.network.tryPost(scope_, "/productPurchases", keys, onReply);
+  player_.services.network.postOnce(scope_, "/productPurchases", keys, onReply);
 }
 
-/// A record names the purchase by its id; a server whose records name none shows only that a
-/// one-time product was bought.
+/// A record names the purchase by its id and its product; a server whose records name no ids
+/// shows only that a one-time product was bought.
 void CoinPassbook::payInShown(const std::vector<CoinRecord>& records) {
   for (const Pending& purchase : std::vector(pending_)) {
-    const bool isShown = std::ranges::any_of(records, [&](const CoinRecord& record) {
-      return record.zougenId
-                 ? *record.zougenId == purchase.zougenId
-                 : purchase.product.isOneTime &&
-                       record.abstract == "purchase:" + purchase.product.productIdentifier;
-    });
+    const std::string abstract = "purchase:" + purchase.product.productIdentifier;
+    std::optional<Proof> proof;
+    for (const CoinRecord& record : records) {
+      if (record.abstract != abstract) {
+        continue;
+      }
+      if (record.zougenId == purchase.zougenId) {
+        proof = Proof::itself;
+      } else if (!record.zougenId && purchase.product.isOneTime) {
+        proof = proof.value_or(Proof::product);
+      }
+    }
     // The purchase that is out tells of itself when its reply comes.
-    if (isShown && deliver(purchase.zougenId) && outgoing_ != purchase.zougenId) {
+    if (proof && deliver(purchase.zougenId, *proof) && outgoing_ != purchase.zougenId) {
       log::print("a purchase whose reply was lost is paid in:", purchase.zougenId);
       latePurchasePaid.emit(purchase.product);
     }
   }
 }
 
-/// False when the purchase was paid in or refused before.
-bool CoinPassbook::deliver(const std::string& zougenId) {
+/// Forgets the purchase, and answers whether its goods were paid in now: not when it was paid in
+/// or refused before, nor when a one-time product known only by its record was paid in meanwhile
+/// (from the server's records, or its goods came otherwise).
+bool CoinPassbook::deliver(const std::string& zougenId, Proof proof) {
   const Pending* found = findBy(pending_, &Pending::zougenId, zougenId);
   if (!found) {
     return false;
   }
   const Pending purchase = *found;
+  const bool isDue = proof == Proof::itself || holdsGoodsOf(purchase.product) != true;
   player_.db.transaction([&] {
-    // A one-time product may have been paid in from the server's records meanwhile.
-    if (!purchase.product.isOneTime || holdsGoodsOf(purchase.product) != true) {
+    if (isDue) {
       payIn(purchase.product);
     }
     forget(zougenId);
   });
-  return true;
+  return isDue;
 }
 
 void CoinPassbook::forget(const std::string& zougenId) {

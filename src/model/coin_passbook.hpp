@@ -33,6 +33,8 @@ struct PurchaseResult {
   bool isSuccess = false;
   /// Empty on success, and when no readable reply came.
   std::string errorCode;
+  /// "auth" for a purchase refused before login.
+  std::string phase;
 };
 
 /// One record of the server's passbook.
@@ -58,7 +60,8 @@ struct CoinBalances {
 /// Paying the goods in and forgetting the purchase are one transaction, so it is paid once.
 class CoinPassbook {
 public:
-  /// Purchases whose goods are not yet paid in. They stay on this device.
+  /// Purchases whose goods are not yet paid in. They are not handed over with the save; a
+  /// restore empties the table, as they belong to the account that this device leaves.
   static constexpr char PENDING_TABLE[] = "pending_purchases";
 
   explicit CoinPassbook(PlayerState& player);
@@ -72,8 +75,13 @@ public:
 
   /// One purchase at a time: true from its posting until its reply, or its failure, is in.
   bool isPurchasing() const { return outgoing_.has_value(); }
+  /// Whether some purchase was sent whose outcome is not yet known.
+  bool hasDuePurchases() const { return !pending_.empty(); }
   /// Whether a purchase with that id was sent and its outcome is not yet known.
   bool isPending(std::string_view zougenId) const;
+  /// Whether a purchase still due or a record of the server's passbook holds the id, so that a new
+  /// purchase may not take it.
+  bool isIdTaken(std::string_view zougenId) const;
 
   void setUserData(std::string id, std::string token);
   /// Takes the server's passbook; an absent one is ignored. It then pays in the purchases whose
@@ -83,7 +91,8 @@ public:
   void setData(CoinBalances balances);
   void setProducts(std::vector<VantorProduct> products);
 
-  /// The goods are paid in whatever screen is up when the reply comes. Not while another is out.
+  /// The goods are paid in whatever screen is up when the reply comes. Not while another is out,
+  /// nor with an id that is taken.
   void purchaseVantorProduct(const VantorProduct& product, const std::string& zougenId,
                              Callback<const PurchaseResult&> onComplete);
 
@@ -101,9 +110,17 @@ private:
     VantorProduct product;
   };
 
+  /// How it is known that the server carried a purchase out.
+  enum class Proof {
+    /// Its own reply, or a record that names its id.
+    itself,
+    /// A record of its one-time product, which may be of an earlier purchase of it.
+    product
+  };
+
   void post(const Pending& purchase, Callback<const Reply&> onReply);
   void payInShown(const std::vector<CoinRecord>& records);
-  bool deliver(const std::string& zougenId);
+  bool deliver(const std::string& zougenId, Proof proof);
   void forget(const std::string& zougenId);
   void payInBoughtProducts();
   std::optional<bool> holdsGoodsOf(const VantorProduct& product);

@@ -246,6 +246,9 @@ private:
   void addLife(int freeLife, int paidLife);
   bool isRefillDue(Time serverTime) const;
   void purchase(const VantorProduct& product, int attemptsLeft);
+  /// The goods of purchases still due are paid in from a fresh passbook, so that a save handed
+  /// over carries them: the due purchases themselves are not handed over.
+  void payDueGoods(const Outcome<>& then);
   Query gameDataKeys() const;
   bool restore(const JsonReader& gameData);
 

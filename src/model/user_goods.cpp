@@ -14,7 +14,7 @@ namespace {
 constexpr int MAX_TRANSACTION_NUMBER = 100'000;
 /// A transaction id may by chance be one that was used before.
 constexpr int PURCHASE_ATTEMPTS = 2;
-/// Draws for an id that no purchase whose outcome is unknown holds.
+/// Draws for an id that no purchase whose outcome is unknown, and no record, holds.
 constexpr int ID_DRAWS = 10;
 
 }  // namespace
@@ -32,7 +32,7 @@ void User::syncCoinPassbook() {
 
 void User::purchaseVantorProduct(const VantorProduct& product) {
   if (!admit("purchaseVantorProduct")) {
-    purchaseAnswered.emit({.errorCode = ERR_NOT_LOGGED_IN});
+    purchaseAnswered.emit({.errorCode = ERR_NOT_LOGGED_IN, .phase = "auth"});
   } else if (coinPassbook.isPurchasing()) {
     log::print("a purchase is out, so another is not sent:", product.productIdentifier);
   } else {
@@ -44,9 +44,15 @@ void User::purchaseVantorProduct(const VantorProduct& product) {
 /// number, so the purchase is sent once more with a new one.
 void User::purchase(const VantorProduct& product, int attemptsLeft) {
   std::string zougenId;
-  for (int draw = 0; draw < ID_DRAWS && (zougenId.empty() || coinPassbook.isPending(zougenId));
+  for (int draw = 0; draw < ID_DRAWS && (zougenId.empty() || coinPassbook.isIdTaken(zougenId));
        ++draw) {
     zougenId = fmt::format("tr_{}", services_.random.between(1, MAX_TRANSACTION_NUMBER));
+  }
+  // A taken id would be taken for the purchase that holds it.
+  if (coinPassbook.isIdTaken(zougenId)) {
+    log::warn("no free purchase id, so the purchase is not sent:", product.productIdentifier);
+    purchaseAnswered.emit({});
+    return;
   }
   coinPassbook.purchaseVantorProduct(product, zougenId, [=, this](const PurchaseResult& result) {
     if (result.errorCode == "duplicated_zougen_id" && attemptsLeft > 1) {

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/text.hpp"
+#include "extension/network.hpp"
 #include "extension/read_reply.hpp"
 #include "model/player_state.hpp"
 #include "model/user.hpp"
@@ -36,31 +37,57 @@ Query User::gameDataKeys() const {
   return keys;
 }
 
+void User::payDueGoods(const Outcome<>& then) {
+  if (!coinPassbook.hasDuePurchases()) {
+    then.onSuccess();
+    return;
+  }
+  network_.tryGet(scope_, "/coinPassbook", authorize(), [this, then](const Reply& reply) {
+    const JsonReader passbook = reply.json()["coinPassbook"];
+    if (!reply.isOk() || !passbook.isRecord()) {
+      then.onFailure(reply.errorCode(Network::ERR));
+      return;
+    }
+    coinPassbook.setData(passbook);
+    then.onSuccess();
+  });
+}
+
 void User::createHandoverCode(Scope& scope, const std::string& handoverId,
                               const Outcome<>& outcome) {
   if (!admit("createHandoverCode", outcome.onFailure)) {
     return;
   }
-  Query keys = gameDataKeys();
-  keys["handoverId"] = handoverId;
-  network_.tryPost(scope_, "/handover", keys,
-                   [this, outcome = outcome.within(scope)](const Reply& reply) {
-                     const auto issued = readReply(reply, [](const JsonReader& json) {
-                       return std::pair(json["handoverId"].text(), json["handoverCode"].text());
-                     });
-                     if (!issued) {
-                       outcome.onFailure(reply.errorCode());
-                       return;
-                     }
-                     std::tie(handoverId_, handoverCode_) = *issued;
-                     outcome.onSuccess();
-                   });
+  const Outcome<> heard = outcome.within(scope);
+  // A code is given for a save that holds every good that the account has paid for.
+  const auto issue = [this, handoverId, heard] {
+    Query keys = gameDataKeys();
+    keys["handoverId"] = handoverId;
+    network_.tryPost(scope_, "/handover", keys, [this, heard](const Reply& reply) {
+      const auto issued = readReply(reply, [](const JsonReader& json) {
+        return std::pair(json["handoverId"].text(), json["handoverCode"].text());
+      });
+      if (!issued) {
+        heard.onFailure(reply.errorCode());
+        return;
+      }
+      std::tie(handoverId_, handoverCode_) = *issued;
+      heard.onSuccess();
+    });
+  };
+  payDueGoods({issue, heard.onFailure});
 }
 
 void User::uploadGameData() {
   // A locked save was restored or reset, and is no longer this account's.
+  const auto upload = [this] {
+    if (!player_.db.isLocked()) {
+      network_.tryPost(scope_, "/gameData", gameDataKeys(), {});
+    }
+  };
+  // Without a passbook what is due stays due here, and the rest of the save still goes.
   if (admit("uploadGameData") && !player_.db.isLocked()) {
-    network_.tryPost(scope_, "/gameData", gameDataKeys(), {});
+    payDueGoods({upload, [upload](const std::string&) { upload(); }});
   }
 }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "core/dates.hpp"
+#include "core/text.hpp"
 #include "support/online_fixture.hpp"
 
 namespace zq {
@@ -45,6 +46,86 @@ private:
   sockaddr_in address_{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   int listener_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
   int peer_ = -1;
+};
+
+/// A server that answers the first request, keeps its connection open, and hangs up on every
+/// later request once it has read it, before a byte of the reply: a kept connection that dies
+/// under a request.
+class HangingUpLine {
+public:
+  HangingUpLine() {
+    auto* address = reinterpret_cast<sockaddr*>(&address_);
+    socklen_t size = sizeof address_;
+    require(bind(listener_, address, size) == 0 && listen(listener_, 8) == 0 &&
+                getsockname(listener_, address, &size) == 0,
+            "cannot listen");
+  }
+  ~HangingUpLine() {
+    for (const auto& [peer, received] : peers_) {
+      close(peer);
+    }
+    close(listener_);
+  }
+
+  std::string url() const { return fmt::format("http://127.0.0.1:{}", ntohs(address_.sin_port)); }
+  /// The requests that it hung up on.
+  int hangUps() const { return hangUps_; }
+
+  void serveUntil(Http& http, const std::function<bool()>& isDone) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!isDone()) {
+      require(std::chrono::steady_clock::now() < deadline, "no reply");
+      http.poll(1ms);
+      serve();
+    }
+  }
+
+private:
+  void serve() {
+    for (int peer; (peer = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) {
+      peers_[peer];
+    }
+    std::vector<int> ended;
+    for (auto& [peer, received] : peers_) {
+      char bytes[4096];
+      for (ssize_t count; (count = recv(peer, bytes, sizeof bytes, 0)) > 0;) {
+        received.append(bytes, count);
+      }
+      if (!isWhole(received)) {
+        continue;
+      }
+      received.clear();
+      if (!hasServed_) {
+        hasServed_ = true;
+        constexpr std::string_view OK = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+        ::send(peer, OK.data(), OK.size(), MSG_NOSIGNAL);
+      } else {
+        ++hangUps_;
+        ended.push_back(peer);
+      }
+    }
+    for (const int peer : ended) {
+      close(peer);
+      peers_.erase(peer);
+    }
+  }
+
+  static bool isWhole(const std::string& request) {
+    const size_t headEnd = request.find("\r\n\r\n");
+    if (headEnd == std::string::npos) {
+      return false;
+    }
+    const std::string head = toLower(request.substr(0, headEnd));
+    const size_t length = head.find("content-length:");
+    const size_t bodySize = length == std::string::npos ? 0 : std::stoul(head.substr(length + 15));
+    return request.size() >= headEnd + 4 + bodySize;
+  }
+
+  sockaddr_in address_{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  int listener_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  std::map<int, std::string> peers_;
+  bool hasServed_ = false;
+  int hangUps_ = 0;
 };
 
 struct NetworkTest : OnlineFixture {
@@ -149,6 +230,36 @@ TEST_F(NetworkTest, AWaitingLoopSleepsUntilTheReplyComes) {
   EXPECT_TRUE(sleepWatching(http, 10s));
   ASSERT_EQ(replies.size(), 1);
   EXPECT_EQ(replies[0].response, "ok");
+}
+
+TEST_F(NetworkTest, ARequestThatMustGoOnceIsNotSentAgainOnADeadConnection) {
+  logIn();
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a form", [&] { network.tryPost(scope, "/a", {}, keep()); }},
+      {"a form that must go once", [&] { network.postOnce(scope, "/a", {}, keep()); }},
+      {"a purchase",
+       [&] {
+         user().coinPassbook.purchaseVantorProduct(
+             {.productIdentifier = "ライフ大"}, "tr_1", [&](const PurchaseResult& result) {
+               replies.push_back({.isError = !result.isSuccess});
+             });
+       }},
+      {"a transfer of coins", [&] {
+         user().transferCoinsFromVKR(scope, "1", "token",
+                                     {[] {}, [&](const std::string&) { replies.push_back({}); }});
+       }}};
+  for (const auto& [name, send] : cases) {
+    SCOPED_TRACE(name);
+    HangingUpLine line;
+    settings.apiUrl = line.url();
+    replies.clear();
+    network.tryGet(scope, "/first", {}, keep());
+    line.serveUntil(http, [&] { return replies.size() == 1; });
+    send();
+    line.serveUntil(http, [&] { return replies.size() == 2; });
+    // The transport itself sends a plain request again on a fresh connection.
+    EXPECT_EQ(line.hangUps(), name == cases[0].first ? 2 : 1);
+  }
 }
 
 TEST_F(NetworkTest, DateTextsAreLocalTime) {

@@ -161,9 +161,15 @@ TEST_F(UserTest, LivesRefillAtTheFirstCheckAfterFiveOnTheServersClock) {
 }
 
 TEST_F(UserTest, APurchaseTakesThePriceAndDeliversOrDoesNeither) {
+  std::string phase;
+  user().purchaseAnswered.once(scope, [&](const PurchaseResult& answer) { phase = answer.phase; });
   EXPECT_EQ(buy("remove_ad"), "not_logged_in");
+  EXPECT_EQ(phase, "auth");
   logIn();
-  random.force({7, 7, 8, 7, 8});
+  // Ids that the server holds and the game does not know, such as those of refused purchases.
+  server.sql(fmt::format(
+      "INSERT INTO purchase_ids VALUES ({0}, 'tr_7'), ({0}, 'tr_8'), ({0}, 'tr_10')", user().id()));
+  random.force({7, 9, 8, 11, 10, 7});
   EXPECT_EQ(buy("remove_ad"), "ok");
   EXPECT_EQ(buy("ライフ大"), "ok") << "an id that collides once is replaced";
   EXPECT_EQ(buy("ライフ大"), "duplicated_zougen_id");
@@ -273,6 +279,137 @@ TEST_F(UserTest, FromRecordsWithoutIdsOnlyAOneTimeProductIsKnown) {
   EXPECT_FALSE(player().productItemBag().hasRemoveAdsItem());
   user().coinPassbook.setProducts(products());
   EXPECT_TRUE(player().productItemBag().hasRemoveAdsItem());
+}
+
+TEST_F(UserTest, ANewIdIsNoneOfTheRecordsAndARecordPaysOnlyItsOwnPurchase) {
+  logIn();
+  random.force({7, 7, 8});
+  EXPECT_EQ(buy("ライフ大"), "ok");
+  server.loseReply("/productPurchases");
+  EXPECT_EQ(buy("ライフ大"), "");
+  server.heal();
+  user().syncCoinPassbook();
+  settle();
+  EXPECT_EQ(user().coinPassbook.getBalance(), 1500 - 2 * 320);
+  EXPECT_EQ(player().wallet().lifeTicket(), 40);
+  std::vector<std::string> ids;
+  for (const server::Request& request : server.requests("/productPurchases")) {
+    ids.push_back(request.text("zougenId"));
+  }
+  EXPECT_THAT(ids, ElementsAre("tr_7", "tr_8"));
+
+  // A purchase kept from an earlier version, whose id a record of another product holds.
+  save(CoinPassbook::PENDING_TABLE,
+       R"([{"zougenId": "tr_7", "productIdentifier": "マネー大",
+            "items": [{"type": "wallet", "itemId": "マネー", "num": 12000}]}])");
+  restart();
+  logIn();
+  EXPECT_EQ(player().wallet().money(), 0);
+
+  // No id is free: nothing is sent.
+  random.force({7, 7, 7, 7, 7, 7, 7, 7, 7, 7});
+  EXPECT_EQ(buy("ライフ大"), "");
+  EXPECT_TRUE(logged.takeWarning("no free purchase id"));
+  EXPECT_EQ(server.count("/productPurchases"), 2);
+  EXPECT_FALSE(user().coinPassbook.isPurchasing());
+}
+
+TEST_F(UserTest, AServerErrorMayHaveChargedSoItsPurchaseWaitsForThePassbook) {
+  struct Case {
+    const char* name;
+    bool isServed;
+    int status;
+    const char* answer;
+    int tickets;
+  };
+  logIn();
+  int tickets = 0;
+  for (const Case& test : {Case{"charged, then a 503", true, 503, "", 20},
+                           Case{"a 500 that took nothing", false, 500, "", 0},
+                           Case{"a refusal", false, 402, "coin_shortage", 0}}) {
+    SCOPED_TRACE(test.name);
+    const std::string body =
+        R"({"errorCode": ")" + std::string(*test.answer ? test.answer : "server_error") + R"("})";
+    test.isServed ? server.serveThenAnswer("/productPurchases", test.status, body)
+                  : server.answer("/productPurchases", test.status, body);
+    EXPECT_EQ(buy("ライフ大"), test.answer);
+    EXPECT_EQ(player().db.select(CoinPassbook::PENDING_TABLE).items().size(),
+              test.status >= 500 ? 1 : 0);
+    server.heal();
+    user().syncCoinPassbook();
+    settle();
+    tickets += test.tickets;
+    EXPECT_EQ(player().wallet().lifeTicket(), tickets);
+    player().db.update(CoinPassbook::PENDING_TABLE, Json::array());
+    restart();
+    logIn();
+  }
+  EXPECT_EQ(user().coinPassbook.getBalance(), 1500 - 320);
+}
+
+TEST_F(UserTest, AOneTimeProductPaysItsGoodsOnceAndTellsOnlyWhenItPaid) {
+  server.seed("products.json", R"([{"productIdentifier": "starter", "price": 500,
+    "isOneTime": true, "items": [{"type": "product_item_bag", "itemId": "広告撤去", "num": 1},
+                                 {"type": "wallet", "itemId": "マネー", "num": 3000}]}])");
+  logIn();
+  int notices = 0;
+  user().coinPassbook.latePurchasePaid.connect(scope, [&] { ++notices; });
+  const VantorProduct starter{
+      .productIdentifier = "starter",
+      .price = 500,
+      .isOneTime = true,
+      .items = {{"product_item_bag", "広告撤去", 1}, {"wallet", "マネー", 3000}}};
+  // The item came from elsewhere; what the purchase's reply brings is paid all the same.
+  player().productItemBag().add(starter.items.at(0));
+  const auto purchase = [&] {
+    result = "pending";
+    user().purchaseAnswered.once(
+        scope, [&](const PurchaseResult& answer) { result = answer.isSuccess ? "ok" : ""; });
+    user().purchaseVantorProduct(starter);
+    return settled();
+  };
+  EXPECT_EQ(purchase(), "ok");
+  EXPECT_EQ(player().wallet().money(), 3000);
+  EXPECT_EQ(sentEvents("vantor_shop_buy").size(), 1);
+
+  // From records without ids, a one-time purchase that was paid meanwhile is not paid again.
+  server.sql("DELETE FROM coin_records WHERE abstract = 'purchase:starter'");
+  server.loseReply("/productPurchases");
+  EXPECT_EQ(purchase(), "");
+  server.heal();
+  server.sql("UPDATE coin_records SET zougen_id = NULL");
+  user().syncCoinPassbook();
+  settle();
+  EXPECT_EQ(player().wallet().money(), 3000);
+  EXPECT_EQ(sentEvents("vantor_shop_buy").size(), 1);
+  EXPECT_EQ(notices, 0);
+  EXPECT_TRUE(player().db.select(CoinPassbook::PENDING_TABLE).items().empty());
+}
+
+TEST_F(UserTest, AHandoverCarriesTheGoodsOfAPurchaseWhoseReplyWasLost) {
+  logIn();
+  server.loseReply("/productPurchases");
+  EXPECT_EQ(buy("ライフ大"), "");
+  server.heal();
+  user().createHandoverCode(scope, "moving_on", noted());
+  ASSERT_EQ(settled(), "ok");
+  user().handover(scope, user().handoverId(), user().handoverCode(), noted());
+  ASSERT_EQ(settled(), "ok");
+  restart();
+  logIn();
+  EXPECT_EQ(player().wallet().lifeTicket(), 20);
+  EXPECT_EQ(user().coinPassbook.getBalance(), 1500 - 320);
+
+  // A save restored here leaves behind what this device's account was still due.
+  server.loseReply("/productPurchases");
+  EXPECT_EQ(buy("マネー大"), "");
+  server.heal();
+  server.answer("/handover", 200, R"({"gameData": {"user": {"id": 1, "token": "t"}}})");
+  user().handover(scope, "name", "code", noted());
+  ASSERT_EQ(settled(), "ok");
+  restart();
+  EXPECT_TRUE(player().db.select(CoinPassbook::PENDING_TABLE).items().empty());
+  EXPECT_EQ(player().wallet().money(), 0);
 }
 
 TEST_F(UserTest, APresentIsGrantedOnceAndNeverWithoutItsReceipt) {

@@ -19,7 +19,7 @@ TestServer::~TestServer() {
 
 void TestServer::answer(const std::string& path, int status, const std::string& body) {
   const std::scoped_lock lock(mutex_);
-  answers_.emplace(answers_.begin(), path, server::Response(status, body));
+  answers_.insert(answers_.begin(), {path, server::Response(status, body)});
 }
 
 void TestServer::refuse(const std::string& path, const std::string& errorCode) {
@@ -46,15 +46,13 @@ void TestServer::drop(const std::string& path) {
   answer(path, server::Response::HANG_UP, "");
 }
 
-namespace {
-
-/// What `answers_` holds for a reply that is lost after it was served.
-constexpr int LOST = -1;
-
-}  // namespace
-
 void TestServer::loseReply(const std::string& path) {
-  answer(path, LOST, "");
+  serveThenAnswer(path, server::Response::HANG_UP, "");
+}
+
+void TestServer::serveThenAnswer(const std::string& path, int status, const std::string& body) {
+  const std::scoped_lock lock(mutex_);
+  answers_.insert(answers_.begin(), {path, server::Response(status, body), true});
 }
 
 void TestServer::stall(const std::string& path) {
@@ -118,17 +116,22 @@ server::Response TestServer::intercept(const server::Request& request,
   requests_.push_back(request);
   healed_.wait(lock, [&] { return !isStalled(request.path); });
   const auto answer = std::ranges::find_if(
-      answers_, [&](const auto& entry) { return request.path.ends_with(entry.first); });
+      answers_, [&](const Answer& entry) { return request.path.ends_with(entry.path); });
   if (answer == answers_.end()) {
     lock.unlock();
     return serveAndTell(request, serve);
   }
-  if (answer->second.status != LOST) {
-    return answer->second;
+  const Answer given = *answer;
+  if (!given.isServedFirst) {
+    return given.response;
   }
   lock.unlock();
-  serveAndTell(request, serve);
-  return server::Response(server::Response::HANG_UP, "");
+  // A refusal too is replaced by the answer.
+  try {
+    serveAndTell(request, serve);
+  } catch (...) {
+  }
+  return given.response;
 }
 
 server::Response TestServer::serveAndTell(const server::Request& request,

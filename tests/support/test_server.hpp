@@ -32,6 +32,9 @@ public:
   /// Serves the request, then breaks the connection off: the server has done what was asked, and
   /// the game hears a transport error.
   void loseReply(const std::string& path);
+  /// Serves the request, then answers this in its place: a server that fails after it has done
+  /// what was asked.
+  void serveThenAnswer(const std::string& path, int status, const std::string& body);
   /// Holds requests until `heal`, while game time goes on. Eight at most.
   void stall(const std::string& path);
   /// Calls `served` on the server's thread once it has served a request, before the reply leaves:
@@ -63,8 +66,14 @@ private:
   mutable std::mutex mutex_;
   std::condition_variable healed_;
   std::vector<server::Request> requests_;
+  struct Answer {
+    std::string path;
+    server::Response response;
+    bool isServedFirst = false;
+  };
+
   /// The newest that fits counts.
-  std::vector<std::pair<std::string, server::Response>> answers_;
+  std::vector<Answer> answers_;
   std::vector<std::string> stalled_;
   std::vector<std::pair<std::string, std::function<void()>>> watchers_;
   std::unique_ptr<LocalServer> server_;
