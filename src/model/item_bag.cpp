@@ -37,18 +37,18 @@ ItemBag& PlayerState::itemBag() {
 ItemBag::ItemBag(Database& db) : document_(db, "item_bag") {
   const JsonReader saved = document_.read();
   presentBag.packages = saved["presentBag"]["packages"].list([](const JsonReader& json) {
-    return PresentPackage{json["presentId"].text(), json["number"].integer(0)};
+    return PresentPackage{json["presentId"].text(), readCount(json["number"])};
   });
   costumeBag.packages = saved["costumeBag"]["packages"].list([](const JsonReader& json) {
-    return CostumePackage{json["costumeId"].text(), json["number"].integer(0),
-                          json["point"].integer(0)};
+    return CostumePackage{json["costumeId"].text(), readCount(json["number"]),
+                          readCount(json["point"])};
   });
   bgBag.packages = saved["bgBag"]["packages"].list([](const JsonReader& json) {
-    return BgPackage{json["bgId"].text(), json["number"].integer(0)};
+    return BgPackage{json["bgId"].text(), readCount(json["number"])};
   });
   for (const auto& [kind, key] : KIND_KEYS) {
     for (const auto& [id, count] : saved["temporaryBag"][key].members()) {
-      temporaryBag_[kind][id] = count.integer(0);
+      temporaryBag_[kind][id] = readCount(count);
     }
   }
   addProductBag();

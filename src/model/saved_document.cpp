@@ -32,4 +32,12 @@ void SavedDocument::write(const Json& document) {
   db_.update(table_, document);
 }
 
+int readCount(const JsonReader& value) {
+  const int count = value.integer(0);
+  if (count < 0) {
+    value.refuse("a count below zero");
+  }
+  return count;
+}
+
 }  // namespace zq

@@ -28,4 +28,8 @@ private:
   DocumentKind kind_;
 };
 
+/// A saved count below zero is refused as a value of the wrong shape: left out, so read as 0 (as is
+/// a missing one), with a warning naming the table and field, and a copy of the file kept.
+int readCount(const JsonReader& value);
+
 }  // namespace zq

@@ -101,8 +101,8 @@ User::User(PlayerState& player)
   }
   // Until the player has closed the notice of the loss, each start tells it again.
   isAccountLost_ = isAccountLost_ || saved["isAccountLost"].flag();
-  freeLife_ = saved["freeLife"].integer(0);
-  paidLife_ = saved["paidLife"].integer(0);
+  freeLife_ = readCount(saved["freeLife"]);
+  paidLife_ = readCount(saved["paidLife"]);
   freeLifeRecoveryTimestamp_ = readTime(saved["freeLifeRecoveryTimestamp"]);
   lastAppReviewDate_ = saved["lastAppReviewDate"].maybe(readTime);
   receivedPresents_ = saved["receivedPresents"].list(ReceivedPresent::read);

@@ -16,16 +16,6 @@ int sum(int a, int b) {
   return static_cast<int>(std::clamp<long>(long{a} + b, INT_MIN, INT_MAX));
 }
 
-/// A saved count below zero is refused as a value of the wrong shape: left out, so read as 0, with
-/// a warning naming the table and field, and a copy of the file kept.
-int readCount(const JsonReader& saved, std::string_view field) {
-  const int count = saved[field].integer(0);
-  if (count < 0) {
-    saved[field].refuse("a count below zero");
-  }
-  return count;
-}
-
 }  // namespace
 
 Wallet& PlayerState::wallet() {
@@ -35,9 +25,9 @@ Wallet& PlayerState::wallet() {
 Wallet::Wallet(Database& db, Analytics& analytics)
     : document_(db, "wallet"), analytics_(analytics) {
   const JsonReader saved = document_.read();
-  counts_ = {.fukubikiken = readCount(saved, "fukubikiken"),
-             .money = readCount(saved, "money"),
-             .lifeTicket = readCount(saved, "lifeTicket")};
+  counts_ = {.fukubikiken = readCount(saved["fukubikiken"]),
+             .money = readCount(saved["money"]),
+             .lifeTicket = readCount(saved["lifeTicket"])};
 }
 
 WalletResult Wallet::add(const WalletChange& change) {

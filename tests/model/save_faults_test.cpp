@@ -2,6 +2,7 @@
 // and a disk that is full.
 #include "model/item_bag.hpp"
 #include "model/product_item_bag.hpp"
+#include "model/user.hpp"
 #include "model/wallet.hpp"
 #include "support/model_fixture.hpp"
 
@@ -45,7 +46,10 @@ TEST_F(SaveFaults, AValueOfTheWrongShapeIsLeftOutAndTheRestOfTheDocumentKept) {
     SCOPED_TRACE(test.wallet);
     save("wallet", test.wallet);
     save("item_bag", R"({"costumeBag": {"packages": [{"costumeId": "hat", "number": 1},
-      {"number": 2}, {"costumeId": "coat", "number": "two"}, {"costumeId": "cap", "number": 3}]}})");
+      {"number": 2}, {"costumeId": "coat", "number": "two"}, {"costumeId": "cap", "number": 3},
+      {"costumeId": "scarf", "number": -2, "point": -5}]},
+      "presentBag": {"packages": [{"presentId": "tea", "number": -1}]}})");
+    save("user", R"({"freeLife": -3, "paidLife": 2})");
     restart();
     EXPECT_EQ(player().wallet().fukubikiken(), test.fukubikiken);
     EXPECT_EQ(player().wallet().money(), test.money);
@@ -56,6 +60,16 @@ TEST_F(SaveFaults, AValueOfTheWrongShapeIsLeftOutAndTheRestOfTheDocumentKept) {
     EXPECT_EQ(costumes.howManyNumber("cap"), 3);
     EXPECT_TRUE(logged.takeWarning("table item_bag: $.costumeBag.packages[1].costumeId"));
     EXPECT_TRUE(logged.takeWarning("table item_bag: $.costumeBag.packages[1].number"));
+    EXPECT_EQ(costumes.howManyNumber("scarf"), 0);
+    EXPECT_EQ(costumes.findByCostumeId("scarf")->point, 0);
+    EXPECT_EQ(player().itemBag().presentBag.howManyNumber("tea"), 0);
+    for (const char* field : {"costumeBag.packages[3].number", "costumeBag.packages[3].point",
+                              "presentBag.packages[0].number"}) {
+      EXPECT_TRUE(logged.takeWarning(std::string("table item_bag: $.") + field)) << field;
+    }
+    EXPECT_EQ(player().user().freeLife(), 0);
+    EXPECT_EQ(player().user().paidLife(), 2);
+    EXPECT_TRUE(logged.takeWarning("table user: $.freeLife"));
 
     // What was read is written back at once, so that the next start finds the save sound and
     // keeps no copy of its own; the first file stays beside.
