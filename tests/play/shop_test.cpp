@@ -1,4 +1,6 @@
 // The coin and product shops: purchases, refusals and shortages.
+#include <nlohmann/json.hpp>
+
 #include "model/product_item_bag.hpp"
 #include "model/user.hpp"
 #include "model/wallet.hpp"
@@ -59,12 +61,18 @@ TEST_F(ShopPlay, APurchaseShowsInTheHeaderAndSurvivesARestart) {
 
 TEST_F(ShopPlay, ARefusedPurchaseSaysWhyAndDeliversNothing) {
   startAt("scene.vantor_product_shop");
-  for (const auto& [code, key] : {std::pair{"coin_shortage", "商品購入失敗本文3"},
-                                  {"product_not_found", "商品購入失敗本文4"},
-                                  {"duplicated_zougen_id", "商品購入失敗本文2"}}) {
-    server.refuse("/productPurchases", code);
+  // A failure of the server itself may have charged, and says what a lost reply says.
+  for (const auto& [status, code, key] : {std::tuple{400, "coin_shortage", "商品購入失敗本文3"},
+                                          {400, "product_not_found", "商品購入失敗本文4"},
+                                          {400, "duplicated_zougen_id", "商品購入失敗本文2"},
+                                          {503, "coin_shortage", "商品購入失敗本文2"}}) {
+    server.answer("/productPurchases", status, encodeJson({{"errorCode", code}}));
     buy("マネー小");
     waitFor(text(ui().tr(key)));
+    if (status == 503) {
+      wait(500ms);
+      screenshot("purchase_server_failure");
+    }
     tap(text("閉じる"));
   }
   EXPECT_EQ(player().wallet().money(), 0);
