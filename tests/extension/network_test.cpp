@@ -13,16 +13,19 @@
 namespace zq {
 namespace {
 
+/// Binds the socket to a free port of the loopback address, which it then fills in.
+void listenOnLoopback(int socket, sockaddr_in& address, int backlog) {
+  auto* bound = reinterpret_cast<sockaddr*>(&address);
+  socklen_t size = sizeof address;
+  require(bind(socket, bound, size) == 0 && listen(socket, backlog) == 0 &&
+              getsockname(socket, bound, &size) == 0,
+          "cannot listen");
+}
+
 /// A server for one request, whose reply the test sends piece by piece.
 class SlowLine {
 public:
-  SlowLine() {
-    auto* address = reinterpret_cast<sockaddr*>(&address_);
-    socklen_t size = sizeof address_;
-    require(bind(listener_, address, size) == 0 && listen(listener_, 1) == 0 &&
-                getsockname(listener_, address, &size) == 0,
-            "cannot listen");
-  }
+  SlowLine() { listenOnLoopback(listener_, address_, 1); }
   ~SlowLine() {
     close(peer_);
     close(listener_);
@@ -53,13 +56,7 @@ private:
 /// under a request.
 class HangingUpLine {
 public:
-  HangingUpLine() {
-    auto* address = reinterpret_cast<sockaddr*>(&address_);
-    socklen_t size = sizeof address_;
-    require(bind(listener_, address, size) == 0 && listen(listener_, 8) == 0 &&
-                getsockname(listener_, address, &size) == 0,
-            "cannot listen");
-  }
+  HangingUpLine() { listenOnLoopback(listener_, address_, 8); }
   ~HangingUpLine() {
     for (const auto& [peer, received] : peers_) {
       close(peer);
