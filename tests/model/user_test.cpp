@@ -391,6 +391,12 @@ TEST_F(UserTest, AHandoverCarriesTheGoodsOfAPurchaseWhoseReplyWasLost) {
   server.loseReply("/productPurchases");
   EXPECT_EQ(buy("ライフ大"), "");
   server.heal();
+  // No code is made for a save that may lack what the account paid for.
+  server.drop("/coinPassbook");
+  user().createHandoverCode(scope, "moving_on", noted());
+  EXPECT_EQ(settled(), "network-error");
+  EXPECT_EQ(server.count("/handover"), 0);
+  server.heal();
   user().createHandoverCode(scope, "moving_on", noted());
   ASSERT_EQ(settled(), "ok");
   user().handover(scope, user().handoverId(), user().handoverCode(), noted());
