@@ -8,6 +8,7 @@
 #include "model/item_bag.hpp"
 #include "model/login_bonus.hpp"
 #include "model/wallet.hpp"
+#include "support/full_disk.hpp"
 #include "support/online_fixture.hpp"
 
 namespace zq {
@@ -298,15 +299,14 @@ TEST_F(DamagedSave, AFullDiskIsToldOnceAndTheNextWriteWithRoomCatchesUp) {
   play();
   int told = 0;
   player().db.writesRefused.connect(scope, [&] { ++told; });
-  const int pages = player().db.run("PRAGMA page_count").at(0).integer(0);
-  player().db.run(fmt::format("PRAGMA max_page_count = {}", pages));
+  fillTheDisk(player().db);
   for (int i = 0; i < 200; ++i) {
     player().itemBag().putInCostume(fmt::format("costume_{:03}", i), 1);
   }
   EXPECT_TRUE(logged.takeWarning("full"));
   EXPECT_EQ(told, 1);
   EXPECT_TRUE(player().db.hasRefusedWrites());
-  player().db.run("PRAGMA max_page_count = 1000000");
+  freeTheDisk(player().db);
   player().wallet().earn({.money = 1});
   restart();
   EXPECT_EQ(player().itemBag().costumeBag.howManyNumber("costume_199"), 1);

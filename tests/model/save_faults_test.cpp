@@ -4,6 +4,7 @@
 #include "model/product_item_bag.hpp"
 #include "model/user.hpp"
 #include "model/wallet.hpp"
+#include "support/full_disk.hpp"
 #include "support/model_fixture.hpp"
 
 namespace zq {
@@ -97,11 +98,7 @@ TEST_F(SaveFaults, AValueOfTheWrongShapeIsLeftOutAndTheRestOfTheDocumentKept) {
 TEST_F(SaveFaults, AFullDiskLosesNothingSavedAndLaterWritesAChangeWhole) {
   player().wallet().earn({.fukubikiken = 30, .money = 100});
   player().itemBag().putInBg("roof", 1);
-  const auto fillTheDisk = [&] {
-    const int pages = player().db.run("PRAGMA page_count").at(0).integer(0);
-    player().db.run(fmt::format("PRAGMA max_page_count = {}", pages));
-  };
-  fillTheDisk();
+  fillTheDisk(player().db);
   Database& db = player().db;
 
   // A draw of many prizes: the tickets go and the prizes come in one change.
@@ -124,10 +121,10 @@ TEST_F(SaveFaults, AFullDiskLosesNothingSavedAndLaterWritesAChangeWhole) {
   EXPECT_EQ(player().itemBag().costumeBag.howManyNumber("costume_000"), 0);
 
   // With room again, the change is written whole by the next write.
-  fillTheDisk();
+  fillTheDisk(player().db);
   EXPECT_FALSE(player().db.transaction(draw));
   EXPECT_TRUE(logged.takeWarning("full"));
-  player().db.run("PRAGMA max_page_count = 1000000");
+  freeTheDisk(player().db);
   player().wallet().earn({.money = 1});
   restart();
   EXPECT_EQ(player().wallet().fukubikiken(), 3);

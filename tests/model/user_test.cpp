@@ -3,6 +3,7 @@
 #include "model/game_progress.hpp"
 #include "model/product_item_bag.hpp"
 #include "model/wallet.hpp"
+#include "support/full_disk.hpp"
 #include "support/online_fixture.hpp"
 
 namespace zq {
@@ -457,8 +458,7 @@ TEST_F(UserTest, AMalformedRestoreChangesNothing) {
 TEST_F(UserTest, ARestoreThatTheDiskRefusesIsNeverWrittenLater) {
   player().wallet().earn({.money = 5});
   user();
-  const int pages = player().db.run("PRAGMA page_count").at(0).integer(0);
-  player().db.run(fmt::format("PRAGMA max_page_count = {}", pages));
+  fillTheDisk(player().db);
   const std::string roomy = fmt::format(R"("notes": {{"text": "{}"}})", std::string(9000, 'x'));
   server.answer("/handover", 200,
                 R"({"gameData": {"user": {"id": 1, "token": "t"}, )" + roomy + "}}");
@@ -467,7 +467,7 @@ TEST_F(UserTest, ARestoreThatTheDiskRefusesIsNeverWrittenLater) {
   EXPECT_TRUE(logged.takeWarning("full") && logged.takeWarning("no such table: notes") &&
               logged.takeWarning("undone"));
 
-  player().db.run("PRAGMA max_page_count = 1000000");
+  freeTheDisk(player().db);
   player().wallet().earn({.money = 1});
   restart();
   EXPECT_EQ(player().wallet().money(), 6);

@@ -6,6 +6,7 @@
 #include "model/user.hpp"
 #include "model/wallet.hpp"
 #include "support/driver.hpp"
+#include "support/full_disk.hpp"
 
 namespace zq {
 namespace {
@@ -100,8 +101,7 @@ TEST_F(DamagedSavePlay, AFullDiskIsToldOnceAndWhatIsPlayedMeanwhileIsKeptOnceThe
   tap(text(ui().tr("閉じる")));
   waitUntilGone(text("デイリーボーナス！"));
   const int money = player().wallet().money();
-  const int pages = player().db.run("PRAGMA page_count").at(0).integer(0);
-  player().db.run(fmt::format("PRAGMA max_page_count = {}", pages));
+  fillTheDisk(player().db);
   const auto play = [&](int round) {
     for (int i = 0; i < 100; ++i) {
       player().itemBag().putInCostume(fmt::format("costume_{}_{:03}", round, i), 1);
@@ -118,7 +118,7 @@ TEST_F(DamagedSavePlay, AFullDiskIsToldOnceAndWhatIsPlayedMeanwhileIsKeptOnceThe
   EXPECT_FALSE(sees(text(FULL)));
   EXPECT_TRUE(logged.takeWarning("full"));
 
-  player().db.run("PRAGMA max_page_count = 1000000");
+  freeTheDisk(player().db);
   player().wallet().earn({.money = 1});
   startAt();
   EXPECT_EQ(player().itemBag().costumeBag.howManyNumber("costume_2_099"), 1);
