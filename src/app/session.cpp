@@ -74,6 +74,11 @@ void Session::retryUnlessBlocked(const std::string& errorCode, Callback<> attemp
 }
 
 void Session::logIn() {
+  // The game goes on without the server: a new account would take the place of one that the
+  // rebuilt save may still hold.
+  if (user_.isAccountAwaitingRepair()) {
+    return;
+  }
   const auto onFailure = [this](const std::string& errorCode) {
     if (errorCode == User::ERR_OLD_DEVICE) {
       showOldDeviceNotice(game_, game_.settings.handoverHintUrl);

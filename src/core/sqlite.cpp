@@ -9,13 +9,29 @@ namespace zq {
 
 namespace {
 
-sqlite3* openPrivately(const Path& file) {
+/// The file as it lies, its log left out: for a disk with no room for the log's index.
+sqlite3* openUnchanging(const Path& file) {
+  std::string address = "file:";
+  for (const char c : file.string()) {
+    address += c == '%' ? "%25" : c == '?' ? "%3f" : c == '#' ? "%23" : std::string(1, c);
+  }
+  sqlite3* handle = nullptr;
+  sqlite3_open_v2((address + "?immutable=1").c_str(), &handle,
+                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  return handle;
+}
+
+sqlite3* openPrivately(const Path& file, Sqlite::Access access) {
+  sqlite3* handle = nullptr;
+  if (access == Sqlite::Access::readOnly) {
+    sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    return handle;
+  }
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
   if (const int created = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600); created >= 0) {
     close(created);
   }
-  sqlite3* handle = nullptr;
   sqlite3_open(file.c_str(), &handle);
   return handle;
 }
@@ -44,18 +60,28 @@ SqlRow readRow(sqlite3_stmt* statement) {
 
 }  // namespace
 
-Sqlite::Sqlite(const Path& file) : handle_(openPrivately(file), sqlite3_close) {
+Sqlite::Sqlite(const Path& file, Access access)
+    : handle_(openPrivately(file, access), sqlite3_close) {
   sqlite3_busy_timeout(handle_.get(), 1000);
-  // With a write-ahead log a commit waits for the disk only once.
-  sqlite3_exec(handle_.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr,
-               nullptr, nullptr);
+  if (access == Access::readWrite) {
+    // With a write-ahead log a commit waits for the disk only once.
+    sqlite3_exec(handle_.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr,
+                 nullptr, nullptr);
+  }
   const int read =
       sqlite3_exec(handle_.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-  if (SqlError("", read).isTransient() && (read & 0xff) != SQLITE_BUSY) {
+  if (!SqlError("", read).isTransient() || (read & 0xff) == SQLITE_BUSY) {
+    return;
+  }
+  handle_.reset();
+  if (access == Access::readOnly) {
+    // The log's index did not fit on the disk, and a connection that only reads cannot keep it in
+    // memory: the file is read without its log, as it lies.
+    handle_.reset(openUnchanging(file));
+  } else {
     // The log's index did not fit on the disk. A connection that holds the file alone keeps that
     // index in memory, and so it can still read, and write once there is room again.
-    handle_.reset();
-    handle_.reset(openPrivately(file));
+    handle_.reset(openPrivately(file, access));
     sqlite3_busy_timeout(handle_.get(), 1000);
     sqlite3_exec(handle_.get(), "PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = FULL",
                  nullptr, nullptr, nullptr);

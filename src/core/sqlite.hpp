@@ -43,11 +43,13 @@ struct SqlRow {
 class Sqlite {
 public:
   using Value = std::variant<std::nullptr_t, long, std::string>;
+  enum class Access { readWrite, readOnly };
 
   /// Opens the file or makes it, private to its owner. A commit survives a power cut. A file that
   /// cannot be opened fails at each use. On a full disk the file is still read, by this connection
-  /// alone.
-  explicit Sqlite(const Path& file);
+  /// alone. A file opened to be read only is never changed, not even by its log, and every write
+  /// to it fails.
+  explicit Sqlite(const Path& file, Access access = Access::readWrite);
 
   /// What is wrong with the file, as SQLite's own check finds it; nothing when it is sound or
   /// cannot be looked at just now.

@@ -88,7 +88,14 @@ User::User(PlayerState& player)
   }
   id_ = saved["id"].text("");
   token_ = saved["token"].text("");
-  if (id_.empty() != token_.empty() || (id_.empty() && player.db.isLost(TABLE))) {
+  if (player.db.isRepairPutOff() && (id_.empty() || token_.empty())) {
+    log::warn(player.db.sourceOf(TABLE) +
+              ": the saved account cannot be read until the save is "
+              "rebuilt, so none is registered meanwhile");
+    isAccountAwaitingRepair_ = true;
+    id_.clear();
+    token_.clear();
+  } else if (id_.empty() != token_.empty() || (id_.empty() && player.db.isLost(TABLE))) {
     log::warn(player.db.sourceOf(TABLE) +
               ": the saved account cannot be read, so a new one will be registered");
     // What is left of it is kept; a document that was lost whole is in the damaged copy already.
@@ -151,6 +158,10 @@ Query User::authorize(Query keys) const {
 }
 
 void User::login(Scope& scope, const Outcome<>& outcome) {
+  if (isAccountAwaitingRepair_) {
+    outcome.onFailure(ERR_SAVE_DAMAGED);
+    return;
+  }
   lifeSet.emit();
   const Registration registration = !id_.empty()     ? Registration::none
                                     : isAccountLost_ ? Registration::renewed

@@ -82,6 +82,8 @@ public:
   static constexpr char ERR_INVALID_TOKEN[] = "invalid-token";
   /// The server has no account of the saved id any more, as when it has lost its data.
   static constexpr char ERR_UNKNOWN_USER[] = "unknown-user";
+  /// What `login` answers while the damaged save's account waits for its repair.
+  static constexpr char ERR_SAVE_DAMAGED[] = "save-damaged";
   static constexpr char ERR_VKR_NOT_CONNECTED[] = "VKR連携していません";
 
   static constexpr char TABLE[] = "user";
@@ -106,6 +108,10 @@ public:
   bool isAccountLost() const { return isAccountLost_; }
   /// The player has closed the notice of the loss.
   void forgetAccountLoss();
+  /// The save is damaged, has not been rebuilt yet for want of room, and its account cannot be
+  /// read as it is: nothing is registered in its place until a later start has rebuilt it, since
+  /// that may find the account again.
+  bool isAccountAwaitingRepair() const { return isAccountAwaitingRepair_; }
   /// Logs out when the server no longer takes this device's session, and tells the server's code:
   /// `ERR_OLD_DEVICE` when the account has moved to another device. Asks again while the server is
   /// away or failing.
@@ -270,6 +276,7 @@ private:
 
   // For this run only.
   bool isAccountLost_ = false;
+  bool isAccountAwaitingRepair_ = false;
   /// The receipts could not be read: the presents of the next list fetched count as received.
   bool isReceiptListLost_ = false;
   bool isLoggedIn_ = false;

@@ -27,7 +27,9 @@ Database::Database(const Path& documents, std::string name)
     : name_(std::move(name)),
       file_(fileOf(documents, name_)),
       repair_(repairIfDamaged(file_)),
-      handle_(file_) {}
+      handle_(file_, isRepairPutOff() ? Sqlite::Access::readOnly : Sqlite::Access::readWrite),
+      // Nothing of this run can be saved until then.
+      hasRefusedWrites_(isRepairPutOff()) {}
 
 bool Database::isLost(const std::string& table) const {
   return (repair_ && repair_->isLost(table)) || contains(lost_, table);
@@ -259,7 +261,8 @@ std::string Database::sourceOf(const std::string& table) const {
 }
 
 void Database::keepCopy(std::string_view label) {
-  if (contains(keptCopies_, label)) {
+  // The repair keeps the damaged file once there is room for it.
+  if (contains(keptCopies_, label) || isRepairPutOff()) {
     return;
   }
   keptCopies_.emplace_back(label);

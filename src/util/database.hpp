@@ -35,6 +35,9 @@ public:
   /// What became of the file, when it could not be used as it was and the player has not been
   /// told yet.
   const std::optional<SaveRepair>& repair() const { return repair_; }
+  /// The file is damaged and there was no room to rebuild it: it is read as it is, and every write
+  /// is refused as on a full disk, until a later start finds the room.
+  bool isRepairPutOff() const { return repair_ && repair_->isPutOff; }
   /// The player has been told of the repair; later runs will not answer it.
   void forgetRepair() { zq::forgetRepair(file_); }
   /// The table's document could not be read at all in this run, as when its row was damaged.

@@ -1,5 +1,6 @@
 #include "util/database_repair.hpp"
 
+#include <array>
 #include <fstream>
 
 #include <fmt/ranges.h>
@@ -40,11 +41,21 @@ Path withSuffix(const Path& file, std::string_view suffix) {
   return Path(file.string() + std::string(suffix));
 }
 
-void removeWithJournal(const Path& file) {
+/// The logs that SQLite keeps beside a file: a write-ahead log with its index, or a rollback
+/// journal.
+constexpr std::array<const char*, 3> LOGS{"-wal", "-shm", "-journal"};
+
+void removeLogs(const Path& file) {
   std::error_code ignored;
-  for (const char* suffix : {"", "-wal", "-shm"}) {
+  for (const char* suffix : LOGS) {
     std::filesystem::remove(withSuffix(file, suffix), ignored);
   }
+}
+
+void removeWithJournal(const Path& file) {
+  std::error_code ignored;
+  std::filesystem::remove(file, ignored);
+  removeLogs(file);
 }
 
 /// Copies the file with its log, when it has one.
@@ -52,11 +63,15 @@ bool copyWithLog(const Path& from, const Path& to) {
   removeWithJournal(to);
   std::error_code failed;
   std::filesystem::copy_file(from, to, failed);
-  if (!failed && isFile(withSuffix(from, "-wal"))) {
-    std::filesystem::copy_file(withSuffix(from, "-wal"), withSuffix(to, "-wal"), failed);
+  for (const char* suffix : {"-wal", "-journal"}) {
+    if (!failed && isFile(withSuffix(from, suffix))) {
+      std::filesystem::copy_file(withSuffix(from, suffix), withSuffix(to, suffix), failed);
+    }
   }
   if (failed) {
     log::warn("the damaged save cannot be copied:", failed.message());
+    // What was copied in part would only take the little room there is.
+    removeWithJournal(to);
   }
   return !failed;
 }
@@ -168,11 +183,17 @@ bool rebuild(const Path& file, const Salvage& salvage) {
   }
 }
 
+/// The new file, rebuilt from what of the damaged one still reads, in the damaged file's place.
+/// Nothing when there was no room for it, and then the damaged file stays as it was.
 std::optional<SaveRepair> replace(const Path& file) {
   const Path kept = copyName(file);
   const Path scratch = withSuffix(file, ".salvage");
   const Path rebuilt = withSuffix(file, ".rebuilt");
-  if (!copyWithLog(file, kept) || !copyWithLog(kept, scratch)) {
+  if (!copyWithLog(file, kept)) {
+    return std::nullopt;
+  }
+  if (!copyWithLog(kept, scratch)) {
+    removeWithJournal(kept);
     return std::nullopt;
   }
   mendHeader(scratch);
@@ -187,18 +208,18 @@ std::optional<SaveRepair> replace(const Path& file) {
     }
   }
   removeWithJournal(scratch);
-  if (!rebuild(rebuilt, found)) {
-    removeWithJournal(rebuilt);
-    return std::nullopt;
-  }
-  // The damaged file's log must not be applied to the new file.
   std::error_code failed;
-  std::filesystem::remove(withSuffix(file, "-wal"), failed);
-  std::filesystem::remove(withSuffix(file, "-shm"), failed);
-  std::filesystem::rename(rebuilt, file, failed);
-  if (failed) {
-    log::warn("the damaged save cannot be replaced:", failed.message());
+  if (rebuild(rebuilt, found)) {
+    // The damaged file's log must not be applied to the new file.
+    removeLogs(file);
+    std::filesystem::rename(rebuilt, file, failed);
+    if (failed) {
+      log::warn("the damaged save cannot be replaced:", failed.message());
+    }
+  }
+  if (failed || isFile(rebuilt)) {
     removeWithJournal(rebuilt);
+    removeWithJournal(kept);
     return std::nullopt;
   }
   SaveRepair repair{.kept = kept, .lost = found.lost, .isSchemaLost = found.isSchemaLost};
@@ -259,7 +280,8 @@ std::optional<SaveRepair> repairIfDamaged(const Path& file) {
   }
   std::optional<std::string> damage;
   {
-    Sqlite check(file);
+    // Only looked at: a damaged file is kept as it was found.
+    Sqlite check(file, Sqlite::Access::readOnly);
     damage = check.damage();
   }
   if (!damage) {
@@ -267,13 +289,15 @@ std::optional<SaveRepair> repairIfDamaged(const Path& file) {
   }
   log::warn("the save cannot be used, so it is rebuilt from what still reads:", *damage);
   std::optional<SaveRepair> repair = replace(file);
-  if (repair) {
-    writeNote(file, *repair);
-    log::warn("the damaged save is kept as", repair->kept.filename().string(), "; tables lost:",
-              repair->isSchemaLost   ? "all"
-              : repair->lost.empty() ? "none"
-                                     : fmt::format("{}", fmt::join(repair->lost, ", ")));
+  if (!repair) {
+    log::warn("the damaged save is left as it is until there is room to rebuild it");
+    return SaveRepair{.isPutOff = true};
   }
+  writeNote(file, *repair);
+  log::warn("the damaged save is kept as", repair->kept.filename().string(), "; tables lost:",
+            repair->isSchemaLost   ? "all"
+            : repair->lost.empty() ? "none"
+                                   : fmt::format("{}", fmt::join(repair->lost, ", ")));
   return repair;
 }
 

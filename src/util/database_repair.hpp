@@ -20,6 +20,9 @@ struct SaveRepair {
   /// Not even the list of tables could be read, so nothing was carried but what was found by its
   /// bytes.
   bool isSchemaLost = false;
+  /// The file could not be rebuilt, for want of room for its copies: it is read as it is, nothing
+  /// is written into it, and the repair is tried again at the next start.
+  bool isPutOff = false;
 
   bool isLost(const std::string& table) const;
 };
@@ -30,8 +33,9 @@ Path copyName(const Path& file, std::string_view label = "damaged");
 
 /// Looks at the file before it is opened for use. When SQLite finds it damaged, a new, sound file
 /// takes its place, holding each table whose rows still read, and the damaged file is kept beside
-/// it; when it could not be replaced, as on a full disk, it is used as it is. A note of the repair
-/// stays beside the file, so that every opening answers it, until `forgetRepair`.
+/// it; when it could not be replaced, as on a full disk, the repair is put off and the file is left
+/// as it was. A note of the repair stays beside the file, so that every opening answers it, until
+/// `forgetRepair`.
 std::optional<SaveRepair> repairIfDamaged(const Path& file);
 /// The player has been told of the repair.
 void forgetRepair(const Path& file);

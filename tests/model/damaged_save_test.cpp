@@ -160,6 +160,61 @@ TEST_P(FileDamage, AFileThatCannotBeUsedIsRebuiltFromWhatStillReadsAndSavesFromT
   expectSavesFromNowOn();
 }
 
+TEST_P(FileDamage, ADamagedSaveOnADiskTooFullToRebuildItIsLeftAsItIsUntilThereIsRoom) {
+  play();
+  const int before = accounts();
+  const int registrations = server.count("/users");
+  std::string damaged;
+  std::optional<LittleRoom> full;
+  restart([&] {
+    damage(GetParam());
+    damaged = readFile(file()).value();
+    full.emplace(damaged.size() - 1);
+  });
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE(run);
+    if (run > 0) {
+      restart();
+    }
+    EXPECT_TRUE(logged.takeWarning("the save cannot be used"));
+    EXPECT_TRUE(logged.takeWarning("the damaged save cannot be copied"));
+    EXPECT_TRUE(logged.takeWarning("left as it is until there is room"));
+    EXPECT_TRUE(player().db.isRepairPutOff());
+    EXPECT_TRUE(player().db.hasRefusedWrites()) << "the player is told that nothing is saved";
+    EXPECT_FALSE(user().isAccountLost());
+    user().login(scope, noted());
+    settle();
+    // An account that still reads logs in; one that does not waits for the repair.
+    EXPECT_EQ(result == "ok", !user().isAccountAwaitingRepair()) << result;
+    if (result == "ok") {
+      EXPECT_EQ(user().authorize(), account);
+    }
+    player().wallet().earn({.money = 1});
+    logged.takeWarnings({"SQLite error", "a write failed", "cannot be read"});
+  }
+  EXPECT_EQ(server.count("/users"), registrations);
+  EXPECT_EQ(readFile(file()), damaged) << "nothing is written into the damaged file";
+  EXPECT_THAT(copies("damaged"), testing::IsEmpty());
+  EXPECT_FALSE(isFile(file().string() + ".salvage"));
+  EXPECT_FALSE(isFile(file().string() + ".rebuilt"));
+
+  full->free();
+  restart();
+  EXPECT_TRUE(logged.takeWarning("the damaged save is kept as"));
+  logged.takeWarnings(
+      {"the save cannot be used", "cannot be read", "cannot be listed", "found by its bytes"});
+  ASSERT_TRUE(player().db.repair());
+  EXPECT_FALSE(player().db.isRepairPutOff());
+  EXPECT_EQ(readFile(player().db.repair()->kept), damaged);
+  logIn();
+  logged.takeWarning("the saved account cannot be read");
+  EXPECT_LE(accounts(), before + 1);
+  EXPECT_EQ(user().authorize() == account, accounts() == before);
+  player().db.forgetRepair();
+  expectSavesFromNowOn();
+  EXPECT_LE(accounts(), before + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Damages, FileDamage,
                          testing::Values(Damage{"Halved", 0.5}, Damage{"CutTo4KB", 1, 4096},
                                          Damage{"HeaderOverwritten", 1, 0, 100},

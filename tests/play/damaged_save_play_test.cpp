@@ -1,4 +1,6 @@
 // What the player is told about a save that was damaged or cannot be written, and the way on.
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "core/sqlite.hpp"
@@ -123,6 +125,50 @@ TEST_F(DamagedSavePlay, AFullDiskIsToldOnceAndWhatIsPlayedMeanwhileIsKeptOnceThe
   startAt();
   EXPECT_EQ(player().itemBag().costumeBag.howManyNumber("costume_2_099"), 1);
   EXPECT_EQ(player().wallet().money(), money + 1);
+}
+
+TEST_F(DamagedSavePlay, ADamagedSaveThatCannotBeRebuiltForWantOfRoomIsToldAsAFullDisk) {
+  startAt();
+  const std::string id = user().id();
+  const Path file = player().db.file();
+  const int registrations = server.count("/users");
+  quit();
+  std::fstream(file, std::ios::in | std::ios::out | std::ios::binary)
+      .write(std::string(4096, 'x').data(), 4096);
+  const std::string damaged = readFile(file).value();
+  for (int run = 0; run < 2; ++run) {
+    LittleRoom full(damaged.size() - 1);
+    startAt();
+    logged.takeWarnings({"the save cannot be used", "cannot be copied", "left as it is",
+                         "cannot be read", "SQLite error", "a write failed"});
+    waitFor(text(FULL));
+    // Room for the picture; the save stays as the start found it.
+    full.free();
+    if (run == 0) {
+      screenshot("damaged_save_without_room");
+    }
+    wait(3s);
+    EXPECT_EQ(findAll(text(FULL)).size(), 1);
+    EXPECT_FALSE(sees(text(LOST)));
+    tap(text(ui().tr("閉じる")));
+    waitUntilGone(text(FULL));
+    wait(3s);
+    EXPECT_FALSE(sees(text(FULL))) << "told once a run";
+    EXPECT_FALSE(user().isLoggedIn());
+    logged.takeWarnings({"SQLite error", "a write failed", "cannot be read"});
+  }
+  EXPECT_EQ(server.count("/users"), registrations);
+  EXPECT_EQ(readFile(file), damaged);
+
+  // With room again the save is rebuilt, and its account found by its bytes.
+  startAt();
+  logged.takeWarnings(
+      {"the save cannot be used", "cannot be listed", "found by its bytes", "is kept as"});
+  wait(3s);
+  EXPECT_TRUE(user().isLoggedIn());
+  EXPECT_EQ(user().id(), id);
+  EXPECT_FALSE(sees(text(LOST)));
+  EXPECT_EQ(server.count("/users"), registrations);
 }
 
 TEST_F(DamagedSavePlay, ARefusedLoginIsAskedAgainWithTheSameAccount) {
