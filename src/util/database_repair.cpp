@@ -13,6 +13,7 @@
 #include "core/sqlite.hpp"
 #include "core/text.hpp"
 #include "util/database.hpp"
+#include "util/database_pages.hpp"
 
 namespace zq {
 
@@ -135,19 +136,65 @@ Salvage salvage(const Path& copy) {
   return found;
 }
 
-/// The account's document, looked for in the bytes of a file whose tables cannot be read: the
-/// first record that holds an id and the text of a token.
+/// The page sizes that SQLite files are made with, the game's own first.
+constexpr std::array<int, 8> USUAL_PAGE_SIZES{4096, 1024, 2048, 8192, 16384, 32768, 65536, 512};
+
+/// A document that the account's table holds: an id and the text of a token, among lives.
+std::optional<Json> asAccount(std::string_view text) {
+  Json found = Json::parse(text, nullptr, false);
+  const bool isAccount = found.is_object() && found.contains("freeLife") && found.contains("id") &&
+                         found.contains("token") && found.at("token").is_string() &&
+                         !found.at("token").get<std::string>().empty();
+  return isAccount ? std::optional(std::move(found)) : std::nullopt;
+}
+
+/// The account's document in the rows of the file's pages. A row on a page in use beats one on a
+/// freed page, which may be a copy that was replaced since; among equals the first page wins.
+std::optional<std::string> findAccountInPages(const std::string& bytes) {
+  std::vector<int> sizes(USUAL_PAGE_SIZES.begin(), USUAL_PAGE_SIZES.end());
+  if (const auto given = headerPageSize(bytes)) {
+    sizes.insert(sizes.begin(), *given);
+  }
+  for (const int size : sizes) {
+    std::vector<std::pair<Json, bool>> found;
+    for (const PageRecord& row : readPageRecords(bytes, size)) {
+      // The one document of a table is its row 1, its id column standing for the row's number.
+      if (row.rowid == 1 && row.columns.size() == 2 && !row.columns[0] && row.columns[1]) {
+        if (auto account = asAccount(*row.columns[1])) {
+          found.emplace_back(std::move(*account), row.isFreed);
+        }
+      }
+    }
+    if (found.empty()) {
+      continue;
+    }
+    const auto sameAccount = [&](const auto& other) {
+      return other.first.at("id") == found[0].first.at("id") &&
+             other.first.at("token") == found[0].first.at("token");
+    };
+    if (!std::ranges::all_of(found, sameAccount)) {
+      log::warn("the damaged save holds more than one account; the first on a page in use is kept");
+    }
+    const auto inUse = std::ranges::find(found, false, &std::pair<Json, bool>::second);
+    return encodeJson((inUse != found.end() ? *inUse : found.front()).first);
+  }
+  return std::nullopt;
+}
+
+/// The account's document, looked for in the bytes of a file whose tables cannot be read: in the
+/// rows of its pages, else the first text in the bytes that holds an id and a token.
 std::optional<std::string> findAccount(const std::string& bytes) {
+  if (auto found = findAccountInPages(bytes)) {
+    return found;
+  }
   constexpr std::string_view START = R"({"freeLife":)";
   constexpr size_t LONGEST = 64 * 1024;
   for (size_t at = bytes.find(START); at != std::string::npos; at = bytes.find(START, at + 1)) {
     const std::string_view rest = std::string_view(bytes).substr(at, LONGEST);
     for (size_t end = rest.find('}'); end != std::string_view::npos;
          end = rest.find('}', end + 1)) {
-      const Json found = Json::parse(rest.substr(0, end + 1), nullptr, false);
-      if (found.is_object() && found.contains("id") && found.contains("token") &&
-          found.at("token").is_string() && !found.at("token").get<std::string>().empty()) {
-        return encodeJson(found);
+      if (const auto found = asAccount(rest.substr(0, end + 1))) {
+        return encodeJson(*found);
       }
     }
   }

@@ -221,6 +221,77 @@ INSTANTIATE_TEST_SUITE_P(Damages, FileDamage,
                                          Damage{"FirstPageOverwritten", 1, 0, 4096}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(DamagedSave, AnAccountWhoseTableIsLostIsFoundWholeInThePagesOfTheFile) {
+  constexpr int RECEIPTS = 150;
+  const auto overwrite = [](const Path& file, int from, int to) {
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    stream.seekp(from);
+    stream.write(std::string(to - from, 'x').data(), to - from);
+  };
+  using Layout = std::function<void(Sqlite&, const Json&, const Path&)>;
+  const std::vector<std::pair<std::string, Layout>> layouts{
+      // Longer than a page: its tail lies in an overflow page.
+      {"spanning pages", [](Sqlite&, const Json&, const Path&) {}},
+      // An older account on a freed page before the page in use, with its cells still on it, as
+      // SQLite leaves a page whose cells it has moved to its neighbours.
+      {"older copy freed",
+       [](Sqlite& db, const Json& user, const Path& file) {
+         db.runScript(
+             "PRAGMA secure_delete = OFF; CREATE TABLE stale (id INTEGER PRIMARY KEY, "
+             "data); CREATE TABLE moved (id INTEGER PRIMARY KEY, data); CREATE TABLE "
+             "spare (id INTEGER PRIMARY KEY)");
+         Json older = user;
+         older["id"] = "999999";
+         older["token"] = "older";
+         older["receivedPresents"] = Json::array();
+         db.run("INSERT INTO stale VALUES (1, ?)", encodeJson(older));
+         db.run("INSERT INTO moved VALUES (1, ?)", encodeJson(user));
+         db.runScript("DELETE FROM user; PRAGMA wal_checkpoint(TRUNCATE)");
+         const long page =
+             db.row("SELECT rootpage FROM sqlite_master WHERE name = 'stale'")->longInteger(0);
+         const std::string cells = readFile(file).value().substr((page - 1) * 4096, 4096);
+         // The first page freed holds the list of free pages; the next is only named by it.
+         db.runScript("DROP TABLE spare; DROP TABLE stale; PRAGMA wal_checkpoint(TRUNCATE)");
+         std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+         stream.seekp((page - 1) * 4096);
+         stream.write(cells.data(), 4096);
+       }},
+  };
+  for (const auto& [name, layout] : layouts) {
+    SCOPED_TRACE(name);
+    play();
+    const int before = accounts();
+    restart([&] {
+      {
+        Sqlite db(file());
+        Json user = savedUser(file());
+        for (int i = 0; i < RECEIPTS; ++i) {
+          user["receivedPresents"].push_back(
+              {{"presentId", std::to_string(i)}, {"receivedAt", "2024-06-10 12:00:00"}});
+        }
+        db.run("UPDATE user SET data = ?", encodeJson(user));
+        layout(db, user, file());
+      }
+      // The list of tables is lost; the header, which names the free pages, is kept but once.
+      overwrite(file(), name == "spanning pages" ? 0 : 100, 4096);
+    });
+    logged.takeWarnings({"the save cannot be used", "cannot be listed", "is kept as"});
+    EXPECT_EQ(logged.takeWarning("more than one account"), name == "older copy freed");
+    EXPECT_TRUE(logged.takeWarning("found by its bytes"));
+    EXPECT_FALSE(user().isAccountLost());
+    logIn();
+    EXPECT_EQ(user().authorize(), account);
+    EXPECT_EQ(accounts(), before);
+    EXPECT_EQ(savedUser(file())["receivedPresents"].size(), RECEIPTS);
+    restart([&] {
+      for (const auto& entry : std::filesystem::directory_iterator(file().parent_path())) {
+        std::filesystem::remove_all(entry.path());
+      }
+      server.sql("DELETE FROM users");
+    });
+  }
+}
+
 TEST_F(DamagedSave, ADocumentOfTheWrongKindIsWarnedOfAndKeepsWhatStillReads) {
   struct Case {
     std::string table;
