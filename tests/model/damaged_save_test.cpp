@@ -221,6 +221,33 @@ INSTANTIATE_TEST_SUITE_P(Damages, FileDamage,
                                          Damage{"FirstPageOverwritten", 1, 0, 4096}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(DamagedSave, TheLogBesideADamagedSaveIsKeptWithItAndNeverAppliedToTheNewFile) {
+  play();
+  const Path wal = file().string() + "-wal";
+  std::string log;
+  restart([&] {
+    {
+      // A change that is still only in the log when the program stops.
+      Sqlite db(file());
+      db.run("UPDATE wallet SET data = ?", encodeJson({{"money", 999}}));
+      log = readFile(wal).value();
+    }
+    std::filesystem::resize_file(file(), std::filesystem::file_size(file()) / 2 / 4096 * 4096);
+    ASSERT_TRUE(writeFile(wal, log));
+  });
+  logged.takeWarnings({"the save cannot be used", "cannot be read", "is kept as"});
+  const std::optional<SaveRepair> repair = player().db.repair();
+  ASSERT_TRUE(repair);
+  EXPECT_TRUE(readFile(repair->kept.string() + "-wal") == log) << "the log is kept with the file";
+  EXPECT_FALSE(readFile(wal) == log) << "the old log lies beside the new file";
+  EXPECT_EQ(Sqlite(file()).row("PRAGMA integrity_check")->text(0), "ok");
+  EXPECT_EQ(player().wallet().money(), 999) << "what the log held is carried";
+  player().db.forgetRepair();
+  logIn();
+  logged.takeWarning("the saved account cannot be read");
+  expectSavesFromNowOn();
+}
+
 TEST_F(DamagedSave, AnAccountWhoseTableIsLostIsFoundWholeInThePagesOfTheFile) {
   constexpr int RECEIPTS = 150;
   const auto overwrite = [](const Path& file, int from, int to) {
