@@ -70,7 +70,11 @@ Sqlite::Sqlite(const Path& file, Access access)
   }
   const int read =
       sqlite3_exec(handle_.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-  if (!SqlError("", read).isTransient() || (read & 0xff) == SQLITE_BUSY) {
+  // A connection that only reads is refused a journal that must be rolled back first; that is for
+  // a connection that writes, and a read without it would see the half-made change.
+  const int kind = read & 0xff;
+  if (!SqlError("", read).isTransient() || kind == SQLITE_BUSY ||
+      (access == Access::readOnly && kind == SQLITE_READONLY)) {
     return;
   }
   handle_.reset();

@@ -90,8 +90,7 @@ User::User(PlayerState& player)
   token_ = saved["token"].text("");
   if (player.db.isRepairPutOff() && (id_.empty() || token_.empty())) {
     log::warn(player.db.sourceOf(TABLE) +
-              ": the saved account cannot be read until the save is "
-              "rebuilt, so none is registered meanwhile");
+              ": the saved account waits for the save's repair; none is registered meanwhile");
     isAccountAwaitingRepair_ = true;
     id_.clear();
     token_.clear();

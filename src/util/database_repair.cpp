@@ -255,18 +255,19 @@ std::optional<SaveRepair> replace(const Path& file) {
     }
   }
   removeWithJournal(scratch);
-  std::error_code failed;
-  if (rebuild(rebuilt, found)) {
-    // The damaged file's log must not be applied to the new file.
-    removeLogs(file);
-    std::filesystem::rename(rebuilt, file, failed);
-    if (failed) {
-      log::warn("the damaged save cannot be replaced:", failed.message());
-    }
-  }
-  if (failed || isFile(rebuilt)) {
+  if (!rebuild(rebuilt, found)) {
     removeWithJournal(rebuilt);
     removeWithJournal(kept);
+    return std::nullopt;
+  }
+  // The damaged file's log must not be applied to the new file.
+  removeLogs(file);
+  std::error_code failed;
+  std::filesystem::rename(rebuilt, file, failed);
+  if (failed) {
+    // The kept copy now holds the only copy of the log.
+    log::warn("the damaged save cannot be replaced:", failed.message());
+    removeWithJournal(rebuilt);
     return std::nullopt;
   }
   SaveRepair repair{.kept = kept, .lost = found.lost, .isSchemaLost = found.isSchemaLost};

@@ -190,7 +190,8 @@ TEST_P(FileDamage, ADamagedSaveOnADiskTooFullToRebuildItIsLeftAsItIsUntilThereIs
       EXPECT_EQ(user().authorize(), account);
     }
     player().wallet().earn({.money = 1});
-    logged.takeWarnings({"SQLite error", "a write failed", "cannot be read"});
+    logged.takeWarnings(
+        {"SQLite error", "a write failed", "cannot be read", "waits for the save's repair"});
   }
   EXPECT_EQ(server.count("/users"), registrations);
   EXPECT_EQ(readFile(file()), damaged) << "nothing is written into the damaged file";

@@ -155,7 +155,8 @@ TEST_F(DamagedSavePlay, ADamagedSaveThatCannotBeRebuiltForWantOfRoomIsToldAsAFul
     wait(3s);
     EXPECT_FALSE(sees(text(FULL))) << "told once a run";
     EXPECT_FALSE(user().isLoggedIn());
-    logged.takeWarnings({"SQLite error", "a write failed", "cannot be read"});
+    logged.takeWarnings(
+        {"SQLite error", "a write failed", "cannot be read", "waits for the save's repair"});
   }
   EXPECT_EQ(server.count("/users"), registrations);
   EXPECT_EQ(readFile(file), damaged);
