@@ -103,7 +103,10 @@ void close(int socket) {
 }  // namespace
 
 Gate::Gate(int listening, const ConnectionLimits& limits, Admit admit)
-    : listening_(listening), limits_(limits), admit_(std::move(admit)) {
+    : listening_(listening),
+      limits_(limits),
+      admit_(std::move(admit)),
+      scratch_(limits.headBytes + 1, '\0') {
   require(::pipe2(wake_, O_CLOEXEC) == 0, "cannot make the gate's pipe");
   thread_ = std::thread([this] { run(); });
 }
@@ -182,11 +185,20 @@ void Gate::accept() {
 bool Gate::read(Arriving& connection) {
   std::string& request = connection.request;
   const size_t before = request.size();
-  // Once the head is known, nothing beyond its body is read: the worker answers one request.
-  request.resize(connection.whole.value_or(limits_.headBytes + 1));
-  const ssize_t count =
-      ::recv(connection.socket, request.data() + before, request.size() - before, MSG_DONTWAIT);
-  request.resize(before + std::max(count, ssize_t{0}));
+  ssize_t count = 0;
+  if (connection.whole) {
+    // A body goes straight into the room that its length has reserved, and nothing beyond it is
+    // read: the worker answers one request.
+    request.resize(*connection.whole);
+    count =
+        ::recv(connection.socket, request.data() + before, request.size() - before, MSG_DONTWAIT);
+    request.resize(before + std::max(count, ssize_t{0}));
+  } else {
+    // A head is kept only as far as it has come, so that what it holds is what it sent.
+    count =
+        ::recv(connection.socket, scratch_.data(), limits_.headBytes + 1 - before, MSG_DONTWAIT);
+    request.append(scratch_.data(), std::max(count, ssize_t{0}));
+  }
   if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
     return false;
   }
@@ -209,15 +221,22 @@ bool Gate::read(Arriving& connection) {
       letGo(connection, *status);
       return true;
     }
-    connection.whole = end + END_OF_HEAD.size() + std::get<size_t>(body);
+    const size_t whole = end + END_OF_HEAD.size() + std::get<size_t>(body);
+    // Reserved before a byte of the body is read. A request without one holds no more than its
+    // head, which `waiting` and `headBytes` bound.
+    if (std::get<size_t>(body) > 0 && held() - request.size() + whole > limits_.heldBytes) {
+      letGo(connection, 503);
+      return true;
+    }
+    connection.whole = whole;
     connection.deadline = Clock::now() + limits_.bodyTime;
-    request.resize(std::min(request.size(), *connection.whole));
+    request.resize(std::min(request.size(), whole));
   }
   if (request.size() < *connection.whole) {
     return false;
   }
   const int socket = connection.socket;
-  if (!admit_(socket, std::move(request))) {
+  if (!admit_(socket, std::make_shared<const WholeRequest>(std::move(request), handedOn_))) {
     refuse(socket, 503);
     close(socket);
   }
@@ -227,6 +246,19 @@ bool Gate::read(Arriving& connection) {
 void Gate::letGo(const Arriving& connection, int status) {
   refuse(connection.socket, status);
   close(connection.socket);
+}
+
+size_t Gate::held() const {
+  size_t held = *handedOn_;
+  for (const Arriving& connection : arriving_) {
+    held += connection.whole.value_or(connection.request.size());
+  }
+  return held;
+}
+
+Gate::WholeRequest::WholeRequest(std::string bytes, std::shared_ptr<std::atomic<size_t>> held)
+    : bytes_(std::move(bytes)), held_(std::move(held)) {
+  *held_ += bytes_.size();
 }
 
 }  // namespace zq::server

@@ -1,8 +1,10 @@
 // The way in to a port: connections wait here, all on one thread, until their whole request is in.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -14,12 +16,27 @@ namespace zq::server {
 /// Takes the connections of a listening socket and hands on each one whose request line, headers
 /// and announced body have arrived whole, so that a client that sends them slowly, or never, holds
 /// no worker. A client that runs out of time or of room is answered 408, 411, 413 or 431 and let
-/// go, and one that finds no room with the workers 503.
+/// go, and one that finds no room with the workers, or whose body finds no room in memory, 503.
 class Gate {
 public:
+  /// A request that has arrived whole. Its bytes count against the limit of the bytes held for as
+  /// long as it is kept, on whichever thread lets it go.
+  class WholeRequest {
+  public:
+    WholeRequest(std::string bytes, std::shared_ptr<std::atomic<size_t>> held);
+    WholeRequest(const WholeRequest&) = delete;
+    ~WholeRequest() { *held_ -= bytes_.size(); }
+
+    const std::string& bytes() const { return bytes_; }
+
+  private:
+    std::string bytes_;
+    std::shared_ptr<std::atomic<size_t>> held_;
+  };
+
   /// Called on the gate's thread with a connection and its whole request. It owns the socket from
   /// then on, and should not wait. False when it has no room: the gate answers and closes.
-  using Admit = std::function<bool(int socket, std::string request)>;
+  using Admit = std::function<bool(int socket, std::shared_ptr<const WholeRequest> request)>;
 
   /// Starts at once.
   Gate(int listening, const ConnectionLimits& limits, Admit admit);
@@ -41,12 +58,18 @@ private:
   /// Whether the connection is done with here: handed on or let go.
   bool read(Arriving& connection);
   void letGo(const Arriving& connection, int status);
+  /// The bytes of the requests still arriving and of those handed on and still kept.
+  size_t held() const;
 
   int listening_;
   ConnectionLimits limits_;
   Admit admit_;
   /// Oldest first.
   std::list<Arriving> arriving_;
+  /// The bytes of the requests handed on that are still kept.
+  std::shared_ptr<std::atomic<size_t>> handedOn_ = std::make_shared<std::atomic<size_t>>(0);
+  /// Where a head is read before it is known how much of it there is to keep.
+  std::string scratch_;
   /// Written to end the thread.
   int wake_[2] = {-1, -1};
   std::thread thread_;

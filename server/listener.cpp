@@ -69,23 +69,30 @@ std::pair<std::string, int> addressText(const sockaddr_storage& address) {
   return {text, ntohs(inet6.sin6_port)};
 }
 
-/// A connection that the gate handed on: first what it read, then the socket, each wait bounded.
+/// A connection that the gate handed on: first what it read, then the socket, each wait bounded,
+/// and the whole reply by its own deadline.
 class Connection final : public httplib::Stream {
 public:
-  Connection(int socket, std::string head, Duration pause)
-      : socket_(socket), head_(std::move(head)), pause_(static_cast<int>(pause.count())) {}
+  Connection(int socket, std::shared_ptr<const Gate::WholeRequest> request,
+             const ConnectionLimits& limits)
+      : socket_(socket),
+        request_(std::move(request)),
+        pause_(limits.pause),
+        replyTime_(limits.replyTime) {}
   Connection(const Connection&) = delete;
   ~Connection() override {
+    // Let go of the request's bytes before the client can see the end of its reply.
+    request_.reset();
     ::shutdown(socket_, SHUT_RDWR);
     ::close(socket_);
   }
 
-  bool is_readable() const override { return read_ < head_.size() || waitFor(POLLIN); }
+  bool is_readable() const override { return read_ < head().size() || waitFor(POLLIN); }
   bool is_writable() const override { return waitFor(POLLOUT); }
 
   ssize_t read(char* bytes, size_t size) override {
-    if (read_ < head_.size()) {
-      const size_t count = head_.copy(bytes, size, read_);
+    if (read_ < head().size()) {
+      const size_t count = head().copy(bytes, size, read_);
       read_ += count;
       return static_cast<ssize_t>(count);
     }
@@ -93,7 +100,16 @@ public:
   }
 
   ssize_t write(const char* bytes, size_t size) override {
-    return waitFor(POLLOUT) ? ::send(socket_, bytes, size, MSG_NOSIGNAL) : -1;
+    if (!replyDeadline_) {
+      replyDeadline_ = Clock::now() + replyTime_;
+    }
+    if (!waitFor(POLLOUT)) {
+      return -1;
+    }
+    // What fits now, and the rest after the next wait: a send that waits for room for all of it
+    // would wait without a bound.
+    const ssize_t count = ::send(socket_, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+    return count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) ? 0 : count;
   }
 
   void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -113,19 +129,34 @@ public:
   socket_t socket() const override { return socket_; }
 
 private:
+  using Clock = std::chrono::steady_clock;
+
+  const std::string& head() const { return request_->bytes(); }
+
+  /// False after a pause, or once the reply has run out of time.
   bool waitFor(short event) const {
+    Duration wait = pause_;
+    if (replyDeadline_) {
+      const auto left = std::chrono::ceil<Duration>(*replyDeadline_ - Clock::now());
+      if (left <= 0ms) {
+        return false;
+      }
+      wait = std::min(wait, left);
+    }
     pollfd watched{.fd = socket_, .events = event};
     int ready = 0;
     do {
-      ready = ::poll(&watched, 1, pause_);
+      ready = ::poll(&watched, 1, static_cast<int>(wait.count()));
     } while (ready < 0 && errno == EINTR);
     return ready > 0;
   }
 
   int socket_;
-  std::string head_;
+  std::shared_ptr<const Gate::WholeRequest> request_;
   size_t read_ = 0;
-  int pause_;
+  Duration pause_;
+  Duration replyTime_;
+  std::optional<Clock::time_point> replyDeadline_;
 };
 
 /// A path as the log may show it: bytes outside printable ASCII are written in hex.
@@ -241,14 +272,15 @@ Listener::Listener(int port, Responder respond, const ConnectionLimits& limits)
   url_ = fmt::format("http://{}:{}", HOST, bound);
   workers_ = std::make_unique<Workers>(limits.workers);
   gate_ = std::make_unique<Gate>(
-      port_->socket(), limits, [this, limits](int socket, std::string request) {
+      port_->socket(), limits,
+      [this, limits](int socket, std::shared_ptr<const Gate::WholeRequest> request) {
         if (queued_ >= limits.queued) {
           return false;
         }
         ++queued_;
-        workers_->enqueue([this, socket, request = std::move(request), pause = limits.pause] {
+        workers_->enqueue([this, socket, request = std::move(request), limits]() mutable {
           --queued_;
-          Connection connection(socket, request, pause);
+          Connection connection(socket, std::move(request), limits);
           port_->serve(connection);
         });
         return true;

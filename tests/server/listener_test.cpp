@@ -1,9 +1,12 @@
 // The server's ports against clients that connect and then send slowly, too much or nothing.
+#include "server/listener.hpp"
+
 #include <atomic>
 #include <thread>
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -24,7 +27,11 @@ int portOf(const std::string& url) {
 /// A client's end of a connection to the server, on loopback. No read waits longer than 3 s.
 class Client {
 public:
-  explicit Client(const std::string& url) {
+  /// A small `receiveBytes` keeps what the server sends from piling up at the client's end.
+  explicit Client(const std::string& url, int receiveBytes = 0) {
+    if (receiveBytes > 0) {
+      setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBytes, sizeof(receiveBytes));
+    }
     const int yes = 1;
     setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
     const timeval patience{.tv_sec = 3, .tv_usec = 0};
@@ -44,6 +51,18 @@ public:
     EXPECT_EQ(::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
   }
 
+  bool hasReply(Duration within) const {
+    pollfd watched{.fd = socket_, .events = POLLIN};
+    return ::poll(&watched, 1, static_cast<int>(within.count())) > 0;
+  }
+
+  /// At most `most` bytes of what has arrived or arrives next; none once the server has closed.
+  std::string receive(size_t most) const {
+    std::string received(most, '\0');
+    received.resize(std::max(::recv(socket_, received.data(), most, 0), ssize_t{0}));
+    return received;
+  }
+
   /// All that arrives until the server closes the connection.
   std::string reply() const {
     std::string received;
@@ -60,6 +79,7 @@ private:
   bool connected_ = false;
 };
 
+constexpr std::string_view GET_TIMESTAMP = "GET /timestamp HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 constexpr std::string_view HALF_A_HEAD = "GET /timestamp HTTP/1.1\r\nHost: 127.0.0.1\r\n";
 
 struct Ports : Fixture {
@@ -79,7 +99,7 @@ TEST_F(Ports, AHundredHalfOpenConnectionsKeepNobodyWaiting) {
   }
   const auto asked = steady_clock::now();
   const Client plain(server->url());
-  plain.send("GET /timestamp HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  plain.send(GET_TIMESTAMP);
   const std::string reply = plain.reply();
   const auto waited = steady_clock::now() - asked;
   EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200"));
@@ -112,7 +132,7 @@ TEST_F(Ports, AHundredMissingAndTricklingBodiesKeepNobodyWaiting) {
   std::this_thread::sleep_for(200ms);
   const auto asked = steady_clock::now();
   const Client plain(server->url());
-  plain.send("GET /timestamp HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  plain.send(GET_TIMESTAMP);
   const std::string reply = plain.reply();
   const auto waited = steady_clock::now() - asked;
   isDone = true;
@@ -183,6 +203,144 @@ TEST_F(Ports, AHeadInPiecesIsServedOnceWhole) {
                   "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
                   form.size(), form));
   EXPECT_THAT(poster.reply(), testing::StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(Ports, LargeBodiesArrivingAtOnceHoldNoMoreThanTheirShare) {
+  const server::ConnectionLimits limits{.heldBytes = 1 << 20};
+  const auto server = start(limits);
+  const std::string form = "a=" + std::string(60'000, 'x') + "&b=" + std::string(39'996, 'x');
+  const std::string head = fmt::format(
+      "POST /forms/contact HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+      "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n",
+      form.size());
+  const size_t fits = limits.heldBytes / (head.size() + form.size());
+  ASSERT_EQ(fits, 10);
+  std::vector<std::unique_ptr<Client>> large;
+  for (int i = 0; i < 40; ++i) {
+    large.push_back(std::make_unique<Client>(server->url()));
+    ASSERT_TRUE(large.back()->isConnected());
+    large.back()->send(head);
+  }
+  const auto asked = steady_clock::now();
+  const Client plain(server->url());
+  plain.send(GET_TIMESTAMP);
+  EXPECT_THAT(plain.reply(), testing::StartsWith("HTTP/1.1 200"));
+  const auto waited = steady_clock::now() - asked;
+  EXPECT_LT(waited, 1s) << std::chrono::duration<double>(waited).count() << " s";
+
+  // The bodies beyond the limit are refused before they arrive; the others are waited for.
+  std::vector<const Client*> waiting;
+  for (const auto& client : large) {
+    if (client->hasReply(50ms)) {
+      EXPECT_THAT(client->reply(),
+                  testing::AllOf(testing::StartsWith("HTTP/1.1 503"),
+                                 testing::EndsWith(R"({"errorCode":"server-busy"})")));
+    } else {
+      waiting.push_back(client.get());
+    }
+  }
+  EXPECT_EQ(waiting.size(), fits);
+  for (const Client* client : waiting) {
+    client->send(form);
+  }
+  for (const Client* client : waiting) {
+    EXPECT_THAT(client->reply(), testing::StartsWith("HTTP/1.1 200"));
+  }
+  // Answered, they leave their room to the next.
+  for (size_t i = 0; i < fits; ++i) {
+    const Client next(server->url());
+    next.send(head + form);
+    EXPECT_THAT(next.reply(), testing::StartsWith("HTTP/1.1 200"));
+  }
+}
+
+TEST_F(Ports, ASlowReaderLosesItsReplyWhenItsTimeIsUp) {
+  const Path file = dir.path() / "large.bin";
+  const size_t fileBytes = 16 << 20;
+  ASSERT_TRUE(writeFile(file, std::string(fileBytes, 'z')));
+  const server::Listener port(0,
+                              [&](const server::Request& request) {
+                                return request.path == "/large"
+                                           ? server::Response::sendFile(file, "text/plain")
+                                           : server::Response(200, "small");
+                              },
+                              {.workers = 1, .pause = 10s, .replyTime = 1s});
+  const auto get = [](std::string_view path) {
+    return fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", path);
+  };
+  const Client fast(port.url());
+  fast.send(get("/large"));
+  const std::string whole = fast.reply();
+  EXPECT_THAT(whole, testing::StartsWith("HTTP/1.1 200"));
+  EXPECT_EQ(whole.size() - whole.find("\r\n\r\n") - 4, fileBytes) << "a reply taken at speed";
+
+  const Client slow(port.url(), 4096);
+  slow.send(get("/large"));
+  const auto asked = steady_clock::now();
+  size_t received = 0;
+  // A little now and then: never a pause long enough to be let go for it.
+  while (steady_clock::now() - asked < 300ms) {
+    received += slow.receive(100).size();
+    std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_GT(received, 0);
+
+  // The only worker is free again once the reply's time is up, not after a pause.
+  const Client other(port.url());
+  other.send(get("/small"));
+  EXPECT_THAT(other.reply(),
+              testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("small")));
+  const auto waited = steady_clock::now() - asked;
+  EXPECT_GE(waited, 900ms);
+  EXPECT_LT(waited, 2s) << std::chrono::duration<double>(waited).count() << " s";
+  received += slow.reply().size();
+  EXPECT_LT(received, fileBytes) << "the reply is broken off";
+}
+
+TEST_F(Ports, ARequestBeyondTheQueueIsAnsweredBusy) {
+  std::atomic<bool> isHeld = false;
+  std::atomic<bool> isLetGo = false;
+  const server::Listener port(0,
+                              [&](const server::Request& request) {
+                                if (request.path == "/held") {
+                                  isHeld = true;
+                                  isHeld.notify_all();
+                                  isLetGo.wait(false);
+                                }
+                                return server::Response(200, "served");
+                              },
+                              {.workers = 1, .queued = 1});
+  // Whatever happens below, the worker is let go before the port closes.
+  struct LetGo {
+    std::atomic<bool>& isLetGo;
+    ~LetGo() {
+      isLetGo = true;
+      isLetGo.notify_all();
+    }
+  } const letGo{isLetGo};
+  const auto get = [](std::string_view path) {
+    return fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", path);
+  };
+  const Client busy(port.url());
+  busy.send(get("/held"));
+  isHeld.wait(false);
+  const Client queued(port.url());
+  queued.send(get("/queued"));
+  std::this_thread::sleep_for(50ms);
+  const Client refused(port.url());
+  refused.send(get("/refused"));
+  EXPECT_THAT(refused.reply(), testing::AllOf(testing::StartsWith("HTTP/1.1 503"),
+                                              testing::EndsWith(R"({"errorCode":"server-busy"})")));
+
+  isLetGo = true;
+  isLetGo.notify_all();
+  for (const Client* served : {&busy, &queued}) {
+    EXPECT_THAT(served->reply(), testing::EndsWith("served"));
+  }
+  const Client next(port.url());
+  next.send(get("/next"));
+  EXPECT_THAT(next.reply(),
+              testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("served")));
 }
 
 }  // namespace
