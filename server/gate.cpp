@@ -22,6 +22,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view END_OF_HEAD = "\r\n\r\n";
+/// The most of a body read at a time.
+constexpr size_t PIECE_BYTES = 64 << 10;
 
 std::string_view reason(int status) {
   switch (status) {
@@ -106,7 +108,7 @@ Gate::Gate(int listening, const ConnectionLimits& limits, Admit admit)
     : listening_(listening),
       limits_(limits),
       admit_(std::move(admit)),
-      scratch_(limits.headBytes + 1, '\0') {
+      scratch_(std::max(limits.headBytes + 1, PIECE_BYTES), '\0') {
   require(::pipe2(wake_, O_CLOEXEC) == 0, "cannot make the gate's pipe");
   thread_ = std::thread([this] { run(); });
 }
@@ -185,20 +187,14 @@ void Gate::accept() {
 bool Gate::read(Arriving& connection) {
   std::string& request = connection.request;
   const size_t before = request.size();
-  ssize_t count = 0;
-  if (connection.whole) {
-    // A body goes straight into the room that its length has reserved, and nothing beyond it is
-    // read: the worker answers one request.
-    request.resize(*connection.whole);
-    count =
-        ::recv(connection.socket, request.data() + before, request.size() - before, MSG_DONTWAIT);
-    request.resize(before + std::max(count, ssize_t{0}));
-  } else {
-    // A head is kept only as far as it has come, so that what it holds is what it sent.
-    count =
-        ::recv(connection.socket, scratch_.data(), limits_.headBytes + 1 - before, MSG_DONTWAIT);
-    request.append(scratch_.data(), std::max(count, ssize_t{0}));
-  }
+  // A head is kept only as far as it has come, so that what it holds is what it sent; a body goes
+  // into the room that its length reserved. Nothing beyond the body is read: the worker answers
+  // one request.
+  const size_t most =
+      connection.whole ? *connection.whole - before : limits_.headBytes + 1 - before;
+  const ssize_t count =
+      ::recv(connection.socket, scratch_.data(), std::min(most, scratch_.size()), MSG_DONTWAIT);
+  request.append(scratch_.data(), std::max(count, ssize_t{0}));
   if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
     return false;
   }
@@ -231,6 +227,7 @@ bool Gate::read(Arriving& connection) {
     connection.whole = whole;
     connection.deadline = Clock::now() + limits_.bodyTime;
     request.resize(std::min(request.size(), whole));
+    request.reserve(whole);
   }
   if (request.size() < *connection.whole) {
     return false;

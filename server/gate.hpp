@@ -68,7 +68,7 @@ private:
   std::list<Arriving> arriving_;
   /// The bytes of the requests handed on that are still kept.
   std::shared_ptr<std::atomic<size_t>> handedOn_ = std::make_shared<std::atomic<size_t>>(0);
-  /// Where a head is read before it is known how much of it there is to keep.
+  /// Where a piece of a head or a body is read before it is kept.
   std::string scratch_;
   /// Written to end the thread.
   int wake_[2] = {-1, -1};
