@@ -82,6 +82,34 @@ private:
 constexpr std::string_view GET_TIMESTAMP = "GET /timestamp HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 constexpr std::string_view HALF_A_HEAD = "GET /timestamp HTTP/1.1\r\nHost: 127.0.0.1\r\n";
 
+std::string formHead(size_t length) {
+  return fmt::format(
+      "POST /forms/contact HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+      "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n",
+      length);
+}
+
+/// As many connections, each of which has sent `bytes`.
+std::vector<std::unique_ptr<Client>> connect(const std::string& url, int count,
+                                             std::string_view bytes) {
+  std::vector<std::unique_ptr<Client>> clients;
+  for (int i = 0; i < count; ++i) {
+    clients.push_back(std::make_unique<Client>(url));
+    EXPECT_TRUE(clients.back()->isConnected());
+    clients.back()->send(bytes);
+  }
+  return clients;
+}
+
+void expectTimestampAtOnce(const std::string& url) {
+  const auto asked = steady_clock::now();
+  const Client plain(url);
+  plain.send(GET_TIMESTAMP);
+  EXPECT_THAT(plain.reply(), testing::StartsWith("HTTP/1.1 200"));
+  const auto waited = steady_clock::now() - asked;
+  EXPECT_LT(waited, 1s) << std::chrono::duration<double>(waited).count() << " s";
+}
+
 struct Ports : Fixture {
   std::unique_ptr<LocalServer> start(const server::ConnectionLimits& limits = {}) {
     return std::make_unique<LocalServer>(
@@ -91,35 +119,14 @@ struct Ports : Fixture {
 
 TEST_F(Ports, AHundredHalfOpenConnectionsKeepNobodyWaiting) {
   const auto server = start();
-  std::vector<std::unique_ptr<Client>> idle;
-  for (int i = 0; i < 100; ++i) {
-    idle.push_back(std::make_unique<Client>(server->url()));
-    ASSERT_TRUE(idle.back()->isConnected());
-    idle.back()->send(HALF_A_HEAD);
-  }
-  const auto asked = steady_clock::now();
-  const Client plain(server->url());
-  plain.send(GET_TIMESTAMP);
-  const std::string reply = plain.reply();
-  const auto waited = steady_clock::now() - asked;
-  EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200"));
-  EXPECT_LT(waited, 1s) << std::chrono::duration<double>(waited).count() << " s";
+  const auto idle = connect(server->url(), 100, HALF_A_HEAD);
+  expectTimestampAtOnce(server->url());
 }
 
 TEST_F(Ports, AHundredMissingAndTricklingBodiesKeepNobodyWaiting) {
   const auto server = start();
-  const std::string head =
-      "POST /forms/contact HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
-      "application/x-www-form-urlencoded\r\nContent-Length: 1000\r\n\r\n";
-  std::vector<std::unique_ptr<Client>> silent;
-  std::vector<std::unique_ptr<Client>> trickling;
-  for (int i = 0; i < 100; ++i) {
-    silent.push_back(std::make_unique<Client>(server->url()));
-    trickling.push_back(std::make_unique<Client>(server->url()));
-    ASSERT_TRUE(silent.back()->isConnected() && trickling.back()->isConnected());
-    silent.back()->send(head);
-    trickling.back()->send(head);
-  }
+  const auto silent = connect(server->url(), 100, formHead(1000));
+  const auto trickling = connect(server->url(), 100, formHead(1000));
   std::atomic<bool> isDone = false;
   std::jthread trickle([&] {
     while (!isDone) {
@@ -130,14 +137,8 @@ TEST_F(Ports, AHundredMissingAndTricklingBodiesKeepNobodyWaiting) {
     }
   });
   std::this_thread::sleep_for(200ms);
-  const auto asked = steady_clock::now();
-  const Client plain(server->url());
-  plain.send(GET_TIMESTAMP);
-  const std::string reply = plain.reply();
-  const auto waited = steady_clock::now() - asked;
+  expectTimestampAtOnce(server->url());
   isDone = true;
-  EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200"));
-  EXPECT_LT(waited, 1s) << std::chrono::duration<double>(waited).count() << " s";
 }
 
 TEST_F(Ports, ABodyOutOfTimeOrRoomIsAnsweredAndLetGo) {
@@ -198,10 +199,7 @@ TEST_F(Ports, AHeadInPiecesIsServedOnceWhole) {
 
   const Client poster(server->url());
   const std::string form = "body=" + std::string(40'000, 'x');
-  poster.send(
-      fmt::format("POST /forms/contact HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
-                  "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
-                  form.size(), form));
+  poster.send(formHead(form.size()) + form);
   EXPECT_THAT(poster.reply(), testing::StartsWith("HTTP/1.1 200"));
 }
 
@@ -209,24 +207,11 @@ TEST_F(Ports, LargeBodiesArrivingAtOnceHoldNoMoreThanTheirShare) {
   const server::ConnectionLimits limits{.heldBytes = 1 << 20};
   const auto server = start(limits);
   const std::string form = "a=" + std::string(60'000, 'x') + "&b=" + std::string(39'996, 'x');
-  const std::string head = fmt::format(
-      "POST /forms/contact HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
-      "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n",
-      form.size());
+  const std::string head = formHead(form.size());
   const size_t fits = limits.heldBytes / (head.size() + form.size());
   ASSERT_EQ(fits, 10);
-  std::vector<std::unique_ptr<Client>> large;
-  for (int i = 0; i < 40; ++i) {
-    large.push_back(std::make_unique<Client>(server->url()));
-    ASSERT_TRUE(large.back()->isConnected());
-    large.back()->send(head);
-  }
-  const auto asked = steady_clock::now();
-  const Client plain(server->url());
-  plain.send(GET_TIMESTAMP);
-  EXPECT_THAT(plain.reply(), testing::StartsWith("HTTP/1.1 200"));
-  const auto waited = steady_clock::now() - asked;
-  EXPECT_LT(waited, 1s) << std::chrono::duration<double>(waited).count() << " s";
+  const auto large = connect(server->url(), 40, head);
+  expectTimestampAtOnce(server->url());
 
   // The bodies beyond the limit are refused before they arrive; the others are waited for.
   std::vector<const Client*> waiting;
