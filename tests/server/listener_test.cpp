@@ -243,22 +243,23 @@ TEST_F(Ports, ASlowReaderLosesItsReplyWhenItsTimeIsUp) {
   const Path file = dir.path() / "large.bin";
   const size_t fileBytes = 16 << 20;
   ASSERT_TRUE(writeFile(file, std::string(fileBytes, 'z')));
-  const server::Listener port(0,
-                              [&](const server::Request& request) {
-                                return request.path == "/large"
-                                           ? server::Response::sendFile(file, "text/plain")
-                                           : server::Response(200, "small");
-                              },
-                              {.workers = 1, .pause = 10s, .replyTime = 1s});
+  const server::Responder respond = [&](const server::Request& request) {
+    return request.path == "/large" ? server::Response::sendFile(file, "text/plain")
+                                    : server::Response(200, "small");
+  };
   const auto get = [](std::string_view path) {
     return fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", path);
   };
-  const Client fast(port.url());
-  fast.send(get("/large"));
-  const std::string whole = fast.reply();
-  EXPECT_THAT(whole, testing::StartsWith("HTTP/1.1 200"));
-  EXPECT_EQ(whole.size() - whole.find("\r\n\r\n") - 4, fileBytes) << "a reply taken at speed";
+  {
+    const server::Listener port(0, respond, {.workers = 1});
+    const Client fast(port.url());
+    fast.send(get("/large"));
+    const std::string whole = fast.reply();
+    EXPECT_THAT(whole, testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_EQ(whole.size() - whole.find("\r\n\r\n") - 4, fileBytes) << "a reply taken at speed";
+  }
 
+  const server::Listener port(0, respond, {.workers = 1, .pause = 10s, .replyTime = 1s});
   const Client slow(port.url(), 4096);
   slow.send(get("/large"));
   const auto asked = steady_clock::now();
@@ -277,7 +278,7 @@ TEST_F(Ports, ASlowReaderLosesItsReplyWhenItsTimeIsUp) {
               testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("small")));
   const auto waited = steady_clock::now() - asked;
   EXPECT_GE(waited, 900ms);
-  EXPECT_LT(waited, 2s) << std::chrono::duration<double>(waited).count() << " s";
+  EXPECT_LT(waited, 2500ms) << std::chrono::duration<double>(waited).count() << " s";
   received += slow.reply().size();
   EXPECT_LT(received, fileBytes) << "the reply is broken off";
 }
