@@ -45,8 +45,8 @@ void PagedPopup::showPage(int index) {
 
   page_.removeChildren();
   page_.addImage("image/ui/tutorial/" + page.image, {-225, -14, 580, 250});
-  // Where nobody would act on it, the button is left out.
-  if (page.btnLabel && page.btnAction && onAction_) {
+  // Without a listener the button is still shown, and its tap does nothing.
+  if (page.btnLabel && page.btnAction) {
     addActionButton(*page.btnLabel, *page.btnAction);
   }
   nextBtn_.setAvailable(hasNextPage());

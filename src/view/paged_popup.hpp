@@ -21,7 +21,8 @@ public:
 
   PagedPopup(Ui& ui, const Options& options);
 
-  /// `onAction` gets the `btnAction` of a page whose button was tapped.
+  /// `onAction` gets the `btnAction` of a page whose button was tapped; without it a tap does
+  /// nothing.
   void setPages(std::vector<TutorialPage> pages, Callback<const std::string&> onAction = {});
   /// Counted from 1. Nothing changes when there is no such page.
   void showPage(int index);

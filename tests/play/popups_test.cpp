@@ -5,6 +5,7 @@
 #include "view/chara_selector.hpp"
 #include "view/common_popup.hpp"
 #include "view/notification.hpp"
+#include "view/paged_popup.hpp"
 #include "view/progress_bar.hpp"
 #include "view/tutorial.hpp"
 
@@ -46,6 +47,35 @@ TEST_F(PopupPlay, ATutorialBlocksTapsWhileItWaitsThenPagesByButtonAndEnter) {
   wait(200ms);
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(screenTaps, 0);
+}
+
+TEST_F(PopupPlay, APagesActionButtonNeedsItsLabelAndActionAndATapWithoutAListenerDoesNothing) {
+  auto& popup = screen.add<PagedPopup>(PagedPopup::Options{});
+  TutorialPage both = Tutorials::load(game().files).joinPages({"部室について"}).at(0);
+  both.btnLabel = "ショップへ";
+  both.btnAction = "shop";
+  TutorialPage labelAlone = both;
+  labelAlone.btnAction.reset();
+  TutorialPage actionAlone = both;
+  actionAlone.btnLabel.reset();
+  popup.setPages({both, labelAlone, actionAlone});
+  popup.showPage(1);
+  popup.show();
+  wait(300ms);
+  screenshot("paged_action");
+  tap(text("ショップへ"));
+  EXPECT_EQ(popup.index(), 1);
+  EXPECT_TRUE(popup.isShown());
+  for (const int page : {2, 3}) {
+    popup.showPage(page);
+    EXPECT_FALSE(sees(text("ショップへ"))) << page;
+  }
+
+  std::vector<std::string> actions;
+  popup.setPages({both}, [&](const std::string& action) { actions.push_back(action); });
+  popup.showPage(1);
+  tap(text("ショップへ"));
+  EXPECT_THAT(actions, testing::ElementsAre("shop"));
 }
 
 TEST_F(PopupPlay, APopupTakesTheTapsFromTheMomentItIsShown) {
