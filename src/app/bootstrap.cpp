@@ -150,12 +150,15 @@ void Bootstrap::attempt() {
     usePatches();
     view_.hide(onReady_);
   };
+  // The player hears of the first failure of an attempt only, and retries the whole attempt.
+  failureOfAttempt_ = [this](const DownloadFailure& failure) { onFailure(failure); };
   downloader_->download(
       params_.patches,
       {.onWillDownload = onWillDownload,
        .onProgress = [this](int count, int max) { view_.update(count, max); },
        .onSuccess = onSuccess,
-       .onFailure = [this](const DownloadFailure& failure) { onFailure(failure); }});
+       .onFailure =
+           [this](const DownloadFailure& failure) { failureOfAttempt_.callOnce(failure); }});
 }
 
 void Bootstrap::onFailure(const DownloadFailure& failure) {

@@ -55,6 +55,7 @@ private:
   BootstrapParams params_;
   JsonReader downloaderModule_;
   std::optional<ScriptDownloader> downloader_;
+  Callback<const DownloadFailure&> failureOfAttempt_;
   bool areModulesTrusted_ = true;
   Scope scope_;
 };

@@ -58,6 +58,17 @@ TEST_F(StartUp, AFailedDownloadIsRetriedByThePlayerAndThePatchThenHoldsOffline) 
   EXPECT_FALSE(game().settings.isDebug);
 }
 
+TEST_F(StartUp, BothFileListsFailingShowOneFailureAndSendOneReport) {
+  server.answer("/filelist.php", 500, "");
+  launch();
+  waitFor(text("ダウンロード失敗"));
+  wait(1s);
+  screenshot("both_lists_failed");
+  EXPECT_EQ(server.count("/filelist.php"), 2);
+  EXPECT_EQ(server.count("/error_reports.php"), 1);
+  EXPECT_EQ(findAll(text("ダウンロード失敗")).size(), 1u);
+}
+
 TEST_F(StartUp, DraftsThatAKilledRunLeftAreRemovedAtTheNextStart) {
   const Path documents = options.device.dataDir / "documents";
   const std::vector<Path> stale{documents / "initial_dl.module.0a1b2c3d.part",

@@ -9,6 +9,7 @@ namespace zq {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct Patcher : OnlineFixture {
   /// One run's download of two patches: "ok" or the reason of the failure.
@@ -17,15 +18,18 @@ struct Patcher : OnlineFixture {
     ScriptDownloader downloader(scheduler, http, store,
                                 {settings.resUrlBase, dir.path() / "temporary"});
     result = "pending";
-    downloader.download(
-        {{"init", "init"}, {"spine", "init_spine"}},
-        {.onWillDownload =
-             [this](int max, Callback<> start) {
-               wanted = max;
-               start();
-             },
-         .onSuccess = [this] { result = "ok"; },
-         .onFailure = [this](const DownloadFailure& failure) { result = failure.reason; }});
+    downloader.download({{"init", "init"}, {"spine", "init_spine"}},
+                        {.onWillDownload =
+                             [this](int max, Callback<> start) {
+                               wanted = max;
+                               start();
+                             },
+                         .onSuccess = [this] { result = "ok"; },
+                         .onFailure =
+                             [this](const DownloadFailure& failure) {
+                               result = failure.reason;
+                               failures.push_back(failure.errorMessage);
+                             }});
     return settled();
   }
 
@@ -46,6 +50,7 @@ struct Patcher : OnlineFixture {
   const Path documents = dir.path() / "documents";
   Database db{documents, "production"};
   int wanted = -1;
+  std::vector<std::string> failures;
 };
 
 TEST_F(Patcher, InstallsUpdatesAndRemoves) {
@@ -84,7 +89,20 @@ TEST_F(Patcher, ADamagedFileFailsItsPatchAndNoOther) {
 
   server.heal();
   server.publish("init", "view/x.module", "not json");
+  server.publish("init_spine", "spine_data/d.png", "d");
+  server.answer("/d.png", 200, "damaged");
+  failures.clear();
   EXPECT_EQ(update(), "dl_error");
+  EXPECT_THAT(failures, ElementsAre("At least one DL failed. DL is canceled."))
+      << "a download reports its first failed patch only";
+}
+
+TEST_F(Patcher, EachFileListThatFailsIsReportedAndNothingIsFetched) {
+  server.publish("init", "image/a.png", "a");
+  server.answer("/filelist.php", 500, "");
+  EXPECT_EQ(update(), "dl_error");
+  EXPECT_THAT(failures, ElementsAre(HasSubstr("status code:500"), HasSubstr("status code:500")));
+  EXPECT_EQ(server.count("/a.png"), 0);
 }
 
 TEST_F(Patcher, ADownloadIsWrittenAsItArrivesAndTakesThePlaceOfItsFileOnlyWhole) {
@@ -163,6 +181,31 @@ TEST_F(Patcher, CleaningAndDeletingSpareWhatATagStillNames) {
   EXPECT_EQ(installed("json/own.json") + installed("json/shared.json") + installed("notes/kept"),
             "none24");
   EXPECT_THAT(store.getDownloadedFilePaths(), ElementsAre("downloaded_files_spine.json"));
+}
+
+TEST_F(Patcher, CleaningReadsTheListsAgainFromTheDisk) {
+  server.publish("init", "json/own.json", "1");
+  ASSERT_EQ(update(), "ok");
+  PatchStore store(documents, db);
+  dir.write("documents/json/later.json", "2");
+  dir.write("documents/downloaded_files_later.json", R"(["json/later.json"])");
+  dir.write("documents/downloaded_files_init.json", "[broken");
+  EXPECT_THAT(store.clean({"json"}), ElementsAre("json/own.json"));
+  EXPECT_TRUE(logged.contains("jsonが壊れているのでcleanの対象からスキップし、ファイルを消します"));
+  EXPECT_EQ(installed("json/later.json") + installed("downloaded_files_init.json"), "2none");
+}
+
+TEST_F(Patcher, AListFileThatHoldsARecordIsKeptButNamesNoFile) {
+  dir.write("documents/json/a.json", "1");
+  dir.write("documents/downloaded_files_record.json", R"({"path": "json/a.json"})");
+  dir.write("documents/downloaded_files_text.json", R"("json/a.json")");
+  PatchStore store(documents, db);
+  EXPECT_TRUE(logged.contains("jsonが壊れているのでcleanの対象からスキップし、ファイルを消します"));
+  EXPECT_THAT(store.getDownloadedFilePaths(), ElementsAre("downloaded_files_record.json"));
+  store.deleteTag("record");
+  EXPECT_THAT(store.getDownloadedFilePaths(), ElementsAre("downloaded_files_record.json"))
+      << "uninstalling takes a list only";
+  EXPECT_THAT(store.clean({"json"}), ElementsAre("json/a.json"));
 }
 
 }  // namespace

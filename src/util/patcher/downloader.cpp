@@ -80,8 +80,9 @@ void ScriptDownloader::fetchList(Job& job) {
   const std::string url =
       withQuery(options_.urlBase + "/filelist.php", {{"patchVer", job.request.patch}});
   http_.request(job.scope, {.url = url}, [this, &job, url](const Reply& reply) {
+    // Each list that fails is told, and no patch is fetched while one is missing.
     const auto refuse = [&](std::string message) {
-      abandon(job, DownloadFailure::DL_ERR, std::move(message));
+      listener_.onFailure({DownloadFailure::DL_ERR, std::move(message)});
     };
     if (reply.isError) {
       return refuse("Download failed:" + url);

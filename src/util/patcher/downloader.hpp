@@ -31,7 +31,8 @@ struct DownloadListener {
   /// The files fetched so far, and all that are wanted.
   Callback<int, int> onProgress;
   Callback<> onSuccess;
-  /// The first failure only. The other patches go on.
+  /// Each file list that fails; once the lists are in, the first patch that fails only, while the
+  /// other patches go on.
   Callback<const DownloadFailure&> onFailure;
 };
 

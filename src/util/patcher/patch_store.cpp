@@ -27,11 +27,24 @@ std::string listFileOf(const std::string& tag) {
   return fmt::format("{}{}.json", LIST_FILE_MARK, tag);
 }
 
-/// Nothing when it is no list of paths. A file that cannot be read is an empty list.
-std::optional<std::vector<std::string>> readList(const Path& file) {
+enum class ListForm {
+  listOnly,
+  /// A record is a list file all the same, one that names no path.
+  listOrRecord,
+};
+
+/// Nothing when it is no list of paths, nor a record where `form` takes one. A file that cannot be
+/// read is an empty list.
+std::optional<std::vector<std::string>> readList(const Path& file, ListForm form) {
   try {
     const auto list = JsonReader::parse(readFile(file).value_or("[]"), file);
-    return list ? std::optional(list->texts()) : std::nullopt;
+    if (list && list->isList()) {
+      return list->texts();
+    }
+    if (list && list->isRecord() && form == ListForm::listOrRecord) {
+      return std::vector<std::string>();
+    }
+    return std::nullopt;
   } catch (const JsonError&) {
     return std::nullopt;
   }
@@ -121,8 +134,9 @@ void PatchStore::finishInstall(const JsonReader& journal) {
 }
 
 void PatchStore::readLists() {
+  downloadedFileLists_.clear();
   for (const std::string& name : getDownloadedFilePaths()) {
-    if (const auto list = readList(documents_ / name)) {
+    if (const auto list = readList(documents_ / name, ListForm::listOrRecord)) {
       downloadedFileLists_[name] = *list;
     } else {
       log::print("WARNING: jsonが壊れているのでcleanの対象からスキップし、ファイルを消します",
@@ -236,6 +250,8 @@ std::vector<std::string> PatchStore::clean(const std::vector<std::string>& folde
     }
   }
 
+  // A list may have changed on the disk since the start, or have been written by another run.
+  readLists();
   const std::set<std::string> named = namedPaths();
   std::vector<std::string> deleted;
   db_.transaction([&] {
@@ -252,7 +268,7 @@ std::vector<std::string> PatchStore::clean(const std::vector<std::string>& folde
 
 void PatchStore::deleteTag(const std::string& tag) {
   const std::string name = listFileOf(tag);
-  const auto paths = readList(documents_ / name);
+  const auto paths = readList(documents_ / name, ListForm::listOnly);
   if (!paths) {
     return;
   }

@@ -46,7 +46,8 @@ public:
   void installPatch(const std::string& tag, const FileList& files,
                     const std::vector<FetchedFile>& fetched);
 
-  /// Deletes every file under the folders that no list names, and answers their paths.
+  /// Deletes every file under the folders that no list file on the disk names, and answers their
+  /// paths. Broken list files are deleted first.
   std::vector<std::string> clean(const std::vector<std::string>& folders);
   /// Deletes the tag's files, but for those that another tag names, and its list.
   void deleteTag(const std::string& tag);
