@@ -5,13 +5,15 @@
 #include <string>
 
 #include "platform/display/texture.hpp"
+#include "util/sheet_info.hpp"
 
 namespace zq {
 
 class FileLoader;
-class SheetInfo;
 
 /// What is missing is warned about by name and comes back as an empty frame, which draws nothing.
+/// Nine-slices and atlases are cut once and kept for the run, under the path as it was asked for;
+/// a path that was cut one way comes back that way when it is asked for the other way.
 class ImageSheet {
 public:
   ImageSheet(FileLoader& files, Textures& textures);
@@ -27,13 +29,20 @@ public:
   bool hasFrame(const std::string& atlasPath, std::string_view name);
 
 private:
-  const SheetInfo& getTP(const std::string& atlasPath);
+  /// An image as it was first cut: the whole of it in the sheet's own units and, for an atlas, the
+  /// frames that its descriptor names.
+  struct Sheet {
+    Frame image;
+    SheetInfo frames;
+  };
+
+  /// Null, and nothing kept, when the image cannot be loaded.
+  const Sheet* getTP(const std::string& atlasPath);
+  std::shared_ptr<Texture> load(const std::string& path);
 
   FileLoader& files_;
   Textures& textures_;
-  std::map<std::string, std::unique_ptr<SheetInfo>> descriptors_;
-  /// Nine-slices are tiny and everywhere, so they stay for the run.
-  std::map<std::string, Frame> nineSlices_;
+  std::map<std::string, Sheet> sheets_;
 };
 
 }  // namespace zq

@@ -3,6 +3,7 @@
 
 #include "support/driver.hpp"
 #include "util/audio_manager.hpp"
+#include "util/image_sheet.hpp"
 #include "util/positionize.hpp"
 #include "view/bg_text.hpp"
 #include "view/modal.hpp"
@@ -84,6 +85,22 @@ TEST_F(ButtonPlay, WhatIsMissingIsNamedAndTheScreenStillWorks) {
   }
   tap(frame("btn_close"));
   EXPECT_EQ(taps, 1);
+}
+
+TEST_F(ButtonPlay, AnImageIsCutOnceAndComesBackAsItWasFirstCut) {
+  ImageSheet& sheets = ui().sheets;
+  const std::string plate = "image/ui/frames/3x3_bg1.png";
+  const Frame first = sheets.get90x90(plate);
+  EXPECT_EQ(first.size, (Size{90, 90}));
+  EXPECT_EQ(sheets.get90x90(plate).texture, first.texture);
+
+  const Frame help = sheets.getFrame(atlas::COMMON, "btn_help.png");
+  const Frame atlas = sheets.get90x90(atlas::COMMON);
+  EXPECT_EQ(atlas.texture, help.texture);
+  EXPECT_NE(atlas.size, (Size{90, 90})) << "an atlas stays an atlas";
+  EXPECT_FALSE(sheets.hasFrame(plate, "3x3_bg1")) << "a nine-slice names no frames";
+  EXPECT_FALSE(sheets.getFrame(plate, "3x3_bg1"));
+  EXPECT_TRUE(logged.takeWarning("フレームが見つかりません"));
 }
 
 TEST_F(ButtonPlay, DigitRowsAreCentredAndPlatesKeepTheirFirstSize) {
