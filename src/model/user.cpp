@@ -66,7 +66,7 @@ ServerUser ServerUser::read(const JsonReader& json) {
           json["handoverId"].maybeText(),
           json["handoverCode"].maybeText(),
           json["isVKRConnected"].maybeFlag(),
-          json["ref"].text("none")};
+          json["ref"].maybeText()};
 }
 
 User& PlayerState::user() {
@@ -107,9 +107,10 @@ User::User(PlayerState& player)
   }
   // Until the player has closed the notice of the loss, each start tells it again.
   isAccountLost_ = isAccountLost_ || saved["isAccountLost"].flag();
-  freeLife_ = readCount(saved["freeLife"]);
-  paidLife_ = readCount(saved["paidLife"]);
-  freeLifeRecoveryTimestamp_ = readTime(saved["freeLifeRecoveryTimestamp"]);
+  // The lives wait for the login, but what of them cannot be read is left out as the save opens.
+  readCount(saved["freeLife"]);
+  readCount(saved["paidLife"]);
+  readTime(saved["freeLifeRecoveryTimestamp"]);
   lastAppReviewDate_ = saved["lastAppReviewDate"].maybe(readTime);
   receivedPresents_ = saved["receivedPresents"].list(ReceivedPresent::read);
   // The server keeps no receipts, so what was offered when they were lost may have been received.
@@ -147,6 +148,12 @@ void User::save() {
   putIfSet(json, "isTwitterAccountConnected", isTwitterAccountConnected_);
   putIfSet(json, "isAccountLost", isAccountLost_);
   putIfSet(json, "isReceiptListLost", isReceiptListLost_);
+  if (!areLivesRead_) {
+    const JsonReader saved = document_.read();
+    json["freeLife"] = readCount(saved["freeLife"]);
+    json["paidLife"] = readCount(saved["paidLife"]);
+    json["freeLifeRecoveryTimestamp"] = saved["freeLifeRecoveryTimestamp"].longInteger(0);
+  }
   document_.write(json);
 }
 
@@ -157,11 +164,12 @@ Query User::authorize(Query keys) const {
 }
 
 void User::login(Scope& scope, const Outcome<>& outcome) {
+  // Read even when no login follows: a save that waits for its repair is still played on.
+  readLives();
   if (isAccountAwaitingRepair_) {
     outcome.onFailure(ERR_SAVE_DAMAGED);
     return;
   }
-  lifeSet.emit();
   const Registration registration = !id_.empty()     ? Registration::none
                                     : isAccountLost_ ? Registration::renewed
                                                      : Registration::first;
@@ -212,7 +220,8 @@ void User::acceptLogin(const LoginReply& reply, Registration registration) {
   loginDate_ = reply.loginDate;
   countryCode_ = reply.countryCode;
   if (registration != Registration::none) {
-    services_.analytics.setUserProperties("ref", reply.user.ref);
+    ref_ = reply.user.ref.value_or("none");
+    services_.analytics.setUserProperties("ref", ref_);
   }
   // Only a new player's lives are filled; a renewed account keeps those of the save.
   const bool isFirst = registration == Registration::first;
@@ -238,6 +247,7 @@ void User::merge(const ServerUser& serverUser) {
   take(serverUser.iconCharaId, iconCharaId_);
   take(serverUser.handoverId, handoverId_);
   take(serverUser.handoverCode, handoverCode_);
+  take(serverUser.ref, ref_);
   isVKRConnected_ = serverUser.isVKRConnected.value_or(isVKRConnected_);
 }
 

@@ -65,7 +65,7 @@ struct ServerUser {
   std::optional<std::string> handoverCode;
   std::optional<bool> isVKRConnected;
   /// Where a new player came from.
-  std::string ref;
+  std::optional<std::string> ref;
 };
 
 /// What needs the server's consent is refused while logged out: it announces `refused`, fails with
@@ -96,6 +96,9 @@ public:
   const std::string& id() const { return id_; }
   bool isLoggedIn() const { return isLoggedIn_; }
   bool isAdmin() const { return isAdmin_; }
+  /// Where the player came from, as the server told at the registration: "none" when it did not.
+  /// Empty until then.
+  const std::string& ref() const { return ref_; }
   std::optional<Time> loginDate() const { return loginDate_; }
   /// The keys with `userId` and `userToken` added, for a call in the player's name.
   Query authorize(Query keys = {}) const;
@@ -129,7 +132,7 @@ public:
   Signal<std::string_view> refused;
   Signal<const std::string&> episodeIdSet;
 
-  // Lives, which work logged out too: user_lives.cpp.
+  // Lives, which work logged out too: user_lives.cpp. They are 0 until `login` reads them.
 
   int freeLife() const { return freeLife_; }
   int paidLife() const { return paidLife_; }
@@ -249,6 +252,8 @@ private:
   void requestLogin(const Outcome<>& outcome, Registration registration);
   void acceptLogin(const LoginReply& reply, Registration registration);
 
+  /// Takes the lives of the saved document, as each login does first.
+  void readLives();
   void addLife(int freeLife, int paidLife);
   bool isRefillDue(Time serverTime) const;
   void purchase(const VantorProduct& product, int attemptsLeft);
@@ -291,6 +296,9 @@ private:
   std::string handoverId_;
   std::string handoverCode_;
   std::vector<OwnedCard> ownCards_;
+  std::string ref_;
+  /// Until the login has read the lives, a save keeps those of the document.
+  bool areLivesRead_ = false;
 
   Scope scope_;
 };

@@ -12,6 +12,13 @@ constexpr int DEBUG_LIVES = 100;
 
 }  // namespace
 
+void User::readLives() {
+  const JsonReader saved = document_.read();
+  freeLifeRecoveryTimestamp_ = fromUnixTime(saved["freeLifeRecoveryTimestamp"].longInteger(0));
+  areLivesRead_ = true;
+  setLife(readCount(saved["freeLife"]), readCount(saved["paidLife"]));
+}
+
 void User::setLife(int freeLife, int paidLife) {
   freeLife_ = freeLife;
   paidLife_ = paidLife;

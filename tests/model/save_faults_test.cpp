@@ -68,6 +68,8 @@ TEST_F(SaveFaults, AValueOfTheWrongShapeIsLeftOutAndTheRestOfTheDocumentKept) {
                               "presentBag.packages[0].number"}) {
       EXPECT_TRUE(logged.takeWarning(std::string("table item_bag: $.") + field)) << field;
     }
+    // The login reads the lives, whatever it answers.
+    player().user().login(scope);
     EXPECT_EQ(player().user().freeLife(), 0);
     EXPECT_EQ(player().user().paidLife(), 2);
     EXPECT_TRUE(logged.takeWarning("table user: $.freeLife"));

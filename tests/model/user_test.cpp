@@ -26,6 +26,14 @@ struct UserTest : OnlineFixture {
     return {.productIdentifier = id};
   }
 
+  /// Through a login that cannot reach the server.
+  void readLives() {
+    server.drop();
+    user().login(scope);
+    settle();
+    server.heal();
+  }
+
   std::string buy(const std::string& id) {
     user().purchaseAnswered.once(scope, [this](const PurchaseResult& answer) {
       result = answer.isSuccess ? "ok" : answer.errorCode;
@@ -52,14 +60,37 @@ TEST_F(UserTest, TheFirstLoginRegistersAndLaterOnesKeepTheAccount) {
   EXPECT_EQ(user().freeLife(), 10);
   EXPECT_EQ(user().coinPassbook.getBalance(), 1500);
   EXPECT_EQ(userProperties["ref"], "none");
+  EXPECT_EQ(user().ref(), "none");
 
   restart();
+  EXPECT_EQ(user().getTotalLife(), 0) << "until the login reads them";
+  readLives();
   user().useLifeByAction(3);
   restart();
   logIn();
   EXPECT_EQ(user().authorize(), credentials);
   EXPECT_EQ(user().freeLife(), 7);
   EXPECT_FALSE(logged.contains(credentials.at("userToken")));
+}
+
+TEST_F(UserTest, TheLoginReadsTheLivesAndASaveBeforeItKeepsThem) {
+  logIn();
+  user().useLifeByAction(3);
+  restart();
+  int announced = 0;
+  user().lifeSet.connect(scope, [&] { ++announced; });
+  user().setEpisodeId("main");
+  EXPECT_EQ(user().getTotalLife(), 0);
+  readLives();
+  EXPECT_EQ(user().freeLife(), 7) << "the save before the login kept them";
+  EXPECT_EQ(announced, 1);
+}
+
+TEST_F(UserTest, TheRegistrationKeepsWhereThePlayerCameFrom) {
+  server.answer("/users", 200, R"({"user": {"id": "u7", "token": "t7", "ref": "poster"}})");
+  logIn();
+  EXPECT_EQ(user().ref(), "poster");
+  EXPECT_EQ(userProperties["ref"], "poster");
 }
 
 TEST_F(UserTest, AnAccountTheServerHasLostIsRenewedAndTheSaveKept) {
@@ -120,6 +151,7 @@ TEST_F(UserTest, AGarbledOrFailingServerChangesNothingAndIsAskedAgain) {
 }
 
 TEST_F(UserTest, FreeLivesGoFirstAndATicketBecomesOneLife) {
+  readLives();
   user().setLife(3, 1);
   user().recoverPaidLife(LifeSource::ticket, noted());
   EXPECT_EQ(result, "lifeTicket-shortage");
@@ -132,6 +164,7 @@ TEST_F(UserTest, FreeLivesGoFirstAndATicketBecomesOneLife) {
     EXPECT_EQ(result, code);
   }
   restart();
+  readLives();
   EXPECT_EQ(std::pair(user().freeLife(), user().paidLife()), std::pair(0, 1));
   EXPECT_EQ(player().wallet().lifeTicket(), 0);
 }
@@ -150,6 +183,7 @@ TEST_F(UserTest, LivesRefillAtTheFirstCheckAfterFiveOnTheServersClock) {
     restart();
     save("user",
          fmt::format(R"({{"freeLife": 4, "freeLifeRecoveryTimestamp": {}}})", seconds(last)));
+    readLives();
     server.answer("/timestamp", 200, std::to_string(seconds(now)));
     int refills = 0;
     user().freeLifeRecovered.connect(scope, [&] { ++refills; });

@@ -227,6 +227,17 @@ TEST_F(StartUp, LivesRefillAtFiveWhileTheGameRuns) {
   EXPECT_EQ(user().freeLife(), 10);
 }
 
+TEST_F(StartUp, TheHeaderShowsTheSavedLivesAtOnceWhileTheServerIsAway) {
+  startAt("scene.home");
+  user().useLifeByAction(3);
+  server.drop();
+  startAt("scene.club_room.club_room");
+  screenshot("header_offline");
+  EXPECT_FALSE(user().isLoggedIn());
+  EXPECT_EQ(user().getTotalLife(), 7);
+  EXPECT_TRUE(sees(text("7")));
+}
+
 TEST_F(StartUp, AddressesLinkTheAccountAndMoveItsCoins) {
   start();
   std::string page;
