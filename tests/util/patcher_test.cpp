@@ -15,21 +15,28 @@ struct Patcher : OnlineFixture {
   /// One run's download of two patches: "ok" or the reason of the failure.
   std::string update() {
     PatchStore store(documents, db);
-    ScriptDownloader downloader(scheduler, http, store,
-                                {settings.resUrlBase, dir.path() / "temporary"});
+    ScriptDownloader downloader = downloaderOf(store);
+    return download(downloader, {{"init", "init"}, {"spine", "init_spine"}});
+  }
+
+  ScriptDownloader downloaderOf(PatchStore& store) {
+    return {scheduler, http, store, {settings.resUrlBase, dir.path() / "temporary"}};
+  }
+
+  /// "ok", the reason of the failure, or "pending" while a file is held.
+  std::string download(ScriptDownloader& downloader, const std::vector<PatchRequest>& requests) {
     result = "pending";
-    downloader.download({{"init", "init"}, {"spine", "init_spine"}},
-                        {.onWillDownload =
-                             [this](int max, Callback<> start) {
-                               wanted = max;
-                               start();
-                             },
-                         .onSuccess = [this] { result = "ok"; },
-                         .onFailure =
-                             [this](const DownloadFailure& failure) {
-                               result = failure.reason;
-                               failures.push_back(failure.errorMessage);
-                             }});
+    downloader.download(requests, {.onWillDownload =
+                                       [this](int max, Callback<> start) {
+                                         wanted = max;
+                                         start();
+                                       },
+                                   .onSuccess = [this] { result = "ok"; },
+                                   .onFailure =
+                                       [this](const DownloadFailure& failure) {
+                                         result = failure.reason;
+                                         failures.push_back(failure.errorMessage);
+                                       }});
     return settled();
   }
 
@@ -103,6 +110,27 @@ TEST_F(Patcher, EachFileListThatFailsIsReportedAndNothingIsFetched) {
   EXPECT_EQ(update(), "dl_error");
   EXPECT_THAT(failures, ElementsAre(HasSubstr("status code:500"), HasSubstr("status code:500")));
   EXPECT_EQ(server.count("/a.png"), 0);
+}
+
+TEST_F(Patcher, PatchesStartInTheOrderInWhichTheirListsArrived) {
+  server.publish("init", "image/a.png", "a");
+  server.publish("init_spine", "image/b.png", "b");
+  PatchStore store(documents, db);
+  ScriptDownloader downloader = downloaderOf(store);
+  server.answer("/b.png", 500, "");
+  ASSERT_EQ(download(downloader, {{"spine", "init_spine"}}), "dl_error");
+  server.heal();
+
+  // The list of init_spine comes from the run's cache, before that of init.
+  server.stall(".png");
+  EXPECT_EQ(download(downloader, {{"init", "init"}, {"spine", "init_spine"}}), "pending");
+  std::vector<std::string> files;
+  for (const std::string& url : http.pendingUrls()) {
+    files.push_back(Path(url).filename());
+  }
+  EXPECT_THAT(files, ElementsAre("b.png", "a.png"));
+  server.heal();
+  EXPECT_EQ(settled(), "ok");
 }
 
 TEST_F(Patcher, ADownloadIsWrittenAsItArrivesAndTakesThePlaceOfItsFileOnlyWhole) {

@@ -59,6 +59,7 @@ void ScriptDownloader::download(const std::vector<PatchRequest>& requests,
                                 DownloadListener listener) {
   attempt_.cancel();
   jobs_.clear();
+  arrived_.clear();
   listener_ = std::move(listener);
   downloadedCount_ = 0;
   max_ = 0;
@@ -115,7 +116,8 @@ void ScriptDownloader::takeList(Job& job, const FileList& files) {
   max_ += static_cast<int>(job.wanted.size());
   log::print(TAG, job.request.patch, job.wanted.size(), "of", files.size());
 
-  if (!std::ranges::all_of(jobs_, [](const Job& each) { return each.files.has_value(); })) {
+  arrived_.push_back(&job);
+  if (arrived_.size() < jobs_.size()) {
     return;
   }
   if (listener_.onWillDownload) {
@@ -126,12 +128,12 @@ void ScriptDownloader::takeList(Job& job, const FileList& files) {
 }
 
 void ScriptDownloader::start() {
-  for (Job& job : jobs_) {
-    if (job.wanted.empty()) {
-      install(job);
+  for (Job* job : arrived_) {
+    if (job->wanted.empty()) {
+      install(*job);
     }
     for (int i = 0; i < options_.params.parallel; ++i) {
-      fetchNext(job);
+      fetchNext(*job);
     }
   }
 }

@@ -95,6 +95,8 @@ private:
 
   DownloadListener listener_;
   std::list<Job> jobs_;
+  /// In the order in which their lists arrived, which is the order in which they start.
+  std::vector<Job*> arrived_;
   int downloadedCount_ = 0;
   int max_ = 0;
   Scope attempt_;
