@@ -202,9 +202,9 @@ void User::requestLogin(const Outcome<>& outcome, Registration registration) {
     loginAnswered.emit(login.has_value());
   };
   if (registration == Registration::none) {
-    network_.tryPost(scope_, "/login", authorize(deviceKeys()), onReply);
+    network_.tryPost(scope_, "/login", authorize(deviceKeys(DeviceKeys::all)), onReply);
   } else {
-    network_.tryPost(scope_, "/users", deviceKeys(), onReply);
+    network_.tryPost(scope_, "/users", deviceKeys(DeviceKeys::all), onReply);
   }
 }
 
@@ -256,16 +256,17 @@ void User::syncLoginSession(Scope& scope, Callback<const std::string&> onSession
     return;
   }
   const Callback<const std::string&> onLost = scope.guard(onSessionDestroyed);
-  network_.tryGet(
-      scope_, "/login_sessions", authorize(deviceKeys()), [this, onLost](const Reply& reply) {
-        // A failing server says nothing of where the session is.
-        if (reply.isError || reply.status >= 500) {
-          scope_.after(SESSION_RETRY, [this, onLost] { syncLoginSession(scope_, onLost); });
-        } else if (!reply.isOk()) {
-          isLoggedIn_ = false;
-          onLost(reply.errorCode());
-        }
-      });
+  network_.tryGet(scope_, "/login_sessions", authorize(deviceKeys(DeviceKeys::idAndVersion)),
+                  [this, onLost](const Reply& reply) {
+                    // A failing server says nothing of where the session is.
+                    if (reply.isError || reply.status >= 500) {
+                      scope_.after(SESSION_RETRY,
+                                   [this, onLost] { syncLoginSession(scope_, onLost); });
+                    } else if (!reply.isOk()) {
+                      isLoggedIn_ = false;
+                      onLost(reply.errorCode());
+                    }
+                  });
 }
 
 void User::becomeAdmin() {
@@ -305,17 +306,21 @@ bool User::admit(std::string_view operation, const Callback<const std::string&>&
     return true;
   }
   refused.emit(operation);
-  log::print("WARNING: ログインしていないため実行をキャンセルします",
-             fmt::format("User:{}", operation));
+  log::warn("ログインしていないため実行をキャンセルします", fmt::format("User:{}", operation));
   onFailure(ERR_NOT_LOGGED_IN);
   return false;
 }
 
-Query User::deviceKeys() const {
+Query User::deviceKeys(DeviceKeys which) const {
   const DeviceInfo& device = services_.system.device;
-  return {{"deviceId", services_.settings.isSimulator ? "simulator" : device.deviceId},
-          {"model", device.model},
-          {"appVer", services_.settings.appVer}};
+  Query keys{{"deviceId", services_.settings.isSimulator ? "simulator" : device.deviceId}};
+  if (which != DeviceKeys::id) {
+    keys["appVer"] = services_.settings.appVer;
+  }
+  if (which == DeviceKeys::all) {
+    keys["model"] = device.model;
+  }
+  return keys;
 }
 
 bool User::isInServedCountry() const {

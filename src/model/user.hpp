@@ -241,7 +241,10 @@ public:
 private:
   /// The guard: false, after refusing, while logged out.
   bool admit(std::string_view operation, const Callback<const std::string&>& onFailure = {});
-  Query deviceKeys() const;
+  /// What each request says of the device: its id always, the game's version and the model's
+  /// name where the server asks for them.
+  enum class DeviceKeys { id, idAndVersion, all };
+  Query deviceKeys(DeviceKeys which) const;
   bool isInServedCountry() const;
   void save();
   void merge(const ServerUser& serverUser);

@@ -31,7 +31,7 @@ bool isSave(const JsonReader& gameData) {
 }  // namespace
 
 Query User::gameDataKeys() const {
-  Query keys = authorize(deviceKeys());
+  Query keys = authorize(deviceKeys(DeviceKeys::id));
   keys["gameData"] =
       encodeJson(player_.db.getAll({Database::FILES_TABLE, CoinPassbook::PENDING_TABLE}));
   return keys;
@@ -72,6 +72,7 @@ void User::createHandoverCode(Scope& scope, const std::string& handoverId,
         return;
       }
       std::tie(handoverId_, handoverCode_) = *issued;
+      save();
       heard.onSuccess();
     });
   };
@@ -97,7 +98,7 @@ void User::handover(Scope& scope, const std::string& handoverId, const std::stri
     outcome.onFailure(ERR_FAILED);
     return;
   }
-  Query keys = deviceKeys();
+  Query keys = deviceKeys(DeviceKeys::all);
   keys["handoverId"] = handoverId;
   keys["handoverCode"] = handoverCode;
   network_.tryGet(scope_, "/handover", keys,
