@@ -85,8 +85,8 @@ void User::syncCampaignStatus(Scope& scope, PresentCampaign& campaign, Callback<
   for (CampaignCondition& condition : campaign.conditions) {
     const auto answer = [this, &campaign, &condition, count](bool isMet) {
       condition.isMet = isMet;
-      campaignStatusSynced.emit(campaign);
       count();
+      campaignStatusSynced.emit(campaign);
     };
     if (!condition.isKnown()) {
       count();

@@ -14,21 +14,23 @@ namespace {
 constexpr char DEFAULT_ICON_CHARA_ID[] = "アカリ";
 constexpr int MAX_CARD_BONUS = 10;
 
-/// Hands a 200 reply to `accept` and turns anything else into a code.
+/// Hands a 200 reply to `accept` and turns anything else into a code. A refusal of the server,
+/// not a failed transport, is logged after `refusalLabel` where one is given.
 ReplyListener unlessFailed(Callback<const std::string&> onFailure, std::string transportCode,
-                           Callback<const JsonReader&> accept) {
+                           Callback<const JsonReader&> accept, const char* refusalLabel = nullptr) {
   return [=](const Reply& reply) {
     if (reply.isOk()) {
       accept(reply.json());
-    } else {
-      onFailure(reply.isError ? transportCode : reply.errorCode("error"));
+      return;
     }
-  };
-}
-
-Callback<const std::string&> logging(const char* label, Callback<const std::string&> onFailure) {
-  return [=](const std::string& errorCode) {
-    log::print(label, errorCode);
+    if (reply.isError) {
+      onFailure(transportCode);
+      return;
+    }
+    const std::string errorCode = reply.errorCode("error");
+    if (refusalLabel) {
+      log::print(refusalLabel, errorCode);
+    }
     onFailure(errorCode);
   };
 }
@@ -110,9 +112,16 @@ void User::updateNotificationSettings(Scope& scope,
     return;
   }
   const Outcome<> heard = outcome.within(scope);
+  // The settings popup says nothing of why, so no code is passed on.
   network_.tryPost(scope_, "/notificationSettings",
                    authorize({{"settingJson", encodeJson(toJsonList(settings))}}),
-                   unlessFailed(heard.onFailure, "", heard.onSuccess));
+                   [heard](const Reply& reply) {
+                     if (reply.isOk()) {
+                       heard.onSuccess();
+                     } else {
+                       heard.onFailure("");
+                     }
+                   });
 }
 
 std::vector<OwnedCard> User::findCard(std::string_view cardId) {
@@ -150,7 +159,7 @@ void User::connectVKR(Scope& scope, const std::string& vkrUserId, const std::str
   network_.tryPost(
       scope_, "/vkrConnections",
       authorize({{"vkrUserId", vkrUserId}, {"vkrUserToken", vkrUserToken}}),
-      unlessFailed(logging("アカウント連携エラー:", heard.onFailure), "connectVKR-error", accept));
+      unlessFailed(heard.onFailure, "connectVKR-error", accept, "アカウント連携エラー:"));
 }
 
 void User::syncVKRCards(Scope& scope, const Outcome<>& outcome) {
@@ -183,7 +192,7 @@ void User::transferCoinsFromVKR(Scope& scope, const std::string& vkrUserId,
   network_.postOnce(
       scope_, "/vkrCoinTransfers",
       authorize({{"vkrUserId", vkrUserId}, {"vkrUserToken", vkrUserToken}}),
-      unlessFailed(logging("コイン移動エラー:", heard.onFailure), "coin-transfer-error", accept));
+      unlessFailed(heard.onFailure, "coin-transfer-error", accept, "コイン移動エラー:"));
 }
 
 }  // namespace zq
