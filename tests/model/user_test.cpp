@@ -200,6 +200,7 @@ TEST_F(UserTest, APurchaseTakesThePriceAndDeliversOrDoesNeither) {
   user().purchaseAnswered.once(scope, [&](const PurchaseResult& answer) { phase = answer.phase; });
   EXPECT_EQ(buy("remove_ad"), "not_logged_in");
   EXPECT_EQ(phase, "auth");
+  EXPECT_TRUE(logged.takeWarning("User:purchaseVantorProduct"));
   logIn();
   // Ids that the server holds and the game does not know, such as those of refused purchases.
   server.sql(fmt::format(
@@ -457,6 +458,7 @@ TEST_F(UserTest, APresentIsGrantedOnceAndNeverWithoutItsReceipt) {
   int grants = 0;
   const auto take = [&] { return user().receivePresent("2", "マネー", [&] { ++grants; }); };
   EXPECT_FALSE(take());
+  EXPECT_TRUE(logged.takeWarning("User:receivePresent"));
   logIn();
   EXPECT_EQ(user().getReceivablePresents().size(), 2);
   EXPECT_TRUE(take());
@@ -535,6 +537,7 @@ TEST_F(UserTest, TheReviewIsAskedForAgainAfterNinetyDays) {
   user().refused.connect(scope, [&](std::string_view operation) { refused.push_back(operation); });
   EXPECT_FALSE(user().canPromptReview());
   EXPECT_THAT(refused, ElementsAre("canPromptReview"));
+  EXPECT_TRUE(logged.takeWarning("User:canPromptReview"));
   logIn();
   EXPECT_TRUE(user().canPromptReview());
   user().setReviewDate();
@@ -550,9 +553,80 @@ TEST_F(UserTest, TheProfileIconAndTheCardsAreRefusedWhileLoggedOut) {
   EXPECT_EQ(user().getIconCharaId(), std::nullopt);
   EXPECT_TRUE(user().findCard("1").empty());
   EXPECT_THAT(refused, ElementsAre("getIconCharaId", "findCard"));
+  EXPECT_EQ(
+      logged.takeWarnings({"ログインしていないため実行をキャンセルします  User:getIconCharaId",
+                           "ログインしていないため実行をキャンセルします  User:findCard"}),
+      std::vector<std::string>{});
   logIn();
   EXPECT_EQ(user().getIconCharaId(), "アカリ");
   EXPECT_EQ(refused.size(), 2);
+}
+
+TEST_F(UserTest, EachRequestDescribesTheDeviceWithTheKeysOfItsEndpoint) {
+  logIn();
+  restart();
+  logIn();
+  user().syncLoginSession(scope, {});
+  // The handover's id and code are the server's record of the account, saved with it.
+  player().db.update("user", Json::object());
+  user().createHandoverCode(scope, "moving_on", noted());
+  EXPECT_EQ(settled(), "ok");
+  EXPECT_EQ(player().db.select("user")["id"].text(""), user().id());
+  user().uploadGameData();
+  user().handover(scope, "nobody", "0000", noted());
+  settle();
+
+  using Keys = std::vector<std::string>;
+  const std::tuple<const char*, const char*, Keys> endpoints[] = {
+      {"POST", "/users", {"deviceId", "appVer", "model"}},
+      {"POST", "/login", {"deviceId", "appVer", "model"}},
+      {"GET", "/login_sessions", {"deviceId", "appVer"}},
+      {"POST", "/handover", {"deviceId"}},
+      {"POST", "/gameData", {"deviceId"}},
+      {"GET", "/handover", {"deviceId", "appVer", "model"}}};
+  for (const auto& [method, path, wanted] : endpoints) {
+    std::vector<server::Request> sent = server.requests(path);
+    std::erase_if(sent, [&](const server::Request& request) { return request.method != method; });
+    ASSERT_FALSE(sent.empty()) << method << " " << path;
+    Keys keys;
+    for (const char* key : {"deviceId", "appVer", "model"}) {
+      if (sent.back().has(key)) {
+        keys.push_back(key);
+      }
+    }
+    EXPECT_EQ(keys, wanted) << method << " " << path;
+  }
+}
+
+TEST_F(UserTest, OnlyARefusalIsLoggedAndTheSettingsHearNoCode) {
+  logIn();
+  for (const auto& [path, label] : {std::pair{"/vkrConnections", "アカウント連携エラー:"},
+                                    std::pair{"/vkrCoinTransfers", "コイン移動エラー:"}}) {
+    const auto attempt = [&, path = std::string(path)] {
+      if (path == "/vkrConnections") {
+        user().connectVKR(scope, "1", "token", noted());
+      } else {
+        user().transferCoinsFromVKR(scope, "1", "token", noted<int>());
+      }
+      return settled();
+    };
+    server.drop(path);
+    EXPECT_EQ(attempt(),
+              path == std::string("/vkrConnections") ? "connectVKR-error" : "coin-transfer-error");
+    EXPECT_FALSE(logged.contains(label)) << "a lost connection is no refusal";
+    server.refuse(path, "連携済");
+    EXPECT_EQ(attempt(), "連携済");
+    EXPECT_EQ(logged.count(std::string(label) + "  連携済"), 1);
+    server.answer(path, 400, "{}");
+    EXPECT_EQ(attempt(), "error");
+    server.heal();
+  }
+
+  for (const int status : {400, 500}) {
+    server.answer("/notificationSettings", status, R"({"errorCode": "bad-request"})");
+    user().updateNotificationSettings(scope, {{"news", true}}, noted());
+    EXPECT_EQ(settled(), "") << status;
+  }
 }
 
 TEST_F(UserTest, CardsRaiseBondPointsByTenAtMost) {
@@ -595,8 +669,8 @@ TEST_F(UserTest, CampaignConditionsAreCheckedUntilTheyAreMet) {
       heard.push_back("complete");
     });
     settle();
-    // Each condition is announced, and the completion comes after the last of them.
-    EXPECT_EQ(heard, (std::vector<std::string>{"synced", "synced", "synced", "complete"}));
+    // Each condition is announced once counted, and the last count completes before it is.
+    EXPECT_EQ(heard, (std::vector<std::string>{"synced", "synced", "complete", "synced"}));
   };
   actAndSync("follow", "@zq_official");
   EXPECT_TRUE(campaign.conditions.at(0).isMet);

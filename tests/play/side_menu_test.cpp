@@ -87,6 +87,9 @@ TEST_F(SideMenuPlay, VolumesAndNotificationSettingsAreKept) {
   EXPECT_EQ(ui().bgm.getVolume(), 0.5);
   tap(text("通知設定"));
   waitFor(text("通知設定の取得に失敗しました"));
+  // Logged out, the menu asks nothing of the server.
+  EXPECT_EQ(logged.takeWarnings({"User:isPresentCampaignEnabled", "User:syncNotificationSetting"}),
+            std::vector<std::string>{});
 }
 
 TEST_F(SideMenuPlay, EveryShapeOfWindowShowsItsButtonsWholeAndEachOpeningStartsAtTheTop) {
@@ -275,13 +278,17 @@ TEST_F(SideMenuPlay, ASaveIsHandedOverAndTheOldDeviceRefused) {
   wait(0ms);
 
   Driver next(*this, dir.path() / "next");
-  fillInRestore(next, player().user().handoverId(), code.substr(0, 4));
+  // Both fields are plain: what the player types is sent, and the server judges it.
+  fillInRestore(next, player().user().handoverId(), code.substr(0, 4) + "-引");
   next.screenshot("handover_restore");
   next.tap(text("引き継ぎ"));
   next.waitFor(text("間違っています"));
+  EXPECT_EQ(server.requests("/handover").back().text("handoverCode"), code.substr(0, 4) + "-引");
   next.tap(text("閉じる"));
   next.wait(400ms);
   next.tapAt(340, 10);
+  next.pressKey("back");
+  next.pressKey("back");
   next.type(code.substr(4));
   next.tap(text("引き継ぎ"));
   next.waitFor(text("引き継ぎが完了しました"));
