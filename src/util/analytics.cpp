@@ -80,6 +80,9 @@ void Analytics::setCurrentScreen(std::string_view screenName, std::string_view s
 }
 
 bool Analytics::checkEventParams(const std::string& eventId, const AnalyticsParams& params) const {
+  if (!isReady()) {
+    return false;
+  }
   const auto allowed = events_.find(eventId);
   return std::ranges::all_of(params, [&](const auto& param) {
     return allowed != events_.end() && contains(allowed->second, param.first);
@@ -87,6 +90,9 @@ bool Analytics::checkEventParams(const std::string& eventId, const AnalyticsPara
 }
 
 bool Analytics::checkSetUserProperty(const std::string& name) const {
+  if (!isReady()) {
+    return false;
+  }
   return contains(properties_, name);
 }
 
