@@ -49,20 +49,19 @@ Init::Init(Game& game, std::string launchUrl)
     : game_(game),
       scope_(game.device.scheduler),
       warningAlert_(game.device.scheduler, game.settings, game.ui.dialogs),
-      errorHandler_(game),
       banners_(game.ui.layers.banners.addGroup()) {
   setDefaultRequestKeys();
   keepAnalyticsLog(scope_, game.analytics, game.device.clock,
                    game.device.options.dataDir / "analytics.log");
   game.analytics.init();
+  // What goes wrong before this point is not reported by the game.
+  errorHandler_.emplace(game);
   migrate(game.player.db);
   if (game.settings.isTestEnabled) {
     runSelfCheck();
   }
   applyVolumes();
   game.ui.advertising.init(game.player, game.scenes);
-
-  grantFirstBelongings(game.player);
 
   session_.emplace(game);
   enterFirstScene();
@@ -75,6 +74,7 @@ Init::Init(Game& game, std::string launchUrl)
 
   game.ui.layers.touches.add<TouchIcon>(game.ui.layers.top);
   game.device.system.setKeepAwake(true);
+  grantFirstBelongings(game.player);
 
   addLetterboxCovers();
   game.ui.stage.input().keyEvent.connect(scope_,
@@ -132,7 +132,15 @@ void Init::startPushNotifications() {
     return;
   }
   User& user = game_.player.user();
-  user.loginAnswered.connect(scope_, [&] { user.setOneSignalUserId(push.onesignalUserId()); });
+  const auto send = [&user, &push] { user.setOneSignalUserId(push.onesignalUserId()); };
+  if (user.isLoggedIn()) {
+    send();
+  }
+  user.loginAnswered.connect(scope_, [send](bool isLogin) {
+    if (isLogin) {
+      send();
+    }
+  });
   push.received.connect(scope_, [this](const std::string& message) {
     game_.ui.dialogs.showNotification(APP_TITLE, message);
   });

@@ -31,7 +31,7 @@ private:
   Game& game_;
   Scope scope_;
   WarningAlert warningAlert_;
-  ErrorHandler errorHandler_;
+  std::optional<ErrorHandler> errorHandler_;
   std::optional<Session> session_;
   class View& banners_;
   std::unique_ptr<SelfCheckMode> selfCheck_;

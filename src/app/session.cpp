@@ -38,7 +38,11 @@ void Session::start(std::string launchUrl) {
   logIn();
   loadProducts();
   watchTheSave();
-  user_.loginAnswered.connect(scope_, [this] { game_.analytics.setUserId(user_.id()); });
+  user_.loginAnswered.connect(scope_, [this](bool isLogin) {
+    if (isLogin) {
+      game_.analytics.setUserId(user_.id());
+    }
+  });
 
   System& system = game_.device.system;
   system.suspended.connect(scope_, [this] { onSuspend(); });

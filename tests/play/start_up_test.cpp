@@ -183,6 +183,26 @@ TEST_F(StartUp, EachRefusalBlocksTheGameAndEndsTheRetries) {
   screenshot("maintenance");
 }
 
+TEST_F(StartUp, OnlyASuccessfulLoginNamesThePlayerToAnalyticsAndSendsThePushId) {
+  configure("__onesignal", Json{{"restApiKey", server.options.secrets.pushKey}}.dump());
+  start();
+  const std::string named = "-- Analytics --  setUserId:   " + user().id();
+  EXPECT_EQ(logged.count(named), 1);
+  EXPECT_EQ(server.count("/onesignalUserIds"), 1);
+
+  server.refuse("/login", "busy");
+  start();
+  wait(7s);
+  EXPECT_EQ(server.count("/login"), 3);
+  EXPECT_EQ(logged.count(named), 1);
+  EXPECT_EQ(server.count("/onesignalUserIds"), 1);
+  server.heal();
+  wait(3s);
+  EXPECT_TRUE(user().isLoggedIn());
+  EXPECT_EQ(logged.count(named), 2);
+  EXPECT_EQ(server.count("/onesignalUserIds"), 2);
+}
+
 TEST_F(StartUp, AnAccountTheServerLosesMidRunAsksForARestartAndIsThenRenewed) {
   start();
   const std::string lost = user().id();
