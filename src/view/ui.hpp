@@ -38,11 +38,10 @@ struct Layers {
   /// Holds the others.
   View& root;
   View& scenes;
+  /// The footer banners, the frames of ads that do not fill the screen, and what watches for an
+  /// idle player: below the side menu and the modal, which keep the touches they take.
   View& ads;
   View& banners;
-  /// The frames of ads that do not fill the screen, and what watches for an idle player: below
-  /// the side menu and the modal, which keep the touches they take.
-  View& adFrames;
   /// Plays a ripple where a touch ends, unless a layer above took the touch.
   View& touches;
   View& sideMenu;

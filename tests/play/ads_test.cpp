@@ -3,6 +3,7 @@
 
 #include "model/character.hpp"
 #include "model/product_item_bag.hpp"
+#include "model/user.hpp"
 #include "support/driver.hpp"
 #include "view/ads/advertising.hpp"
 #include "view/cm_popup.hpp"
@@ -175,6 +176,20 @@ TEST_F(AdsPlay, AFramedAdLiesUnderADialogAndClosesOnceTheDialogHasGone) {
   closeFrame();
   EXPECT_FALSE(sees(frame("ad_rectangle")));
   EXPECT_THAT(heard, ElementsAre("hidden"));
+}
+
+TEST_F(AdsPlay, TheBannersLieAboveAFramedAd) {
+  start();
+  ads().showInterstitial(screen->scope(), "resume", {});
+  waitFor(frame("ad_rectangle"));
+  player().user().freeLifeRecovered.emit();
+  wait(1s);
+  screenshot("banner_over_ad_frame");
+  // The banner's panel closes it; under the frame's cover it could not be tapped.
+  tap(text("ライフが回復しました！"));
+  wait(1s);
+  EXPECT_FALSE(sees(text("ライフが回復しました！")));
+  EXPECT_TRUE(sees(frame("ad_rectangle")));
 }
 
 TEST_F(AdsPlay, AFramedAdClosesEvenWhenItsNetworkNeverSaysItHasGone) {

@@ -20,14 +20,14 @@ constexpr Duration WEBVIEW_BANNER_REFRESH = 10s;
 
 }  // namespace
 
-AdsHelper::AdsHelper(View& layer, View& frameLayer, AdSelector& selector, Audio& audio)
+AdsHelper::AdsHelper(View& layer, AdSelector& selector, Audio& audio)
     : idleAdsIntervalSec(layer.ui.settings.idleAdsIntervalSec),
       ui_(layer.ui),
       selector_(selector),
       audio_(audio),
       footerLayer_(layer.addGroup()),
-      interstitialLayer_(frameLayer.addGroup()),
-      touchAreaLayer_(frameLayer.addGroup()),
+      interstitialLayer_(layer.addGroup()),
+      touchAreaLayer_(layer.addGroup()),
       scope_(layer.scope().child()) {}
 
 void AdsHelper::init(PlayerState& player) {

@@ -54,9 +54,9 @@ public:
 
   enum class Phase { start, end };
 
-  /// Both layers lie above the scenes and below the side menu and the modal. Footers go into
-  /// `layer`; the frames of framed ads and the idle touch area into `frameLayer`.
-  AdsHelper(View& layer, View& frameLayer, AdSelector& selector, Audio& audio);
+  /// `layer` lies above the scenes and below the banners, the side menu and the modal. It gets the
+  /// footers, then the frames of framed ads, then the idle touch area, each above the last.
+  AdsHelper(View& layer, AdSelector& selector, Audio& audio);
 
   /// Once, before any ad is asked for.
   void init(PlayerState& player);

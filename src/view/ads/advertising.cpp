@@ -14,7 +14,7 @@ Advertising::Advertising(Ui& ui, Device& device)
       environment_{device.scheduler, view_, device.settings.isIOS(), device.settings.isSimulator},
       random_(device.options.seed),
       selector_(device.scheduler, random_),
-      helper_(ui.layers.ads, ui.layers.adFrames, selector_, device.audio) {}
+      helper_(ui.layers.ads, selector_, device.audio) {}
 
 void Advertising::init(PlayerState& player, const SceneManager& scenes) {
   environment_.reportError = [this, &scenes](const std::string& message) {
