@@ -53,9 +53,10 @@ void Header::show(Showing showing) {
   user.lifeSet.connect(shown_, [this] { refresh(); });
 }
 
-/// The bar itself stays, bulletin and all, until its screen goes.
+/// The bar stays on screen with its screen, but its bulletin stops.
 void Header::hide() {
   shown_.cancel();
+  view.hide();
   tutorial_.hide();
 }
 
