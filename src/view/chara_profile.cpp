@@ -28,7 +28,8 @@ Text& CharaProfile::addField(const char* label, Vec2 labelAt, const Text::Option
 void CharaProfile::show(const Character& chara, Callback<> onHidden) {
   shown_.cancel();
   cancelAnimations();
-  alpha = 1;
+  animate({.alpha = 1, .time = 200ms});
+  card_.alpha = 1;
   isShown_ = true;
   onHidden_ = std::move(onHidden);
 

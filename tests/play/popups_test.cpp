@@ -158,8 +158,28 @@ TEST_F(PopupPlay, TheCastListOpensOnlyIntroducedProfilesAndSurvivesClosingOneTwi
   screenshot("chara_list");
   EXPECT_TRUE(sees(text(player().characters().findByCharaId("ノア")->name)));
 
+  tap(frame(cutExtension(*akari.icon)));
+  // The card fades in over 200 ms.
+  const auto opacity = [](const DisplayObject& object) {
+    double shown = object.alpha;
+    for (const Group* group = object.parent(); group; group = group->parent()) {
+      shown *= group->alpha;
+    }
+    return shown;
+  };
+  const DisplayObject& profile = waitFor(text(akari.profile));
+  EXPECT_LT(opacity(profile), 0.5);
+  wait(100ms);
+  EXPECT_GT(opacity(profile), 0.3);
+  EXPECT_LT(opacity(profile), 1);
+  wait(100ms);
+  EXPECT_EQ(opacity(profile), 1);
+  pressKey("enter");
+  wait(300ms);
+
   for (int round = 0; round < 2; ++round) {
     tap(frame(cutExtension(*akari.icon)));
+    wait(200ms);
     EXPECT_TRUE(sees(text(akari.profile)));
     screenshot("chara_profile");
     pressKey("enter");
