@@ -10,7 +10,6 @@ namespace zq {
 namespace {
 
 constexpr const char* CANCEL_FRAME = "3x3_btn_cancel.png";
-/// The longest id that the server takes, as the page tells the player.
 
 void dismiss(Popup& page, Callback<> then = {}) {
   page.hide({.onComplete = [&page, then] {
@@ -132,12 +131,8 @@ void HandoverView::showHandoverPage() {
   View& fields = page.fg.addGroup();
   const auto addField = [&](double y, const char* label) -> TextField& {
     addLabel(page, y, label);
-    return fields.add<TextField>({.x = 130,
-                                  .y = y,
-                                  .width = 440,
-                                  .height = 60,
-                                  .placeholder = label,
-                                  .accepts = TextField::Accepts::word});
+    return fields.add<TextField>(
+        {.x = 130, .y = y, .width = 440, .height = 60, .placeholder = label});
   };
   TextField& id = addField(-110, "引き継ぎID");
   TextField& code = addField(10, "引き継ぎコード");

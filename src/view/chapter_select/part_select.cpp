@@ -14,6 +14,14 @@ const char* buttonSheetOf(const Part& part) {
   return part.type == Part::TYPE_SURVEY ? "3x3_btn_plain_yellow.png" : "3x3_btn_plain_red.png";
 }
 
+/// The glowing strip under a row, in the colour of the part's kind.
+const char* stripSheetOf(const Part& part) {
+  if (part.type == Part::TYPE_STORY) {
+    return "line_neon_blue.png";
+  }
+  return part.type == Part::TYPE_SURVEY ? "line_neon_yellow.png" : "line_neon_pink.png";
+}
+
 }  // namespace
 
 void PartList::show(Request request) {
@@ -61,6 +69,7 @@ void PartList::drawRow(Row& row, const Part& part) {
   const bool isPlayable = ui.settings.forcePartSelect || request_->unlockConditions.checkUnlockPart(
                                                              request_->chapter, part, progress);
   const Color shade = isPlayable ? 1 : 0.8;
+  row.addPanel(stripSheetOf(part), {row.centerX, row.centerY + 6, row.size.width, 90}).tint = shade;
   Button& button =
       row.addButton(buttonSheetOf(part), {.x = row.centerX + 10,
                                           .y = row.centerY + 6,
