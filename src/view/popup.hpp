@@ -7,8 +7,6 @@
 namespace zq {
 
 inline constexpr const char* NEON_PANEL = "3x3_bg_with_line_neon.png";
-/// The panel of the chapter and part lists, the currency header and the results.
-inline constexpr const char* RED_NEON_PANEL = "3x3_bg_with_line_neon_red.png";
 inline constexpr Color DIMMING{0, 0.8};
 
 enum class PopupEffect {

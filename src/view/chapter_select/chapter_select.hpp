@@ -33,7 +33,8 @@ private:
   void drawColumn(Row& column, const Chapter& chapter, const Chapter* previous,
                   const GameProgress& progress);
 
-  NineSlice& panel_ = addPanel(RED_NEON_PANEL, {.y = -16, .width = 1120, .height = 544});
+  NineSlice& panel_ =
+      addPanel("3x3_bg_with_line_neon_red.png", {.y = -16, .width = 1120, .height = 544});
   HorizontalTableView& list_ = add<HorizontalTableView>({.width = 940, .height = 450});
   View& tabs_ = addGroup();
   bool hasTabs_ = false;

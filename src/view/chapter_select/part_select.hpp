@@ -45,7 +45,8 @@ private:
   bool onKey(const KeyEvent& key);
 
   std::optional<Request> request_;
-  NineSlice& panel_ = fg.addPanel(RED_NEON_PANEL, {.y = -16, .width = 1160, .height = 544});
+  NineSlice& panel_ =
+      fg.addPanel("3x3_bg_with_line_neon_red.png", {.y = -16, .width = 1160, .height = 544});
   TableView& list_ = fg.add<TableView>(
       {.x = 165, .y = 0, .width = 700, .height = LIST_HEIGHT, .hideScrollBar = false});
   View& cover_ = fg.addGroup(-360, -35);
