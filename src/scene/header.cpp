@@ -53,10 +53,9 @@ void Header::show(Showing showing) {
   user.lifeSet.connect(shown_, [this] { refresh(); });
 }
 
-/// The bar stays on screen with its screen, but its bulletin stops.
+/// The bar itself stays, bulletin and all, until its screen goes.
 void Header::hide() {
   shown_.cancel();
-  view.hide();
   tutorial_.hide();
 }
 

@@ -217,17 +217,12 @@ TEST_F(ShopPlay, TheBulletinReplacesTheCountersAndTakesANewTextAtItsNextPass) {
   wait(200ms);
   EXPECT_TRUE(sees(text("次の知らせ")) && sees(text("最初の知らせ")));
 
-  // Hidden, the bar stays until its screen goes, but its bulletin stops, also in its first leg,
-  // and it no longer follows the wallet.
+  // Hidden, the bar stays until its screen goes, bulletin and all, but no longer follows the
+  // wallet.
   bar.hide();
   wait(5s);
-  EXPECT_FALSE(sees(text("知らせ")));
+  EXPECT_TRUE(sees(text("次の知らせ")));
   screenshot("header_hidden_bulletin");
-  bar.show({.bbText = "最初の知らせ"});
-  wait(100ms);
-  bar.hide();
-  wait(5s);
-  EXPECT_FALSE(sees(text("知らせ")));
   bar.show();
   bar.hide();
   player().wallet().earn({.money = 777});
