@@ -99,9 +99,15 @@ void CoinPassbook::purchaseVantorProduct(const VantorProduct& product, const std
   // A record or a due purchase with the same id would be taken for this one.
   require(!isIdTaken(zougenId), "the purchase id is taken");
   const Pending purchase{zougenId, product};
-  // Saved before it is sent: the coins may be taken even if no reply comes.
+  // Saved before it is sent: the coins may be taken even if no reply comes, and goods that only
+  // this run knew are due would be lost with it.
   pending_.push_back(purchase);
-  pendingDocument_.write(toJsonList(pending_));
+  if (!player_.db.tryTransaction([&] { pendingDocument_.write(toJsonList(pending_)); })) {
+    pending_.pop_back();
+    log::warn("the purchase cannot be saved, so it is not sent:", product.productIdentifier);
+    onComplete({});
+    return;
+  }
   outgoing_ = zougenId;
   const auto onReply = [=, this](const Reply& reply) {
     outgoing_.reset();

@@ -47,9 +47,13 @@ bool Database::isLeftOut(const std::string& table, std::string_view pointer) con
 }
 
 void Database::createTable(const std::string& table) {
-  attempt([&] {
-    handle_.run("CREATE TABLE IF NOT EXISTS " + identifier(table) + " " + DOCUMENT_COLUMNS);
-  });
+  if (!attempt([&] { makeTable(table); })) {
+    uncreated_.push_back(table);
+  }
+}
+
+void Database::makeTable(const std::string& table) {
+  handle_.run("CREATE TABLE IF NOT EXISTS " + identifier(table) + " " + DOCUMENT_COLUMNS);
 }
 
 JsonReader Database::select(const std::string& table) {
@@ -74,6 +78,10 @@ JsonReader Database::select(const std::string& table) {
     update(table, nullptr);
     return {};
   } catch (const SqlError& error) {
+    // A table that a full disk kept from being made holds nothing yet.
+    if (contains(uncreated_, table)) {
+      return {};
+    }
     log::warn(error.what(), table);
     if (error.isDamage()) {
       lost_.push_back(table);
@@ -193,6 +201,9 @@ bool Database::write(const std::function<void()>& body, bool isKeptForLater) {
 void Database::writeUnsaved() {
   for (const auto& [table, text] : unsaved_) {
     try {
+      if (contains(uncreated_, table)) {
+        makeTable(table);
+      }
       handle_.run("INSERT OR REPLACE INTO " + identifier(table) + " VALUES (1, ?)", text);
     } catch (const SqlError& error) {
       if (error.isTransient()) {

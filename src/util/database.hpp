@@ -95,6 +95,7 @@ private:
   bool write(const std::function<void()>& body, bool isKeptForLater);
   bool attempt(const std::function<void()>& access);
   void writeUnsaved();
+  void makeTable(const std::string& table);
 
   std::string name_;
   Path file_;
@@ -106,6 +107,8 @@ private:
   std::map<std::string, std::string> unsaved_;
   /// Tables whose documents the file refused, for a reason that writing again would not mend.
   std::vector<std::string> refused_;
+  /// Tables that a full disk kept from being made: each is made with its first write.
+  std::vector<std::string> uncreated_;
   /// Tables whose documents could not be read whole, and those of which nothing could be read.
   std::vector<std::string> damaged_;
   /// Each value left out: its table and JSON pointer.

@@ -1,6 +1,7 @@
 // The user against the local server: account, lives, purchases, presents, restores, campaigns.
 #include "core/dates.hpp"
 #include "model/game_progress.hpp"
+#include "model/item_bag.hpp"
 #include "model/product_item_bag.hpp"
 #include "model/wallet.hpp"
 #include "support/full_disk.hpp"
@@ -266,6 +267,29 @@ TEST_F(UserTest, APurchaseThatFailedIsNeverSentAgainOnItsOwn) {
   EXPECT_EQ(player().wallet().lifeTicket(), 20);
 }
 
+TEST_F(UserTest, APurchaseThatCannotBeSavedIsNotSent) {
+  logIn();
+  fillTheDisk(player().db);
+  // What the disk refused waits to be written with the next change.
+  for (int i = 0; i < 200; ++i) {
+    player().itemBag().putInCostume(fmt::format("costume_{:03}", i), 1);
+  }
+  EXPECT_TRUE(logged.takeWarning("full"));
+  EXPECT_EQ(buy("ライフ大"), "");
+  EXPECT_TRUE(logged.takeWarning("not sent") && logged.takeWarning("full"));
+  EXPECT_EQ(server.count("/productPurchases"), 0);
+  EXPECT_FALSE(user().coinPassbook.isPurchasing());
+
+  freeTheDisk(player().db);
+  EXPECT_EQ(buy("ライフ大"), "ok");
+  restart();
+  logIn();
+  EXPECT_EQ(server.count("/productPurchases"), 1);
+  EXPECT_EQ(user().coinPassbook.getBalance(), 1500 - 320);
+  EXPECT_EQ(player().wallet().lifeTicket(), 20);
+  EXPECT_EQ(player().itemBag().costumeBag.howManyNumber("costume_199"), 1);
+}
+
 TEST_F(UserTest, APurchaseWhoseReplyWasLostIsPaidInOnceByTheNextPassbook) {
   logIn();
   std::vector<std::string> notices;
@@ -500,8 +524,7 @@ TEST_F(UserTest, ARestoreThatTheDiskRefusesIsNeverWrittenLater) {
                 R"({"gameData": {"user": {"id": 1, "token": "t"}, )" + roomy + "}}");
   user().handover(scope, "name", "code", noted());
   EXPECT_EQ(settled(), "failed-handover");
-  EXPECT_TRUE(logged.takeWarning("full") && logged.takeWarning("no such table: notes") &&
-              logged.takeWarning("undone"));
+  EXPECT_TRUE(logged.takeWarning("full"));
 
   freeTheDisk(player().db);
   player().wallet().earn({.money = 1});
