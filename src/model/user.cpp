@@ -170,9 +170,9 @@ void User::login(Scope& scope, const Outcome<>& outcome) {
     outcome.onFailure(ERR_SAVE_DAMAGED);
     return;
   }
-  const Registration registration = !id_.empty()     ? Registration::none
-                                    : isAccountLost_ ? Registration::renewed
-                                                     : Registration::first;
+  const Registration registration = !id_.empty()                    ? Registration::none
+                                    : isAccountLost_ || isRenewing_ ? Registration::renewed
+                                                                    : Registration::first;
   requestLogin(outcome.within(scope), registration);
 }
 
@@ -189,6 +189,7 @@ void User::requestLogin(const Outcome<>& outcome, Registration registration) {
       player_.db.keepCopy("replaced");
       id_.clear();
       token_.clear();
+      isRenewing_ = true;
       requestLogin(outcome, Registration::renewed);
       return;
     }

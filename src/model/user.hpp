@@ -285,6 +285,9 @@ private:
   // For this run only.
   bool isAccountLost_ = false;
   bool isAccountAwaitingRepair_ = false;
+  /// The server no longer knows the saved account: the next registration renews it, keeping the
+  /// save's lives, even when the first try does not reach the server.
+  bool isRenewing_ = false;
   /// The receipts could not be read: the presents of the next list fetched count as received.
   bool isReceiptListLost_ = false;
   bool isLoggedIn_ = false;

@@ -478,12 +478,22 @@ TEST_F(DamagedSave, ARefusedTokenKeepsTheAccountAndOnlyAnAccountThatIsGoneIsRene
   EXPECT_EQ(user().authorize(), account);
   EXPECT_EQ(server.count("/users"), 1);
 
-  // The server has lost its data: the old id and token are kept in a copy beside the save.
+  // The server has lost its data: the old id and token are kept in a copy beside the save, and a
+  // renewal that could not reach the server is still a renewal when it is tried again: the lives
+  // of the save are kept, not filled as a new player's.
+  user().useLifeByAction(3);
+  settle();
+  const int lives = user().freeLife();
   server.sql("DELETE FROM users");
   restart();
+  server.drop("/users");
+  user().login(scope, noted());
+  EXPECT_EQ(settled(), Network::ERR);
+  server.heal();
   logIn();
   EXPECT_NE(user().authorize(), account);
-  EXPECT_EQ(server.count("/users"), 2);
+  EXPECT_EQ(user().freeLife(), lives);
+  EXPECT_EQ(server.count("/users"), 3) << "one of them dropped";
   const std::vector<Path> kept = copies("replaced");
   ASSERT_EQ(kept.size(), 1);
   EXPECT_EQ(savedUser(kept[0])["token"], account["userToken"]);
