@@ -195,6 +195,18 @@ TEST_F(Patcher, AHostileListOrZipTouchesNothingOutsideThePatches) {
   EXPECT_TRUE(isFile(db.file()));
 }
 
+TEST_F(Patcher, AZipThatLeavesItsListStaysWhileAnotherListNamesItsTwin) {
+  const Path zip = server.publish("init", "json/a.json.zip", zipOf("json/a.json", "[1]"));
+  server.publish("init_spine", "json/a.json", "[1]");
+  ASSERT_EQ(update(), "ok");
+  std::filesystem::remove(zip);
+  EXPECT_EQ(update(), "ok");
+  EXPECT_EQ(installed("json/a.json.zip"), *readFile(dir.path() / "made.zip"));
+  EXPECT_EQ(installed("json/a.json"), "[1]");
+  // The next start's cleaning takes it.
+  EXPECT_THAT(PatchStore(documents, db).clean({"json"}), ElementsAre("json/a.json.zip"));
+}
+
 TEST_F(Patcher, CleaningAndDeletingSpareWhatATagStillNames) {
   server.publish("init", "json/own.json.zip", zipOf("json/own.json", "1"));
   server.publish("init", "json/shared.json", "2");

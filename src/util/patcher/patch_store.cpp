@@ -230,7 +230,14 @@ void PatchStore::updateList(const std::string& tag, const FileList& files) {
         db_.run("INSERT OR REPLACE INTO downloaded_files VALUES (?, ?)", {file.filePath, file.md5});
       }
     }
-    removeUnnamed(std::exchange(downloadedFileLists_[name], paths));
+    std::vector<std::string> previous = std::exchange(downloadedFileLists_[name], paths);
+    // A zip that leaves the list stays while any list names its unzipped twin.
+    const std::set<std::string> named = namedPaths();
+    std::erase_if(previous, [&](const std::string& path) {
+      const auto twin = unzippedTwin(path);
+      return twin && named.contains(*twin);
+    });
+    removeUnnamed(previous);
   });
   log::print("Update:", name);
   if (!writeFile(documents_ / name, Json(paths).dump(2))) {
