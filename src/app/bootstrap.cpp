@@ -97,17 +97,13 @@ JsonReader Bootstrap::installedModule(const char* path) const {
       .value_or(JsonReader());
 }
 
-Path Bootstrap::patchDrafts() const {
-  return device_.options.dataDir / "tmp/patches";
-}
-
 void Bootstrap::removeDrafts() {
   // What a run that was killed mid-download left: nothing in it is ever taken up again.
   for (const char* module : {BootstrapParams::MODULE, DownloaderParams::MODULE}) {
     Http::removeDrafts(device_.documents / module);
   }
   std::error_code ignored;
-  std::filesystem::remove_all(patchDrafts(), ignored);
+  std::filesystem::remove_all(patchDrafts(device_.options.dataDir), ignored);
 }
 
 void Bootstrap::removeStrayFiles() {
@@ -129,9 +125,12 @@ void Bootstrap::prepareDownloader() {
     // A copy that was installed before serves the whole run.
     const JsonReader module =
         downloaderModule_.exists() ? downloaderModule_ : installedModule(DownloaderParams::MODULE);
-    downloader_.emplace(device_.scheduler, device_.http, store_,
-                        ScriptDownloader::Options{device_.settings.resUrlBase, patchDrafts(),
-                                                  readOrBuiltIn(module, DownloaderParams::read)});
+    downloader_.emplace(
+        device_.scheduler, device_.http, store_,
+        ScriptDownloader::Options{.urlBase = device_.settings.resUrlBase,
+                                  .temporary = patchDrafts(device_.options.dataDir),
+                                  .params = readOrBuiltIn(module, DownloaderParams::read),
+                                  .isLogEnabled = true});
     attempt();
   });
 }

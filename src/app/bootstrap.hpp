@@ -35,8 +35,6 @@ public:
 private:
   void fetchModule(const char* path, ReplyListener listener);
   JsonReader installedModule(const char* path) const;
-  /// Where a patch's files wait until the whole patch is in.
-  Path patchDrafts() const;
   void removeDrafts();
   void removeStrayFiles();
   void prepareDownloader();

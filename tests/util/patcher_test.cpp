@@ -19,8 +19,13 @@ struct Patcher : OnlineFixture {
     return download(downloader, {{"init", "init"}, {"spine", "init_spine"}});
   }
 
-  ScriptDownloader downloaderOf(PatchStore& store) {
-    return {scheduler, http, store, {settings.resUrlBase, dir.path() / "temporary"}};
+  ScriptDownloader downloaderOf(PatchStore& store, bool isLogEnabled = false) {
+    return {scheduler,
+            http,
+            store,
+            {.urlBase = settings.resUrlBase,
+             .temporary = dir.path() / "temporary",
+             .isLogEnabled = isLogEnabled}};
   }
 
   /// "ok", the reason of the failure, or "pending" while a file is held.
@@ -70,6 +75,7 @@ TEST_F(Patcher, InstallsUpdatesAndRemoves) {
   EXPECT_EQ(installed("image/絵 119.png") + installed("json/b.json"), "picture[2]");
   EXPECT_TRUE(logged.contains("ScriptDownloader.init 開始"));
   EXPECT_TRUE(logged.contains("ScriptDownloader.init 終了"));
+  EXPECT_FALSE(logged.contains("-- ScriptDownloader --  init")) << "logging is off by default";
   EXPECT_EQ(update(), "ok");
   EXPECT_EQ(wanted, 0);
 
@@ -84,6 +90,15 @@ TEST_F(Patcher, InstallsUpdatesAndRemoves) {
   std::filesystem::remove(dropped);
   EXPECT_EQ(update(), "ok");
   EXPECT_EQ(installed("json/b.json") + installed("json/b.json.zip"), "nonenone");
+}
+
+TEST_F(Patcher, WithLoggingOnEachPatchLogsHowManyOfItsFilesItFetches) {
+  server.publish("init", "json/a.json", "[1]");
+  PatchStore store(documents, db);
+  ScriptDownloader downloader = downloaderOf(store, true);
+  ASSERT_EQ(download(downloader, {{"init", "init"}, {"spine", "init_spine"}}), "ok");
+  EXPECT_TRUE(logged.contains("-- ScriptDownloader --  init  1  of  1"));
+  EXPECT_TRUE(logged.contains("-- ScriptDownloader --  init_spine  0  of  0"));
 }
 
 TEST_F(Patcher, ADamagedFileFailsItsPatchAndNoOther) {

@@ -114,8 +114,9 @@ void ScriptDownloader::takeList(Job& job, const FileList& files) {
     return seen.insert(file.filePath).second && !store_.isUpToDate(file);
   });
   max_ += static_cast<int>(job.wanted.size());
-  log::print(TAG, job.request.patch, job.wanted.size(), "of", files.size());
-
+  if (options_.isLogEnabled) {
+    log::print(TAG, job.request.patch, job.wanted.size(), "of", files.size());
+  }
   arrived_.push_back(&job);
   if (arrived_.size() < jobs_.size()) {
     return;

@@ -57,6 +57,8 @@ public:
     /// Holds the files in flight. It lies on the same disk as the documents folder.
     Path temporary;
     DownloaderParams params;
+    /// Writes a line for each patch's count of files to fetch. Warnings are always written.
+    bool isLogEnabled = false;
   };
 
   ScriptDownloader(Scheduler& scheduler, Http& http, PatchStore& store, Options options);

@@ -34,6 +34,10 @@ std::optional<Path> placeOfPatchFile(const Path& documents, std::string_view pat
   return place;
 }
 
+Path patchDrafts(const Path& dataDir) {
+  return dataDir / "tmp/patches";
+}
+
 bool isModule(std::string_view path) {
   return path.ends_with(".module");
 }

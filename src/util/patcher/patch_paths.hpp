@@ -17,6 +17,9 @@ bool isPatchablePath(std::string_view path);
 /// Where a patchable path lies in the documents folder; nothing when a link is on the way.
 std::optional<Path> placeOfPatchFile(const Path& documents, std::string_view path);
 
+/// Where a patch's files wait, under the data folder, until the whole patch is in.
+Path patchDrafts(const Path& dataDir);
+
 bool isModule(std::string_view path);
 /// A module or master data: small, and so checked by its contents.
 bool isJsonText(std::string_view path);
