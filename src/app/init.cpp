@@ -57,6 +57,8 @@ Init::Init(Game& game, std::string launchUrl)
   // What goes wrong before this point is not reported by the game.
   errorHandler_.emplace(game);
   migrate(game.player.db);
+  // The patch records are read again on the game's database; in the simulator, for the first time.
+  game.downloader();
   if (game.settings.isTestEnabled) {
     runSelfCheck();
   }

@@ -6,7 +6,8 @@
 #include "util/analytics.hpp"
 #include "util/contact.hpp"
 #include "util/device.hpp"
-#include "util/patcher/patch_store.hpp"
+#include "util/patcher/downloader.hpp"
+#include "util/patcher/patch_paths.hpp"
 #include "util/push_notification.hpp"
 #include "util/translator.hpp"
 #include "view/app_exit.hpp"
@@ -55,6 +56,16 @@ AppInfo& Game::appInfo() {
 
 PatchStore& Game::patches() {
   return part<PatchStore>(device.documents, player.db);
+}
+
+ScriptDownloader& Game::downloader() {
+  // Only the start downloads under the limits of the downloader's module; this one keeps the
+  // built-in ones.
+  return part<ScriptDownloader>(
+      device.scheduler, device.http, patches(),
+      ScriptDownloader::Options{.urlBase = settings.resUrlBase,
+                                .temporary = patchDrafts(device.options.dataDir),
+                                .isLogEnabled = true});
 }
 
 ErrorReport& Game::errorReport() {

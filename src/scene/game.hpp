@@ -52,6 +52,9 @@ public:
   class DeviceResourceInfo& deviceResourceInfo();
   class AppInfo& appInfo();
   class PatchStore& patches();
+  /// The resource server's downloader on the game's own database, logging as it goes. Making it
+  /// reads the list files and drops the records of files that have gone.
+  class ScriptDownloader& downloader();
   class SideMenu& sideMenu();
 
   // The account and outside services.

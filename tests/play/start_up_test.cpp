@@ -92,6 +92,23 @@ TEST_F(StartUp, DraftsThatAKilledRunLeftAreRemovedAtTheNextStart) {
   }
 }
 
+TEST_F(StartUp, TheGameReadsThePatchRecordsAgainAfterTheStartAndInTheSimulator) {
+  start();
+  EXPECT_EQ(logged.count("ScriptDownloader.init 開始"), 2);
+  EXPECT_EQ(logged.count("ScriptDownloader.init 終了"), 2);
+  EXPECT_TRUE(logged.contains("-- ScriptDownloader --  init_spine"));
+
+  // The simulator starts without patches: only the game reads the records.
+  options.device.isSimulator = true;
+  start();
+  EXPECT_EQ(logged.count("ScriptDownloader.init 開始"), 3);
+  player().db.run("INSERT INTO downloaded_files VALUES (?, ?)", {"json/gone.json", "0"});
+  start();
+  EXPECT_TRUE(logged.contains(
+      "DBにあるけど存在しないファイルを発見したのでDBから消します  json/gone.json"));
+  EXPECT_TRUE(player().db.run("SELECT file FROM downloaded_files").empty());
+}
+
 TEST_F(StartUp, TheLoginAndTheProductsComeWhenTheServerDoes) {
   server.drop();
   start();
