@@ -12,6 +12,7 @@
 #include "scene/club_room/mall.hpp"
 #include "scene/container_scene.hpp"
 #include "scene/header.hpp"
+#include "scene/tutorial_trips.hpp"
 #include "view/achievement_list.hpp"
 #include "view/back_btn.hpp"
 #include "view/bond/chara_level_detail.hpp"
@@ -19,6 +20,7 @@
 #include "view/bond/kizuna_event_rewards.hpp"
 #include "view/bond/skill_card_list.hpp"
 #include "view/club_room/present_select_popup.hpp"
+#include "view/club_room/tutorial.hpp"
 #include "view/modal.hpp"
 #include "view/modal_variants.hpp"
 #include "view/tutorial.hpp"
@@ -45,6 +47,7 @@ private:
   void askRank(const std::string& eventId);
   void goBack();
   void gotoMall();
+  void explainPoints();
 
   void showRanking();
   void offerRankingReward(const std::optional<BondReward>& reward);
@@ -81,7 +84,7 @@ private:
        .onTapPresent = whenKnown(&CharaLevelDetailScene::showPresents),
        .onTapSkillCard = whenKnown(&CharaLevelDetailScene::showSkillCards),
        .onTapRewardBtn = whenKnown(&CharaLevelDetailScene::showRewards),
-       .onTapHowToPlayBtn = [this] { tutorial_.show({.tutorialIds = {"キズナptについて"}}); },
+       .onTapHowToPlayBtn = [this] { explainPoints(); },
        .onTapGachaBtn = [this] { gotoMall(); },
        .onTapExchangeBtn = [this] { game.showOverlay(COSTUME_CONVERT_SCENE); }});
   Image& band_ = page_.addImage(
@@ -173,6 +176,19 @@ void CharaLevelDetailScene::gotoMall() {
                     }
                     game.gotoScene2(CHARA_LEVEL_DETAIL_SCENE, here);
                   }});
+}
+
+/// Shown over the investigation, the page stays there: the club room would leave the map behind.
+void CharaLevelDetailScene::explainPoints() {
+  const auto onAction = [this](const std::string& action) {
+    if (action == ClubRoomTutorial::ACTION_TO_CLUB_ROOM) {
+      tutorial_.hide();
+      if (game.scenes.overlayId() != CHARA_LEVEL_DETAIL_SCENE.name) {
+        gotoClubRoom(game);
+      }
+    }
+  };
+  tutorial_.show({.tutorialIds = {"キズナptについて"}, .onAction = onAction});
 }
 
 void CharaLevelDetailScene::showRanking() {

@@ -3,6 +3,7 @@
 #include "scene/club_room/journal.hpp"
 #include "scene/container_scene.hpp"
 #include "scene/header.hpp"
+#include "scene/story_links.hpp"
 #include "util/audio_manager.hpp"
 #include "view/ads/ads_helper.hpp"
 #include "view/back_btn.hpp"
@@ -41,6 +42,10 @@ private:
     ui.bgm.play("audio/bgm/namida6.mp3");
   }
 
+  Callback<> comeBack() {
+    return [&game = game, given = params] { game.gotoScene2(FANBOOK_LIST_SCENE, given); };
+  }
+
   void goBack() {
     if (params.onBack) {
       params.onBack();
@@ -49,9 +54,9 @@ private:
     }
   }
 
-  FanbookList& list_ = container.add<FanbookList>(
-      [this](const Fanbook& fanbook) { read(fanbook); },
-      [this] { tutorial_.show({.tutorialIds = {"早期ボーナスについて"}}); });
+  FanbookList& list_ =
+      container.add<FanbookList>([this](const Fanbook& fanbook) { read(fanbook); },
+                                 [this] { showEarlyBonusTutorial(game, tutorial_, comeBack()); });
   View& headerLayer_ = container.addGroup();
   BackBtn& backBtn_ = container.add<BackBtn>({.onRelease = [this] { goBack(); }});
   View& popups_ = container.addGroup();

@@ -30,7 +30,11 @@ void showTutorialOnce(Game& game, Scope& visit, TutorialView& view, const std::s
   constexpr Duration DELAY = 2000ms;
   Tutorial& tutorial = game.player.tutorial();
   if (!tutorial.isClear(key)) {
-    view.show({.tutorialIds = std::move(tutorialIds), .delay = DELAY});
+    // A page's trip elsewhere, to the club room say, would cost the part under way: its button
+    // closes the pages, and the part goes on.
+    view.show({.tutorialIds = std::move(tutorialIds),
+               .delay = DELAY,
+               .onAction = [&view](const std::string&) { view.hide(); }});
     visit.after(DELAY, [&tutorial, key] { tutorial.clear(key); });
     visit.onCancel([&view] { view.hide(); });
   }

@@ -18,6 +18,7 @@ struct Page;
 Callback<const Page&, Callback<>> introduceCharacters(Game& game, CharaProfile& profile);
 
 /// Unless the key is cleared, blocks taps for two seconds, then shows the pages and clears it.
+/// A page button closes them.
 void showTutorialOnce(Game& game, Scope& visit, TutorialView& view, const std::string& key,
                       std::vector<std::string> tutorialIds);
 

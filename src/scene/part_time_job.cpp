@@ -7,6 +7,7 @@
 #include "scene/container_scene.hpp"
 #include "scene/header.hpp"
 #include "scene/job_notices.hpp"
+#include "scene/tutorial_trips.hpp"
 #include "scene/vantor_product_shop.hpp"
 #include "util/analytics.hpp"
 #include "util/audio_manager.hpp"
@@ -33,13 +34,13 @@ private:
   }
 
   void didShow() override {
-    header_.show({.onBack = comeBack(), .onTapInfoArea = [this] { tutorial_.show({"partTime"}); }});
+    header_.show({.onBack = comeBack(), .onTapInfoArea = [this] { explain({}); }});
     timer_.actionStateChanged.connect(visit, [this] {
       game.gotoScene2(CLUB_ROOM_SCENE);
       params.onComplete();
     });
     if (player.tutorial().clearOnce("partTime")) {
-      tutorial_.show({.pagesId = "partTime", .delay = 1000ms});
+      explain(1000ms);
     }
   }
 
@@ -51,6 +52,14 @@ private:
 
   Callback<> comeBack() {
     return [this, given = params] { game.gotoScene2(PART_TIME_JOB_SCENE, given); };
+  }
+
+  /// Its "ショップへ" pages lead to the tickets, as the mall's do.
+  void explain(Duration delay) {
+    tutorial_.show(
+        {.pagesId = "partTime",
+         .delay = delay,
+         .onAction = shopAction(game, tutorial_, game.settings.productIdFukubikiken, comeBack())});
   }
 
   void selectJob(const Job& job) {

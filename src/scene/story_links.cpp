@@ -4,21 +4,19 @@
 #include "model/chapter.hpp"
 #include "model/episode.hpp"
 #include "model/user.hpp"
-#include "scene/club_room/club_room.hpp"
 #include "scene/empty.hpp"
 #include "scene/game.hpp"
-#include "scene/vantor_product_shop.hpp"
+#include "scene/tutorial_trips.hpp"
 #include "view/life_recovery_popup.hpp"
 #include "view/modal_variants.hpp"
+#include "view/tutorial.hpp"
 
 namespace zq {
 namespace {
 
-void gotoLifeShop(Game& game, ChapterSelectParams wayBack) {
+Callback<> backWithRecoveryPopup(Game& game, ChapterSelectParams wayBack) {
   wayBack.showRecoveryPopup = true;
-  game.gotoScene2(VANTOR_PRODUCT_SHOP_SCENE,
-                  {.onBack = [&game, wayBack] { game.gotoScene2(CHAPTER_SELECT_SCENE, wayBack); },
-                   .productIdToScroll = game.settings.productIdLife});
+  return [&game, wayBack] { game.gotoScene2(CHAPTER_SELECT_SCENE, wayBack); };
 }
 
 void gotoLastChapter(Game& game) {
@@ -30,11 +28,11 @@ void gotoLastChapter(Game& game) {
 
 }  // namespace
 
-void showEarlyBonusTutorial(Game& game, TutorialView& tutorial,
-                            const ChapterSelectParams& wayBack) {
-  const auto onAction = [&game, wayBack](const std::string& action) {
+void showEarlyBonusTutorial(Game& game, TutorialView& tutorial, Callback<> backFromShop) {
+  const auto onAction = [&game, &tutorial, backFromShop](const std::string& action) {
     if (action == "ライフチケットを購入できるページに遷移") {
-      gotoLifeShop(game, wayBack);
+      tutorial.hide();
+      gotoProductShop(game, game.settings.productIdLife, backFromShop);
     } else if (action == "早期クリア達成方法を開く") {
       showWebViewModal(game.ui, game.settings.earlyBonusHintUrl);
     }
@@ -42,15 +40,23 @@ void showEarlyBonusTutorial(Game& game, TutorialView& tutorial,
   tutorial.show({.tutorialIds = {"早期ボーナスについて"}, .onAction = onAction});
 }
 
+void showEarlyBonusTutorial(Game& game, TutorialView& tutorial,
+                            const ChapterSelectParams& wayBack) {
+  showEarlyBonusTutorial(game, tutorial, backWithRecoveryPopup(game, wayBack));
+}
+
 void showLifeRecovery(Game& game, LifeRecoveryPopup& popup, const ChapterSelectParams& wayBack) {
   popup.show(
-      {.onTapShop = [&game, wayBack] { gotoLifeShop(game, wayBack); },
+      {.onTapShop =
+           [&game, back = backWithRecoveryPopup(game, wayBack)] {
+             gotoProductShop(game, game.settings.productIdLife, back);
+           },
        .onTapRecoverLife = [&game] { game.player.user().recoverPaidLife(LifeSource::ticket); }});
 }
 
 void followTrueEndAction(Game& game, std::string_view action) {
-  if (action == "部室へ飛ぶ" && game.scenes.currentId() != CLUB_ROOM_SCENE.name) {
-    game.gotoScene2(CLUB_ROOM_SCENE);
+  if (action == "部室へ飛ぶ") {
+    gotoClubRoom(game);
   } else if (action == "6章パート選択画面へ飛ぶ") {
     game.gotoScene2(EMPTY_SCENE, {.time = 400ms, .onComplete = [&game] { gotoLastChapter(game); }},
                     {.time = 400ms});

@@ -1,6 +1,7 @@
 // The side trips that several screens of the story offer, each with its way back.
 #pragma once
 
+#include "core/callback.hpp"
 #include "scene/chapter_select.hpp"
 
 namespace zq {
@@ -10,7 +11,11 @@ class TutorialView;
 
 inline constexpr const char* TRUE_END_TUTORIAL = "TRUE END解放条件";
 
-/// Both can lead to the life tickets in the shop. Leaving the shop opens chapter select with
+/// Its pages lead to the life tickets in the shop, which `backFromShop` leaves, and to the web
+/// page on how to clear early.
+void showEarlyBonusTutorial(Game& game, TutorialView& tutorial, Callback<> backFromShop);
+
+/// These two lead to the life tickets in the shop. Leaving the shop opens chapter select with
 /// `wayBack`, and the recovery popup over it.
 void showEarlyBonusTutorial(Game& game, TutorialView& tutorial, const ChapterSelectParams& wayBack);
 void showLifeRecovery(Game& game, LifeRecoveryPopup& popup, const ChapterSelectParams& wayBack);

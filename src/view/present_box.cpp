@@ -26,7 +26,9 @@ PresentBox::PresentBox(Ui& ui, const User& user, Receiver onTapReceive)
       user_(user),
       onTapReceive_(std::move(onTapReceive)) {
   onTapQuestionIcon = [this] {
-    tutorial_.show({.tutorialIds = {"マネーについて", "福引券について", "ライフについて"}});
+    // The box leads to no shop, so a page's "ショップへ" only closes the pages.
+    tutorial_.show({.tutorialIds = {"マネーについて", "福引券について", "ライフについて"},
+                    .onAction = [this](const std::string&) { tutorial_.hide(); }});
   };
 }
 

@@ -77,6 +77,24 @@ TEST_F(StoryPlay, AWrongAnswerAsksAgainAndAReplayCanBeSkipped) {
   EXPECT_TRUE(sees(text("第二節")));
 }
 
+TEST_F(StoryPlay, TheClubRoomButtonOfTheFirstChoicesHelpOnlyClosesItAndTheStoryGoesOn) {
+  start();
+  enter(STORY_SCENE, "part");
+  readUntil(text("誕生日"));
+  readUntil(text("だれに声をかける？"));
+  wait(2300ms);
+  tap(text("次へ"));
+  wait(400ms);
+  screenshot("story_choice_bond_help");
+  tap(text("部室へ"));
+  wait(600ms);
+  screenshot("story_choice_bond_help_closed");
+  EXPECT_FALSE(sees(text("部室へ")));
+  EXPECT_EQ(game().scenes.currentId(), STORY_SCENE.name);
+  answer("正しい答え");
+  EXPECT_EQ(readToExit(), "complete");
+}
+
 TEST_F(StoryPlay, AProfileWaitsUntilItsLineHasBeenReadWhole) {
   start();
   enter(STORY_SCENE, "part");

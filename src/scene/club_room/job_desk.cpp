@@ -5,7 +5,7 @@
 #include "scene/club_room/club_room.hpp"
 #include "scene/game.hpp"
 #include "scene/job_notices.hpp"
-#include "scene/vantor_product_shop.hpp"
+#include "scene/tutorial_trips.hpp"
 #include "util/analytics.hpp"
 #include "util/audio_manager.hpp"
 #include "view/club_room/job_button.hpp"
@@ -55,7 +55,7 @@ void JobDesk::showPay(const Job& job, const WalletChange& pay) {
                   .rewards = pay,
                   .onTapVideo = [this] { game_.analytics.logEvent("part_time_bonus_up"); },
                   .onSuccessRewardedVideo = [this, pay] { payAgain(pay.money); },
-                  .onTapQuestionIcon = [this] { tutorial_.show({"money"}); },
+                  .onTapQuestionIcon = [this] { explainMoney({}); },
                   .onHidden = [this] { button_.notWorking(); }});
   explainPay(pay);
 }
@@ -73,26 +73,32 @@ void JobDesk::explainPay(const WalletChange& pay) {
   const bool explainsMoney = pay.money > 0 && tutorial.clearOnce("money");
   const bool explainsTicket = pay.fukubikiken > 0 && tutorial.clearOnce("fukubiki");
   if (explainsMoney) {
-    tutorial_.show({.pagesId = "money", .onHidden = [this, explainsTicket] {
-                      if (explainsTicket) {
-                        explainTicket();
-                      }
-                    }});
+    explainMoney([this, explainsTicket] {
+      if (explainsTicket) {
+        explainTicket();
+      }
+    });
   } else if (explainsTicket) {
     explainTicket();
   }
 }
 
+/// The shop leads back to the hub, where the pay popup is still open.
+Callback<> JobDesk::backToHub() {
+  return [&game = game_] { game.gotoScene2(CLUB_ROOM_SCENE); };
+}
+
+void JobDesk::explainMoney(Callback<> onHidden) {
+  tutorial_.show(
+      {.pagesId = "money",
+       .onHidden = std::move(onHidden),
+       .onAction = shopAction(game_, tutorial_, game_.settings.productIdMoney, backToHub())});
+}
+
 void JobDesk::explainTicket() {
-  const auto onAction = [this](const std::string& action) {
-    if (action == ClubRoomTutorial::ACTION_TO_SHOP) {
-      tutorial_.hide();
-      game_.gotoScene2(VANTOR_PRODUCT_SHOP_SCENE,
-                       {.onBack = [this] { game_.gotoScene2(CLUB_ROOM_SCENE); },
-                        .productIdToScroll = game_.settings.productIdFukubikiken});
-    }
-  };
-  tutorial_.show({.pagesId = "fukubikiken", .onAction = onAction});
+  tutorial_.show(
+      {.pagesId = "fukubikiken",
+       .onAction = shopAction(game_, tutorial_, game_.settings.productIdFukubikiken, backToHub())});
 }
 
 }  // namespace zq

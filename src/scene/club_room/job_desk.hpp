@@ -25,7 +25,9 @@ private:
   void showPay(const Job& job, const WalletChange& pay);
   void payAgain(int money);
   void explainPay(const WalletChange& pay);
+  void explainMoney(Callback<> onHidden);
   void explainTicket();
+  Callback<> backToHub();
 
   Game& game_;
   JobTimer& timer_;

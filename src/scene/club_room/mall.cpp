@@ -11,7 +11,7 @@
 #include "scene/container_scene.hpp"
 #include "scene/header.hpp"
 #include "scene/point_campaign_popups.hpp"
-#include "scene/vantor_product_shop.hpp"
+#include "scene/tutorial_trips.hpp"
 #include "util/analytics.hpp"
 #include "util/audio_manager.hpp"
 #include "view/back_btn.hpp"
@@ -72,20 +72,13 @@ private:
 
   void goBack() { params.onBack ? params.onBack() : game.gotoScene2(CLUB_ROOM_SCENE); }
 
-  void gotoShop() {
-    game.gotoScene2(
-        VANTOR_PRODUCT_SHOP_SCENE,
-        {.onBack = comeBack(), .productIdToScroll = game.settings.productIdFukubikiken});
-  }
+  void gotoShop() { gotoProductShop(game, game.settings.productIdFukubikiken, comeBack()); }
 
   void showHelp(Duration delay) {
-    const auto onAction = [this](const std::string& action) {
-      if (action == ClubRoomTutorial::ACTION_TO_SHOP) {
-        tutorial_.hide();
-        gotoShop();
-      }
-    };
-    tutorial_.show({.pagesId = "mall", .delay = delay, .onAction = onAction});
+    tutorial_.show(
+        {.pagesId = "mall",
+         .delay = delay,
+         .onAction = shopAction(game, tutorial_, game.settings.productIdFukubikiken, comeBack())});
   }
 
   /// Takes the place of the wait message, if that is up.

@@ -1,5 +1,6 @@
 #include "scene/club_room/present.hpp"
 
+#include "config/settings.hpp"
 #include "model/character.hpp"
 #include "model/club_room/birthday.hpp"
 #include "model/game_manager.hpp"
@@ -10,6 +11,7 @@
 #include "scene/club_room/gift_flow.hpp"
 #include "scene/container_scene.hpp"
 #include "scene/header.hpp"
+#include "scene/tutorial_trips.hpp"
 #include "view/back_btn.hpp"
 #include "view/chara_selector.hpp"
 #include "view/club_room/present_confirm_popup.hpp"
@@ -28,7 +30,7 @@ private:
   void willShow() override {
     events_.load();
     player.birthdays().load();
-    header_.show({.onBack = [this, given = params] { game.gotoScene2(PRESENT_SCENE, given); }});
+    header_.show({.onBack = comeBack()});
     page_.hide();
     charas_.show({.characters = player.characters().findByCharacterIds(
                       player.gameManager().getUnlockCharas()),
@@ -41,7 +43,10 @@ private:
 
   void didShow() override {
     if (player.tutorial().clearOnce("present")) {
-      tutorial_.show({.pagesId = "present", .delay = 1000ms});
+      tutorial_.show(
+          {.pagesId = "present",
+           .delay = 1000ms,
+           .onAction = shopAction(game, tutorial_, game.settings.productIdMoney, comeBack())});
     }
     gifts_.follow(visit, [this](const CharaLevelActor::Added& gift) { onAdded(gift); });
   }
@@ -51,6 +56,10 @@ private:
     charas_.hide();
     confirm_.hide();
     page_.hide();
+  }
+
+  Callback<> comeBack() {
+    return [&game = game, given = params] { game.gotoScene2(PRESENT_SCENE, given); };
   }
 
   void goBack() {
