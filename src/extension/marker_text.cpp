@@ -1,5 +1,7 @@
 #include "extension/marker_text.hpp"
 
+#include <memory>
+
 #include "core/text.hpp"
 #include "platform/display/stage.hpp"
 
@@ -50,15 +52,29 @@ void MarkerText::setText(std::string text, Callback<> onComplete) {
 }
 
 void MarkerText::start() {
-  cancel();
-  if (!isAllShown()) {
-    typing_ = scope().every(options_.interval, [this] { showNext(); });
+  // The i-th character shows i intervals after each start, so a start after a cancel shows again
+  // the characters already out and reaches the rest at their own times.
+  if (characters_.empty()) {
+    return;
+  }
+  std::erase_if(typing_, [](const Timer& timer) { return !timer.isPending(); });
+  auto ticks = std::make_shared<size_t>(0);
+  typing_.push_back(scope().every(
+      options_.interval, [this, ticks] { showUpTo(++*ticks); },
+      static_cast<int>(characters_.size())));
+}
+
+void MarkerText::cancel() {
+  for (Timer& timer : std::exchange(typing_, {})) {
+    timer.cancel();
   }
 }
 
-void MarkerText::showNext() {
-  characters_[shownCount_++]->isVisible = true;
-  if (isAllShown()) {
+void MarkerText::showUpTo(size_t count) {
+  for (; shownCount_ < count; ++shownCount_) {
+    characters_[shownCount_]->isVisible = true;
+  }
+  if (count == characters_.size()) {
     showAll();
   }
 }

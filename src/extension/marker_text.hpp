@@ -33,19 +33,20 @@ public:
   /// As it was given, with its marks.
   const std::string& text() const { return options_.text; }
 
+  /// Schedules every character again from now; what already shows stays.
   void start();
   /// Freezes the text where it is.
-  void cancel() { typing_.cancel(); }
+  void cancel();
   void showAll();
   bool isAllShown() const { return shownCount_ == characters_.size(); }
 
 private:
-  void showNext();
+  void showUpTo(size_t count);
 
   Options options_;
   std::vector<Text*> characters_;
   size_t shownCount_ = 0;
-  Timer typing_;
+  std::vector<Timer> typing_;
   Callback<> onComplete_;
 };
 

@@ -318,6 +318,30 @@ TEST_F(Display, TheTypewriterRevealsHighlightsAndCompletesOnce) {
   EXPECT_EQ(heard, "newempty");
 }
 
+TEST_F(Display, ATypewriterStartedAgainGivesEachCharacterItsOwnTimeFromTheNewStart) {
+  auto& text = root.add<MarkerText>({});
+  text.setText("あいうえお", [this] { heard += "done"; });
+  const auto shown = [&text] {
+    return std::ranges::count_if(text.children(), [](const auto& c) { return c->isVisible; });
+  };
+  text.start();
+  wait(100ms);
+  text.cancel();
+  wait(1s);
+  EXPECT_EQ(shown(), 2);
+  // The third character is the third of the new start, as are the two already out.
+  text.start();
+  wait(149ms);
+  EXPECT_EQ(shown(), 2);
+  wait(1ms);
+  EXPECT_EQ(shown(), 3);
+  wait(99ms);
+  EXPECT_EQ(heard, "");
+  wait(1ms);
+  EXPECT_TRUE(text.isAllShown());
+  EXPECT_EQ(heard, "done");
+}
+
 TEST_F(Display, TheTypewriterBreaksARowWhereACharacterPassesTheMargin) {
   // Rows of a text at size 20, left 0, width 60: each character 20 wide, overlapping its
   // neighbour by one unit, so the fourth ends at 77.
