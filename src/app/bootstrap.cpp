@@ -68,7 +68,10 @@ Bootstrap::Bootstrap(Device& device, Callback<> onReady)
     report(error.what(), stackTraceOf(error));
   };
   removeDrafts();
-  fetchModule(BootstrapParams::MODULE, [this] {
+  fetchModule(BootstrapParams::MODULE, [this](const Reply& reply) {
+    if (reply.status == 200) {
+      log::print(reply.status);
+    }
     params_ =
         readOrBuiltIn(installedModule(BootstrapParams::MODULE), [this](const JsonReader& module) {
           return BootstrapParams::read(module, device_.settings);
@@ -86,10 +89,7 @@ Bootstrap::~Bootstrap() {
 void Bootstrap::fetchModule(const char* path, ReplyListener listener) {
   device_.http.download(
       scope_, {.url = device_.settings.resUrlBase + "/" + path, .timeout = MODULE_TIMEOUT},
-      device_.documents / path, [path, listener](const Reply& reply) {
-        log::print(path, reply.status);
-        listener(reply);
-      });
+      device_.documents / path, std::move(listener));
 }
 
 JsonReader Bootstrap::installedModule(const char* path) const {
