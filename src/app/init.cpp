@@ -75,6 +75,7 @@ Init::Init(Game& game, std::string launchUrl)
   reportBondFailures();
 
   game.ui.layers.touches.add<TouchIcon>(game.ui.layers.top);
+  game.sideMenu();
   game.device.system.setKeepAwake(true);
   grantFirstBelongings(game.player);
 
@@ -82,6 +83,7 @@ Init::Init(Game& game, std::string launchUrl)
   game.ui.stage.input().keyEvent.connect(scope_,
                                          [this](const KeyEvent& key) { toggleAutoTap(key); });
   game.appExit().init();
+  session_->listenToTheSystem();
   game.device.system.exiting.connect(scope_, [this] { game_.player.db.appExiting.emit(); });
   if (game.settings.isSimulator) {
     runScratch(game);
@@ -179,7 +181,8 @@ void Init::toggleAutoTap(const KeyEvent& key) {
     autoTap_.cancel();
   } else {
     log::print("自動タップ ON");
-    autoTap_ = scope_.every(120ms, [this] { game_.ui.stage.input().sendKey({"enter"}); });
+    // Straight to every key listener: a focused text field or a drawn alert does not stop it.
+    autoTap_ = scope_.every(120ms, [this] { game_.ui.stage.input().keyEvent.emit({"enter"}); });
   }
 }
 

@@ -30,6 +30,7 @@ Session::Session(Game& game)
 
 void Session::start(std::string launchUrl) {
   launchUrl_ = std::move(launchUrl);
+  game_.device.system.resumed.connect(scope_, [this] { user_.recoverFreeLife(); });
   scope_.every(LIFE_CHECK_INTERVAL, [this] {
     if (user_.isRefillMinute()) {
       user_.recoverFreeLife();
@@ -43,7 +44,9 @@ void Session::start(std::string launchUrl) {
       game_.analytics.setUserId(user_.id());
     }
   });
+}
 
+void Session::listenToTheSystem() {
   System& system = game_.device.system;
   system.suspended.connect(scope_, [this] { onSuspend(); });
   system.resumed.connect(scope_, [this] { onResume(); });
@@ -136,7 +139,6 @@ void Session::onSuspend() {
 }
 
 void Session::onResume() {
-  user_.recoverFreeLife();
   user_.syncLoginSession(scope_, [this](const std::string& errorCode) {
     showLostSessionNotice(game_, errorCode, game_.settings.handoverHintUrl);
   });

@@ -16,8 +16,12 @@ public:
   explicit Session(Game& game);
 
   /// Logs in and loads the products, each until it succeeds. The launch address is opened after
-  /// the login.
+  /// the login. A resume refills the free lives from now on.
   void start(std::string launchUrl);
+  /// Checks the session and refreshes the cards on a resume, uploads the save on a suspend and
+  /// opens the account addresses that arrive. Installed last, so that a resume reaches these after
+  /// the listeners that the start installed before.
+  void listenToTheSystem();
 
 private:
   void validateBeforeScene();

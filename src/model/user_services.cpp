@@ -98,11 +98,15 @@ void User::syncNotificationSetting(Scope& scope,
   if (!admit("syncNotificationSetting", outcome.onFailure)) {
     return;
   }
-  const auto accept = [outcome](const JsonReader& reply) {
-    outcome.onSuccess(reply["settings"].list(NotificationSetting::read));
-  };
-  network_.tryGet(scope, "/notificationSettings", authorize(),
-                  unlessFailed(outcome.onFailure, "", accept));
+  // The failure carries the server's code as it stands: none after a lost connection or a refusal
+  // without one. The side menu tells the player in its own words.
+  network_.tryGet(scope, "/notificationSettings", authorize(), [outcome](const Reply& reply) {
+    if (reply.isOk()) {
+      outcome.onSuccess(reply.json()["settings"].list(NotificationSetting::read));
+    } else {
+      outcome.onFailure(reply.errorCode());
+    }
+  });
 }
 
 void User::updateNotificationSettings(Scope& scope,

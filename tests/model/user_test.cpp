@@ -650,6 +650,16 @@ TEST_F(UserTest, OnlyARefusalIsLoggedAndTheSettingsHearNoCode) {
     user().updateNotificationSettings(scope, {{"news", true}}, noted());
     EXPECT_EQ(settled(), "") << status;
   }
+  const auto fetchSettings = [this] {
+    user().syncNotificationSetting(scope, noted<std::vector<NotificationSetting>>());
+    return settled();
+  };
+  server.answer("/notificationSettings", 400, "{}");
+  EXPECT_EQ(fetchSettings(), "") << "a refusal without a code";
+  server.refuse("/notificationSettings", "bad-request");
+  EXPECT_EQ(fetchSettings(), "bad-request");
+  server.drop("/notificationSettings");
+  EXPECT_EQ(fetchSettings(), "");
 }
 
 TEST_F(UserTest, CardsRaiseBondPointsByTenAtMost) {

@@ -4,6 +4,7 @@
 #include "model/game_progress.hpp"
 #include "model/user.hpp"
 #include "model/wallet.hpp"
+#include "platform/widget/text_field.hpp"
 #include "support/driver.hpp"
 #include "view/modal.hpp"
 
@@ -35,6 +36,7 @@ TEST_F(StartUp, AFailedDownloadIsRetriedByThePlayerAndThePatchThenHoldsOffline) 
   launch();
   waitFor(text("ダウンロード失敗"));
   screenshot("download_failed");
+  EXPECT_EQ(logged.count("200"), 1) << "the status of the bootstrap's own module alone";
   wait(10s);
   EXPECT_EQ(server.count("/config.module"), 1);
   EXPECT_EQ(server.requests("/error_reports.php").at(0).text("message"),
@@ -54,6 +56,7 @@ TEST_F(StartUp, AFailedDownloadIsRetriedByThePlayerAndThePatchThenHoldsOffline) 
   server.stall(".module");
   launch();
   waitForScene("scene.empty", 11s);
+  EXPECT_EQ(logged.count("200"), 1) << "a module that never came is not logged";
   EXPECT_EQ(game().settings.ticketNumPerDraw, 5);
   EXPECT_FALSE(game().settings.isDebug);
 }
@@ -237,8 +240,38 @@ TEST_F(StartUp, AnAccountTheServerLosesMidRunAsksForARestartAndIsThenRenewed) {
   EXPECT_EQ(player().wallet().money(), money);
 }
 
+TEST_F(StartUp, AutoTapSendsEnterToTheKeyListenersPastAFocusedField) {
+  View& screen = startBlank();
+  int enters = 0;
+  device().stage.input().keyEvent.connect(game().scope, [&enters](const KeyEvent& key) {
+    enters += key.isPressOf("enter") && !key.isCommandDown;
+  });
+  const auto pressTheTrigger = [this] {
+    device().scheduler.protect(
+        [this] { device().stage.input().sendKey({.keyName = "enter", .isCommandDown = true}); });
+  };
+  pressTheTrigger();
+  EXPECT_TRUE(logged.contains("自動タップ ON"));
+  auto& field = screen.add<TextField>({.text = "星"});
+  int submitted = 0;
+  field.submitted.connect(game().scope, [&submitted](const std::string&) { ++submitted; });
+  field.focus();
+  wait(360ms);
+  EXPECT_EQ(enters, 3);
+  EXPECT_EQ(submitted, 0);
+  EXPECT_TRUE(field.hasFocus());
+
+  field.blur();
+  pressTheTrigger();
+  EXPECT_TRUE(logged.contains("自動タップ OFF"));
+  wait(1s);
+  EXPECT_EQ(enters, 3);
+}
+
 TEST_F(StartUp, ATouchRipplesUnlessAModalOrACoverAboveTheGameTakesIt) {
   start();
+  // The side menu is there from the start, closed, and lets every touch through.
+  EXPECT_EQ(ui().layers.sideMenu.children().size(), 1);
   resize({960, 720});
   const auto ripples = [this] { return findAll(frame("tap_effect")).size(); };
   tapAt(0, 0);

@@ -56,6 +56,12 @@ TEST_F(UserProfilePlay, ANameAndAnIconAreSavedOnTheServerAfterAFailedTry) {
   screenshot("profile_refused");
   EXPECT_TRUE(logged.takeWarning("what-is-this"));
   tap(text("閉じる"));
+  // A refusal without a code is told as the general error, never as an empty notice.
+  server.heal();
+  server.answer("/profile", 400, "{}");
+  tap(text("保存する"));
+  waitFor(text("エラーが発生しました。"));
+  tap(text("閉じる"));
   server.heal();
   tap(text("保存する"));
   tap(text("閉じる"));
