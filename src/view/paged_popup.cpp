@@ -15,7 +15,10 @@ PagedPopup::PagedPopup(Ui& ui, const Options& options)
   plates_.addPanel("3x3_bg_with_line_neon_red.png", {-225, -17, 630, 300});
   plates_.addPanel("3x3_story_popup.png", {320, -47, 440, 360});
   plates_.addPanel("3x3_bg_price.png", {0, 150, 120, 75});
+  // The text's plate would cut into the close button's ring; the page's picture still lies in
+  // front of everything.
   closeButton.toFront();
+  page_.toFront();
   onTapClose = [this] { hide(); };
 }
 

@@ -63,6 +63,22 @@ TEST_F(PopupPlay, APagesActionButtonNeedsItsLabelAndActionAndATapWithoutAListene
   popup.show();
   wait(300ms);
   screenshot("paged_action");
+  // The page's picture and button lie in front of the whole popup, the close button above the
+  // plates.
+  const auto& parts = popup.fg.children();
+  const auto place = [&parts](const DisplayObject& part) {
+    return std::ranges::find_if(parts, [&part](const auto& each) { return each.get() == &part; }) -
+           parts.begin();
+  };
+  const auto isInFront = [&parts](const DisplayObject* part) {
+    for (; part && part != parts.back().get(); part = part->parent()) {
+    }
+    return part != nullptr;
+  };
+  EXPECT_TRUE(isInFront(findAll(frame(Path(both.image).stem().string())).at(0)));
+  EXPECT_TRUE(isInFront(findAll(frame("3x3_bg1")).at(0)));
+  EXPECT_EQ(place(popup.closeButton), std::ssize(parts) - 2);
+
   tap(text("ショップへ"));
   EXPECT_EQ(popup.index(), 1);
   EXPECT_TRUE(popup.isShown());
