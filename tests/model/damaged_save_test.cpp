@@ -460,11 +460,8 @@ TEST_F(DamagedSave, AFullDiskIsToldOnceAndTheNextWriteWithRoomCatchesUp) {
   EXPECT_TRUE(logged.takeWarning("full"));
   EXPECT_EQ(told, 1);
   EXPECT_TRUE(player().db.hasRefusedWrites());
-  freeTheDisk(player().db);
-  player().wallet().earn({.money = 1});
-  restart();
-  EXPECT_EQ(player().itemBag().costumeBag.howManyNumber("costume_199"), 1);
-  EXPECT_EQ(player().wallet().money(), MONEY + 1);
+  expectWhatWasRefusedKeptOnceThereIsRoom([this]() -> PlayerState& { return player(); },
+                                          [this] { restart(); }, "costume_199", MONEY);
 }
 
 TEST_F(DamagedSave, ARefusedTokenKeepsTheAccountAndOnlyAnAccountThatIsGoneIsRenewed) {

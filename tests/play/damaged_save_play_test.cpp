@@ -120,11 +120,8 @@ TEST_F(DamagedSavePlay, AFullDiskIsToldOnceAndWhatIsPlayedMeanwhileIsKeptOnceThe
   EXPECT_FALSE(sees(text(FULL)));
   EXPECT_TRUE(logged.takeWarning("full"));
 
-  freeTheDisk(player().db);
-  player().wallet().earn({.money = 1});
-  startAt();
-  EXPECT_EQ(player().itemBag().costumeBag.howManyNumber("costume_2_099"), 1);
-  EXPECT_EQ(player().wallet().money(), money + 1);
+  expectWhatWasRefusedKeptOnceThereIsRoom([this]() -> PlayerState& { return player(); },
+                                          [this] { startAt(); }, "costume_2_099", money);
 }
 
 TEST_F(DamagedSavePlay, ADamagedSaveThatCannotBeRebuiltForWantOfRoomIsToldAsAFullDisk) {

@@ -2,6 +2,7 @@
 #include "model/character.hpp"
 #include "model/product_item_bag.hpp"
 #include "model/tutorial.hpp"
+#include "support/help_pages.hpp"
 #include "support/part_play.hpp"
 #include "view/ads/ads_helper.hpp"
 
@@ -84,13 +85,7 @@ TEST_F(StoryPlay, TheClubRoomButtonOfTheFirstChoicesHelpOnlyClosesItAndTheStoryG
   readUntil(text("だれに声をかける？"));
   wait(2300ms);
   tap(text("次へ"));
-  wait(400ms);
-  screenshot("story_choice_bond_help");
-  tap(text("部室へ"));
-  wait(600ms);
-  screenshot("story_choice_bond_help_closed");
-  EXPECT_FALSE(sees(text("部室へ")));
-  EXPECT_EQ(game().scenes.currentId(), STORY_SCENE.name);
+  tapAButtonThatOnlyClosesThePages(*this, "部室へ", STORY_SCENE.name, "story_choice_bond_help");
   answer("正しい答え");
   EXPECT_EQ(readToExit(), "complete");
 }

@@ -7,6 +7,7 @@
 #include "scene/part_time_job.hpp"
 #include "scene/vantor_product_shop.hpp"
 #include "support/club_play.hpp"
+#include "support/help_pages.hpp"
 #include "view/modal.hpp"
 
 namespace zq {
@@ -33,6 +34,14 @@ public:
   double topOfShopFor(const std::string& product) {
     enter(VANTOR_PRODUCT_SHOP_SCENE, {.productIdToScroll = product});
     return waitFor(frame(product)).contentBounds().center().y;
+  }
+
+  /// A first visit of the screen, whose help pages open after their delay.
+  template <class Params>
+  void visitFirst(SceneId<Params> scene) {
+    player().tutorial().reset();
+    enter(scene);
+    wait(1100ms);
   }
 
   void expectShopAt(const std::string& product, double top) {
@@ -65,20 +74,10 @@ TEST_F(TutorialTrips, AShopButtonOpensTheShopAtItsProductAndLeadsBackToTheScreen
          t.tap(frame("btn_help"));
        },
        1, "ふくびき券大", PART_TIME_JOB_SCENE.name},
-      {"part_time_job_first",
-       [](TutorialTrips& t) {
-         t.player().tutorial().reset();
-         t.enter(PART_TIME_JOB_SCENE);
-         t.wait(1100ms);
-       },
-       2, "ふくびき券大", PART_TIME_JOB_SCENE.name},
-      {"present_first",
-       [](TutorialTrips& t) {
-         t.player().tutorial().reset();
-         t.enter(PRESENT_SCENE);
-         t.wait(1100ms);
-       },
-       1, "マネー大", PRESENT_SCENE.name},
+      {"part_time_job_first", [](TutorialTrips& t) { t.visitFirst(PART_TIME_JOB_SCENE); }, 2,
+       "ふくびき券大", PART_TIME_JOB_SCENE.name},
+      {"present_first", [](TutorialTrips& t) { t.visitFirst(PRESENT_SCENE); }, 1, "マネー大",
+       PRESENT_SCENE.name},
       {"pay_help",
        [](TutorialTrips& t) {
          t.collectPay();
@@ -172,13 +171,7 @@ TEST_F(TutorialTrips, ThePresentBoxLeadsToNoShopSoItsShopButtonsCloseThePages) {
   enter(CLUB_ROOM_SCENE);
   tap(frame("btn_receive_present"));
   tap(frame("btn_help"));
-  wait(400ms);
-  screenshot("trip_present_box");
-  tap(text("ショップへ"));
-  wait(600ms);
-  screenshot("trip_present_box_closed");
-  EXPECT_FALSE(sees(text("ショップへ")));
-  EXPECT_EQ(game().scenes.currentId(), CLUB_ROOM_SCENE.name);
+  tapAButtonThatOnlyClosesThePages(*this, "ショップへ", CLUB_ROOM_SCENE.name, "trip_present_box");
   EXPECT_TRUE(canTap(text("すべて受け取る")));
 }
 

@@ -3,10 +3,15 @@
 #pragma once
 
 #include <csignal>
+#include <functional>
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include "model/item_bag.hpp"
+#include "model/player_state.hpp"
+#include "model/wallet.hpp"
 #include "util/database.hpp"
 
 namespace zq {
@@ -20,6 +25,19 @@ inline void fillTheDisk(Database& db) {
 /// Room again, as once the player has freed some space.
 inline void freeTheDisk(Database& db) {
   db.run("PRAGMA max_page_count = 1000000");
+}
+
+/// Room again, then one more write and a restart: the save holds what the full disk refused, the
+/// costume among it, and the money that the write added to `money`. `player` is asked again after
+/// the restart, which makes it anew.
+inline void expectWhatWasRefusedKeptOnceThereIsRoom(const std::function<PlayerState&()>& player,
+                                                    const std::function<void()>& restart,
+                                                    const std::string& costume, int money) {
+  freeTheDisk(player().db);
+  player().wallet().earn({.money = 1});
+  restart();
+  EXPECT_EQ(player().itemBag().costumeBag.howManyNumber(costume), 1);
+  EXPECT_EQ(player().wallet().money(), money + 1);
 }
 
 /// While it lasts, no file of this process grows past `bytes`: a write beyond them is refused, as
