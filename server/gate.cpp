@@ -145,6 +145,9 @@ void Gate::run() {
     auto watch = watched.begin() + 2;
     std::erase_if(arriving_, [&](Arriving& connection) {
       const bool isReady = (watch++)->revents != 0;
+      if (connection.isLetGo) {
+        return true;
+      }
       if (isReady && read(connection)) {
         return true;
       }
@@ -161,6 +164,7 @@ void Gate::run() {
 }
 
 void Gate::accept() {
+  std::erase_if(arriving_, [](const Arriving& connection) { return connection.isLetGo; });
   const int socket = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
   if (socket < 0 && (errno == EMFILE || errno == ENFILE)) {
     // Out of descriptors, the connection stays queued and the port keeps calling: make room, or
@@ -218,9 +222,11 @@ bool Gate::read(Arriving& connection) {
       return true;
     }
     const size_t whole = end + END_OF_HEAD.size() + std::get<size_t>(body);
-    // Reserved before a byte of the body is read. A request without one holds no more than its
-    // head, which `waiting` and `headBytes` bound.
-    if (std::get<size_t>(body) > 0 && held() - request.size() + whole > limits_.heldBytes) {
+    // Reserved before a byte of the body is read, and taken from the oldest bodies still
+    // arriving, as `waiting` takes the oldest connection: a few heads that announce large bodies
+    // and send nothing more keep no newer request out. A request without a body holds no more
+    // than its head, which `waiting` and `headBytes` bound.
+    if (std::get<size_t>(body) > 0 && !makeRoom(connection, whole - request.size())) {
       letGo(connection, 503);
       return true;
     }
@@ -245,10 +251,37 @@ void Gate::letGo(const Arriving& connection, int status) {
   close(connection.socket);
 }
 
+bool Gate::makeRoom(const Arriving& newcomer, size_t bytes) {
+  const auto fits = [&] { return held() + bytes <= limits_.heldBytes; };
+  // What is handed on is not taken back, so nothing is let go for a request that cannot fit.
+  size_t reserved = 0;
+  for (const Arriving& connection : arriving_) {
+    if (!connection.isLetGo && connection.whole && &connection != &newcomer) {
+      reserved += *connection.whole;
+    }
+  }
+  if (held() - reserved + bytes > limits_.heldBytes) {
+    return false;
+  }
+  for (Arriving& connection : arriving_) {
+    if (fits()) {
+      break;
+    }
+    if (!connection.isLetGo && connection.whole && &connection != &newcomer) {
+      letGo(connection, 503);
+      connection.isLetGo = true;
+      connection.socket = -1;
+    }
+  }
+  return fits();
+}
+
 size_t Gate::held() const {
   size_t held = *handedOn_;
   for (const Arriving& connection : arriving_) {
-    held += connection.whole.value_or(connection.request.size());
+    if (!connection.isLetGo) {
+      held += connection.whole.value_or(connection.request.size());
+    }
   }
   return held;
 }

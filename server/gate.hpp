@@ -51,6 +51,8 @@ private:
     std::chrono::steady_clock::time_point deadline;
     /// Known once the head is in: the size of the head and of its body.
     std::optional<size_t> whole;
+    /// Let go to make room for a newer request; it leaves the list at the next pass.
+    bool isLetGo = false;
   };
 
   void run();
@@ -58,6 +60,9 @@ private:
   /// Whether the connection is done with here: handed on or let go.
   bool read(Arriving& connection);
   void letGo(const Arriving& connection, int status);
+  /// Lets the oldest bodies still arriving go until `bytes` more fit under the limit; false when
+  /// they would not fit even so.
+  bool makeRoom(const Arriving& newcomer, size_t bytes);
   /// The bytes of the requests still arriving and of those handed on and still kept.
   size_t held() const;
 

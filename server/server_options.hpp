@@ -44,13 +44,15 @@ struct ConnectionLimits {
   int queued = 64;
   /// The longest pause while a body arrives or a reply is taken.
   Duration pause = 5s;
-  /// The most that the requests of a port may hold at once: each head as it arrives, and each
-  /// request with a body whole from the end of its head until a worker has answered it. A body
-  /// that would pass it is answered 503 before it arrives. Seven of the largest bodies fit.
+  /// The most that the requests of a port may hold at once: each head as it arrives, each body
+  /// whole from the end of its head, and each request handed on until a worker has answered it.
+  /// A body that would pass it takes the room of the oldest bodies still arriving, or is answered
+  /// 503 before it arrives when even that leaves too little. Seven of the largest bodies fit.
   size_t heldBytes = 64 << 20;
   /// The time a reply has, from its first byte on, to be taken whole: then it is broken off and
-  /// the connection closed, so that a slow reader holds its worker no longer.
-  Duration replyTime = 30s;
+  /// the connection closed, so that a slow reader holds its worker no longer. As long as the
+  /// game's downloader gives a file.
+  Duration replyTime = 90s;
 };
 
 struct ServerOptions {

@@ -237,6 +237,15 @@ TEST_F(Ports, LargeBodiesArrivingAtOnceHoldNoMoreThanTheirShare) {
     next.send(head + form);
     EXPECT_THAT(next.reply(), testing::StartsWith("HTTP/1.1 200"));
   }
+  // Heads that announce bodies and send nothing more keep no newer request out: the oldest is
+  // let go to make room.
+  const auto silent = connect(server->url(), fits, head);
+  expectTimestampAtOnce(server->url());
+  const Client newcomer(server->url());
+  newcomer.send(head + form);
+  EXPECT_THAT(newcomer.reply(), testing::StartsWith("HTTP/1.1 200"));
+  EXPECT_THAT(silent.front()->reply(), testing::StartsWith("HTTP/1.1 503"));
+  EXPECT_FALSE(silent.back()->hasReply(50ms));
 }
 
 TEST_F(Ports, ASlowReaderLosesItsReplyWhenItsTimeIsUp) {
