@@ -84,6 +84,8 @@ void Session::logIn() {
   // The game goes on without the server: a new account would take the place of one that the
   // rebuilt save may still hold.
   if (user_.isAccountAwaitingRepair()) {
+    // Reads the save's lives, and ends at once without asking the server.
+    user_.login(scope_);
     return;
   }
   const auto onFailure = [this](const std::string& errorCode) {

@@ -182,7 +182,9 @@ void User::requestLogin(const Outcome<>& outcome, Registration registration) {
       outcome.onFailure(Network::ERR);
       return;
     }
-    if (registration == Registration::none && reply.errorCode() == ERR_UNKNOWN_USER) {
+    // A save that waits for its repair cannot keep a new account, nor the copy of the old one.
+    if (registration == Registration::none && reply.errorCode() == ERR_UNKNOWN_USER &&
+        !player_.db.isRepairPutOff()) {
       // The server has no such account any more and never will again: a new account lets the
       // player go on with the save as it is. The old id and token stay in a copy of the file.
       log::print("アカウントが見つからないため登録し直します");

@@ -47,7 +47,8 @@ bool Database::isLeftOut(const std::string& table, std::string_view pointer) con
 }
 
 void Database::createTable(const std::string& table) {
-  if (!attempt([&] { makeTable(table); })) {
+  const int transientBefore = transientFailures_;
+  if (!attempt([&] { makeTable(table); }) && transientFailures_ != transientBefore) {
     uncreated_.push_back(table);
   }
 }
@@ -79,7 +80,7 @@ JsonReader Database::select(const std::string& table) {
     return {};
   } catch (const SqlError& error) {
     // A table that a full disk kept from being made holds nothing yet.
-    if (contains(uncreated_, table)) {
+    if (contains(uncreated_, table) && !error.isDamage()) {
       return {};
     }
     log::warn(error.what(), table);

@@ -218,6 +218,9 @@ bool rebuild(const Path& file, const Salvage& salvage) {
   removeWithJournal(file);
   try {
     Sqlite db(file);
+    // Written straight into the file, so that a disk that fills on the way fails the rebuild
+    // rather than leaving the rows in a log that closing could not fold in.
+    db.runScript("PRAGMA journal_mode = DELETE");
     db.transaction([&] {
       for (const Table& table : salvage.tables) {
         writeTable(db, table);
