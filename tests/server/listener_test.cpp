@@ -273,19 +273,25 @@ TEST_F(Ports, ASlowReaderLosesItsReplyWhenItsTimeIsUp) {
   slow.send(get("/large"));
   const auto asked = steady_clock::now();
   size_t received = 0;
-  // A little now and then: never a pause long enough to be let go for it.
-  while (steady_clock::now() - asked < 300ms) {
-    received += slow.receive(100).size();
-    std::this_thread::sleep_for(20ms);
-  }
-  EXPECT_GT(received, 0);
+  std::atomic<bool> isDone = false;
+  // A little now and then, all along: never a pause long enough to be let go for it.
+  std::thread reader([&] {
+    while (!isDone) {
+      received += slow.receive(100).size();
+      std::this_thread::sleep_for(20ms);
+    }
+  });
 
   // The only worker is free again once the reply's time is up, not after a pause.
   const Client other(port.url());
   other.send(get("/small"));
-  EXPECT_THAT(other.reply(),
-              testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("small")));
+  const std::string answer = other.reply();
   const auto waited = steady_clock::now() - asked;
+  isDone = true;
+  reader.join();
+  EXPECT_GT(received, 0);
+  EXPECT_THAT(answer,
+              testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("small")));
   EXPECT_GE(waited, 900ms);
   EXPECT_LT(waited, 2500ms) << std::chrono::duration<double>(waited).count() << " s";
   received += slow.reply().size();
