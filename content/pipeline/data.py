@@ -2,9 +2,14 @@
 
 import json
 
+from kit import rows
+
 from . import BuildError
 
 COPIED_FOLDERS = {"json": "json/", "modules": "", "server": "server/"}
+# Texts of hand-written data and the windows that show them: by file and member, and by dictionary key.
+WINDOWS_OF_MEMBERS = {"characters.json": {"profile": (rows.PROFILE,)}}
+WINDOWS_OF_WORDINGS = {"尋問Tips ": (rows.HELPER,)}
 
 
 def read_json(path):
@@ -24,7 +29,33 @@ def add_copies(folder, content):
             if path.suffix in (".json", ".module"):
                 read_json(path)
             if path.is_file():
-                folder.add(f"{prefix}{path.relative_to(content / name)}", path.read_bytes(), path)
+                relative = path.relative_to(content / name)
+                bytes_ = _with_rows(path) if str(relative) in WINDOWS_OF_MEMBERS else path.read_bytes()
+                folder.add(f"{prefix}{relative}", bytes_, path)
+
+
+def _where(path, text):
+    """The file and line at which a text is written."""
+    written = json.dumps(text, ensure_ascii=False)
+    source = path.read_text(encoding="utf-8")
+    return f"{path.name}:{source[: max(source.find(written), 0)].count(chr(10)) + 1}"
+
+
+def _fitted(path, text, windows):
+    try:
+        return rows.fitted(text, windows, _where(path, text))
+    except rows.RowError as error:
+        raise BuildError(str(error)) from None
+
+
+def _with_rows(path):
+    """A table whose texts are broken into rows for the windows that show them."""
+    document = read_json(path)
+    for entry in document["data"]:
+        for member, windows in WINDOWS_OF_MEMBERS[path.name].items():
+            if member in entry:
+                entry[member] = _fitted(path, entry[member], windows)
+    return json.dumps(document, ensure_ascii=False, indent=1).encode()
 
 
 def add_dictionary(folder, content):
@@ -34,6 +65,9 @@ def add_dictionary(folder, content):
         if not isinstance(wordings, dict) or not all(isinstance(w, str) for w in wordings.values()):
             raise BuildError(f"{path}: expected an object of texts")
         for key, wording in wordings.items():
+            for prefix, windows in WINDOWS_OF_WORDINGS.items():
+                if key.startswith(prefix):
+                    wording = _fitted(path, wording, windows)
             first_wording, first_path = entries.setdefault(key, (wording, path))
             if first_wording != wording:
                 raise BuildError(f'{path}: "{key}" is worded differently in {first_path}')

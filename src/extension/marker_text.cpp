@@ -23,16 +23,25 @@ void MarkerText::setText(std::string text, Callback<> onComplete) {
   // Character by character: a character whose right edge passes the margin starts a new row,
   // unless it is one of the marks that close a phrase, which stay at the end of their row.
   constexpr std::u32string_view STAYS_ON_ROW = U"。、？?！!♪";
-  const double rowHeight = options_.fontSize + options_.lineMargin;
-  Vec2 pen{options_.left, options_.top};
+  constexpr std::u32string_view ENDS_PHRASE = U"、。！？!?」』）)　…♪";
+  pen_ = {0, options_.top};
   bool isHighlighted = false;
-  for (const char32_t code : decodeUtf8(options_.text)) {
+  size_t rowStart = 0;
+  // The first character after the last place in this row where it may break.
+  size_t opportunity = 0;
+  const std::u32string codes = decodeUtf8(options_.text);
+  for (size_t i = 0; i < codes.size(); ++i) {
+    const char32_t code = codes[i];
     if (code == '\n') {
-      pen = {options_.left, pen.y + rowHeight};
+      startRow(rowStart = characters_.size());
       continue;
     }
     if (code == '*') {
       isHighlighted = !isHighlighted;
+      continue;
+    }
+    if (code == U'\u200b') {
+      opportunity = characters_.size();
       continue;
     }
     Text& character = add<Text>(encodeUtf8({&code, 1}),
@@ -41,13 +50,26 @@ void MarkerText::setText(std::string text, Callback<> onComplete) {
                                               .font = options_.font,
                                               .anchorX = 0});
     const bool staysOnRow = STAYS_ON_ROW.find(code) != STAYS_ON_ROW.npos;
-    if (!staysOnRow && pen.x + character.width() - options_.left > options_.width) {
-      pen = {options_.left, pen.y + rowHeight};
+    if (!staysOnRow && pen_.x + character.width() > options_.width) {
+      const bool carries = options_.keepsPhrases && opportunity > rowStart;
+      startRow(rowStart = carries ? opportunity : characters_.size());
     }
-    character.moveTo(pen);
+    character.moveTo(options_.left + pen_.x, pen_.y);
     character.isVisible = false;
-    pen.x += character.width() - 1;
+    pen_.x += character.width() - 1;
     characters_.push_back(&character);
+    if (ENDS_PHRASE.find(code) != ENDS_PHRASE.npos && i + 1 < codes.size() &&
+        !neverStartsRow(codes[i + 1])) {
+      opportunity = characters_.size();
+    }
+  }
+}
+
+void MarkerText::startRow(size_t first) {
+  pen_ = {0, pen_.y + options_.fontSize + options_.lineMargin};
+  for (size_t i = first; i < characters_.size(); ++i) {
+    characters_[i]->moveTo(options_.left + pen_.x, pen_.y);
+    pen_.x += characters_[i]->width() - 1;
   }
 }
 

@@ -10,8 +10,13 @@ namespace zq {
 /// Reveals a text character by character; "*" switches the highlight on and off, and every text
 /// starts unhighlighted. A character whose right edge would pass `width` starts a new row, but for
 /// 。、？?！!♪, which stay at the end of theirs. Nothing shows until `start` or `showAll`.
+/// `SOFT_BREAK` is not drawn: with `keepsPhrases` a row breaks there, or after a mark that ends a
+/// phrase, and moves the rest of its phrase down with it.
 class MarkerText : public Group {
 public:
+  /// Where a row may break, in a text that keeps its phrases.
+  static constexpr std::string_view SOFT_BREAK = "\u200b";
+
   struct Options {
     std::string text;
     /// The left edge of every row.
@@ -24,6 +29,7 @@ public:
     Color color1 = colors::lightBlue;
     Duration interval = 50ms;
     Font font = Font::display;
+    bool keepsPhrases = false;
   };
 
   MarkerText(Stage& stage, const Options& options);
@@ -42,10 +48,13 @@ public:
 
 private:
   void showUpTo(size_t count);
+  /// Moves the characters from `first` on to the start of a new row.
+  void startRow(size_t first);
 
   Options options_;
   std::vector<Text*> characters_;
   size_t shownCount_ = 0;
+  Vec2 pen_;
   std::vector<Timer> typing_;
   Callback<> onComplete_;
 };

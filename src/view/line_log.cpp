@@ -19,11 +19,13 @@ void LineLog::addPage(const Page& page, const std::string& talkerName) {
                .bounds()
                .bottom();
   }
-  row.addMarkedText({.text = replaceAll(tr("「%s」", *page.text), "\n", ""),
+  // One run, which breaks only between phrases: where the page broke its rows, or after a mark.
+  row.addMarkedText({.text = replaceAll(tr("「%s」", *page.text), "\n", MarkerText::SOFT_BREAK),
                      .left = 20,
                      .top = top,
                      .fontSize = 26,
-                     .width = row.size.width - 26});
+                     .width = row.size.width - 26,
+                     .keepsPhrases = true});
   tableView_.scrollToIndex(tableView_.getNumRows());
 }
 

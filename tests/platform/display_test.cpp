@@ -345,8 +345,9 @@ TEST_F(Display, ATypewriterStartedAgainGivesEachCharacterItsOwnTimeFromTheNewSta
 TEST_F(Display, TheTypewriterBreaksARowWhereACharacterPassesTheMargin) {
   // Rows of a text at size 20, left 0, width 60: each character 20 wide, overlapping its
   // neighbour by one unit, so the fourth ends at 77.
-  const auto rows = [this](const char* text, double width = 60) {
-    auto& typed = root.add<MarkerText>({.text = text, .fontSize = 20, .width = width});
+  const auto rows = [this](const char* text, double width, bool keepsPhrases = false) {
+    auto& typed = root.add<MarkerText>(
+        {.text = text, .fontSize = 20, .width = width, .keepsPhrases = keepsPhrases});
     std::string laidOut;
     double y = 0;
     for (const auto& character : typed.children()) {
@@ -368,6 +369,19 @@ TEST_F(Display, TheTypewriterBreaksARowWhereACharacterPassesTheMargin) {
   };
   for (const auto& [text, width, laidOut] : cases) {
     EXPECT_EQ(rows(text, width), laidOut) << text;
+  }
+  // Keeping its phrases, a row breaks at a soft break or after a mark that ends a phrase, and the
+  // rest of the phrase comes down with the character that passed the margin.
+  const std::vector<std::tuple<const char*, bool, std::string>> phrased = {
+      {"あい\u200bうえお", true, "あい/うえお"},
+      {"あい\u200bうえお", false, "あいう/えお"},
+      {"あ、いうえ", true, "あ、/いうえ"},
+      {"あ、」いうえ", true, "あ、」/いうえ"},
+      {"あ*い*\u200bう\u200bえおか", true, "あいう/えおか"},
+      {"あいうえお", true, "あいう/えお"},
+  };
+  for (const auto& [text, keepsPhrases, laidOut] : phrased) {
+    EXPECT_EQ(rows(text, 60, keepsPhrases), laidOut) << text;
   }
   auto& indented = root.add<MarkerText>(
       {.text = "あいうえ", .left = 100, .top = 10, .fontSize = 20, .width = 60, .lineMargin = 6});

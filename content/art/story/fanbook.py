@@ -4,11 +4,12 @@ from _places import painted
 from _props import *
 from kit.figure import cast_members
 from kit.output import read_json
-from kit.screenplay.dialogue import wrap
+from kit.rows import Window, fitted
 
 # The book is given before the end, so it keeps quiet about those whom a guise still hides.
 HIDDEN = {chara["skeleton"] for chara in read_json("json/characters.json")["data"] if chara.get("isGuise")}
 CAST = [member for member in cast_members() if member["skeleton"] not in HIDDEN]
+PROFILE = Window("the fanbook's cast page", 430, 18, 3, typed=False)
 TOUR = dict(main_living="談話室", kitchen="厨房", library="図書室", bedroom="客室", greenhouse="温室", dome="観測ドーム")
 
 
@@ -35,7 +36,7 @@ for number, first in enumerate(range(0, len(CAST), 6), 1):
         draw_figure(c, member["charaId"], x - 225, y + 76, 140, chibi=True)
         c.text(member["name"], x - 145, y - 52, 28, lighten(colour), align="left")
         c.text(f"{member['age']}　{member['birthday']}", x + 280, y - 50, 18, MIST, align="right")
-        c.text(wrap(member["profile"], 26), x - 145, y + 22, 18, font="regular", align="left", fit=430)
+        c.text(fitted(member["profile"], (PROFILE,), f"characters.json, {member['charaId']}"), x - 145, y + 22, 18, font="regular", align="left", fit=430)
 
 c = page("places", "exterior", "館の案内")
 for i, (place, name) in enumerate(TOUR.items()):

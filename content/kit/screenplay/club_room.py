@@ -1,7 +1,8 @@
 """The club room's master data. Its lines and bond stories are played from the main episode's files."""
 
-from .dialogue import SMALL_COLUMNS, club_room_pages, staged_pages
-from .reader import Interpreter, record
+from ..rows import BESIDE_AD, PRESENT
+from .dialogue import club_room_pages, staged_pages
+from .reader import Interpreter, Row, cells, record
 
 TABLES = """character_story club_member_conversations club_room_bg costumes fukubiki_boxes present_line presents
     stills""".split()
@@ -26,8 +27,10 @@ class ClubRoom(Interpreter):
     def add(self, table, **members):
         self.tables[table].append(record(**members))
 
-    def solo_line(self, speech, line_id=None, **members):
-        pages = staged_pages([f"{self.who} {page.strip()}" for page in speech.split("/")], self.cast, columns=SMALL_COLUMNS)
+    def solo_line(self, speech, window, line_id=None, **members):
+        """One member's pages, as a row `pose:speech / pose:speech` writes them."""
+        rows = [Row(f"{self.who} {page.strip()}", speech.where) for page in cells(speech)[1].split("/")]
+        pages = staged_pages(rows, self.cast, windows=(window,))
         return self.main.add("lines", lineId=line_id or self.main.next_id("line"), pages=pages, **members)["lineId"]
 
     def on_presents(self, block):
@@ -45,18 +48,18 @@ class ClubRoom(Interpreter):
         self.who = block.fields[0]
         self.main.begin(self.who)
         self.add_costumes()
-        speeches = dict(block.table())
+        speeches = {cells(row)[0]: row for row in block.rows}
         favourite = self.cast[self.who]["favoritePresents"][0]
         self.add_present_line("thanks", "おみやげ", speeches, lineType="omiyage", isRecordInPresentLineLog=True)
         self.add_present_line("favourite", "大好物", speeches, lineType="omiyage", isRecordInPresentLineLog=True,
                               presentId=favourite)
         self.add_present_line("costume", "着がえ", speeches, lineType="costume", isRecordInCostumeLineLog=True)
-        line_id = self.solo_line(speeches["break"], f"広告用会話_{self.who}_初期", isAds=True)
+        line_id = self.solo_line(speeches["break"], BESIDE_AD, f"広告用会話_{self.who}_初期", isAds=True)
         self.ad_lines.append({"charaId": self.who, "lineId": line_id})
 
     def add_present_line(self, kind, title, speeches, **members):
         self.add("present_line", presentLineId=f"{self.who}_{kind}", characterId=self.who, title=title,
-                 lineId=self.solo_line(speeches[kind]), **members)
+                 lineId=self.solo_line(speeches[kind], PRESENT), **members)
 
     def add_costumes(self):
         """Nine costumes a member; only the everyday clothes have a level, which unlocks the bond story."""

@@ -2,42 +2,13 @@
 
 import re
 
+from ..rows import HUB, LOG, STORY, broken
 from .reader import ScriptError
 
-STORY_COLUMNS = 32
-SMALL_COLUMNS = 21
-ROWS = 3
 POSES = {"ノーマル", "笑顔", "怒り", "悲しみ", "驚き", "考え", "焦り", "照れ", "真剣"}
 SPEECH = re.compile(r"(?:\((?P<name>[^)]*)\))?(?P<who>[^ :]*)(?: (?P<pose>[^:]+))?:(?P<text>.*)")
-PHRASE = re.compile(r".+?(?:[、。！？]+[」』）　]*|$)")
-# What never starts a row; a sentence may still open with …… after a break.
-NEVER_FIRST = set("、。，．,.！？!?：；・）」』】〉》〕］｝”’)ー～〜♪々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ")
-
-
-def _length(text):
-    return len(text.replace("*", ""))
-
-
-def wrap(text, columns):
-    """Breaks rows after punctuation where that fits the window, and otherwise leaves the breaks to the window."""
-    phrases = []
-    for phrase in PHRASE.findall(text):
-        # 行くの、って。 stays whole: a row may not begin with the small っ.
-        if phrases and phrase.lstrip("*")[:1] in NEVER_FIRST:
-            phrases[-1] += phrase
-        else:
-            phrases.append(phrase)
-    rows = [""]
-    for phrase in phrases:
-        if rows[-1] and _length(rows[-1] + phrase.rstrip("　")) > columns:
-            rows.append("")
-        rows[-1] += phrase
-    rows = [row.rstrip("　") for row in rows]
-    if len(rows) <= ROWS and max(map(_length, rows)) <= columns:
-        return "\n".join(rows)
-    if _length(text) > columns * ROWS:
-        raise ScriptError(f"too long for the window: {text}")
-    return text
+# A part's pages show in the dialogue window and again in its log.
+PART_WINDOWS = (STORY, LOG)
 
 
 def _layers(argument):
@@ -79,7 +50,7 @@ INTERLUDES = {
 }
 
 
-def _parse(rows, cast, columns):
+def _parse(rows, cast, windows):
     """The rows as scenes, each a list of (page, speaker, pose); `!clear` and a new background start a scene."""
     scenes, page = [[]], {}
     for row in rows:
@@ -97,7 +68,7 @@ def _parse(rows, cast, columns):
         speech = SPEECH.fullmatch(row)
         if not speech or speech["who"] not in ("", *cast) or speech["pose"] not in (None, *POSES):
             raise ScriptError(f"unknown speaker or pose: {row}")
-        page["text"] = wrap(speech["text"], columns)
+        page["text"] = broken(speech["text"], windows, getattr(row, "where", "?"))
         if speech["name"] is not None:
             page["name"] = speech["name"]
         if speech["who"]:
@@ -133,13 +104,13 @@ def _stage(scene, skin, undressed):
         yield page
 
 
-def staged_pages(rows, cast, skin=None, columns=STORY_COLUMNS, undressed=()):
-    return [page for scene in _parse(rows, cast, columns) for page in _stage(scene, skin, undressed)]
+def staged_pages(rows, cast, skin=None, windows=PART_WINDOWS, undressed=()):
+    return [page for scene in _parse(rows, cast, windows) for page in _stage(scene, skin, undressed)]
 
 
 def club_room_pages(rows, cast):
     """The player decides who stands on which side of the club room, so both sides share the speaker's mood."""
-    scenes = _parse(rows, cast, SMALL_COLUMNS)
+    scenes = _parse(rows, cast, (HUB,))
     if any(isinstance(page.get("bg"), tuple) for scene in scenes for page, _, _ in scene):
         raise ScriptError("the club room has no rooms to furnish")
     return [page | {"leftAnimation": pose, "rightAnimation": pose} for scene in scenes for page, _, pose in scene]

@@ -4,8 +4,9 @@ import hashlib
 import json
 from collections import Counter
 
+from ..rows import EVIDENCE, broken
 from .dialogue import staged_pages
-from .reader import Interpreter, ScriptError, record
+from .reader import Interpreter, ScriptError, cells, record
 
 TABLES = """base_rooms blanked_questions card_questions chapters choices evidence_choices fixed_gimmicks image_match
     items judges lines maps next_date number_inputs objects part_unlock_conditions puzzles question_items
@@ -149,8 +150,10 @@ class Episode(Interpreter):
         self.awake = [who for who in self.awake if who not in block.fields]
 
     def on_items(self, block):
-        for item_id, name, description in block.table():
-            self.add("items", itemId=item_id, name=name, image=f"{item_id}.png", description=description)
+        for row in block.rows:
+            item_id, name, description = cells(row)
+            self.add("items", itemId=item_id, name=name, image=f"{item_id}.png",
+                     description=broken(description, (EVIDENCE,), row.where))
 
     # Story parts, and the sections that trials share with them
 

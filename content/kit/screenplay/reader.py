@@ -29,6 +29,15 @@ class Block:
         return [cells(row) for row in self.rows]
 
 
+class Row(str):
+    """A row of a screenplay, which knows where it is written."""
+
+    def __new__(cls, text, where):
+        row = super().__new__(cls, text)
+        row.where = where
+        return row
+
+
 def cells(row):
     return [cell.strip() for cell in row.split("|")]
 
@@ -54,7 +63,7 @@ def read(*paths):
             if row.startswith("@"):
                 blocks.append(_block(f"{path.name}:{number}", row[1:]))
             elif row and not row.startswith("#"):
-                blocks[-1].rows.append(row)
+                blocks[-1].rows.append(Row(row, f"{path.name}:{number}"))
     return blocks
 
 

@@ -48,6 +48,10 @@ int rasterSize(double pixels) {
 
 }  // namespace
 
+bool neverStartsRow(char32_t character) {
+  return NEVER_FIRST.find(character) != NEVER_FIRST.npos;
+}
+
 std::vector<std::u32string> wrapParagraph(std::u32string_view paragraph, double width,
                                           const std::function<double(char32_t)>& advance) {
   const auto mayBreakAt = [&](size_t i) {
@@ -80,8 +84,8 @@ std::vector<std::u32string> wrapParagraph(std::u32string_view paragraph, double 
   }
   std::u32string& last = rows.back();
   std::u32string& above = rows[rows.size() - 2];
-  const auto isPunctuation = [](char32_t c) { return NEVER_FIRST.find(c) != NEVER_FIRST.npos; };
-  if (std::count_if(last.begin(), last.end(), std::not_fn(isPunctuation)) > 1 || above.size() < 3) {
+  if (std::count_if(last.begin(), last.end(), std::not_fn(neverStartsRow)) > 1 ||
+      above.size() < 3) {
     return rows;
   }
   // A small kana or a long-vowel mark brings the character it belongs to: しょ/う。 becomes

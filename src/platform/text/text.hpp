@@ -20,6 +20,9 @@ enum class Align { left, center, right };
 std::vector<std::u32string> wrapParagraph(std::u32string_view paragraph, double width,
                                           const std::function<double(char32_t)>& advance);
 
+/// Closing punctuation, a long-vowel mark or a small kana: what never starts a row.
+bool neverStartsRow(char32_t character);
+
 /// Drawn at the size at which it is shown, so it is sharp in any window.
 class Text : public DisplayObject {
 public:

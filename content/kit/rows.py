@@ -1,0 +1,216 @@
+"""Our texts in the windows that show them: rows broken between phrases (文節), and checked there.
+
+A text is broken once for every window that it reaches, so each row must fit each of them. The
+windows lay rows out as the game's typewriter (`extension/marker_text`) and text blocks
+(`platform/text`) do, so a text that passes here wraps nowhere by itself, but in the log, which
+runs a page's rows together and breaks them only where a phrase ends. A row never ends inside a
+phrase or inside a highlight, and a last row never holds one character alone (with at most its
+closing marks).
+"""
+
+import functools
+from dataclasses import dataclass, replace
+
+import MeCab
+
+from .lettering import Lettering
+
+# Where the log had a page's line feed: not drawn, and a row may break there.
+SOFT_BREAK = "\u200b"
+# The typewriter lets these hang past the margin, at the end of their row.
+HANGING = set("。、？?！!♪")
+CLOSING = set("、。，．,.！？!?：；・）」』】〉》〕］｝”’)…ー～〜♪々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ")
+OPENING = set("（「『【〈《〔［｛“‘(")
+# The log breaks a row after these when no closing mark follows, or at a soft break.
+PHRASE_ENDS = set("、。！？!?」』）)　…♪")
+
+
+class RowError(ValueError):
+    pass
+
+
+@functools.cache
+def advance(character):
+    """The width of a character at size 1, as the display font gives it."""
+    return Lettering(character, 1000).width / 1000
+
+
+def _bare(text):
+    """What is drawn, less the spaces that a row end swallows."""
+    return "".join(c for c in text if c not in "*\n　" + SOFT_BREAK)
+
+
+@dataclass(frozen=True)
+class Window:
+    name: str
+    width: float
+    size: float
+    rows: int | None
+    typed: bool = True  # the typewriter, else a text block
+    log: bool = False  # 「…」 on one run, broken where phrases end
+
+    def lay_out(self, text):
+        """The rows as the game lays the text out, with its highlight marks."""
+        if self.log:
+            text = f"「{text.replace(chr(10), SOFT_BREAK)}」"
+        return [row for paragraph in text.split("\n") for row in self._wrap(paragraph)]
+
+    def _wrap(self, paragraph):
+        rows, pen, opportunity = [""], 0.0, None
+        for index, character in enumerate(paragraph):
+            if character == "*":
+                rows[-1] += character
+                continue
+            if character == SOFT_BREAK:
+                opportunity = len(rows[-1])
+                continue
+            width = advance(character) * self.size
+            if _bare(rows[-1]) and self._passes(pen + width, character):
+                cut = opportunity if self.log and opportunity else len(rows[-1])
+                rows[-1], carried = rows[-1][:cut], rows[-1][cut:]
+                rows.append(carried)
+                pen, opportunity = sum(self._step(c) for c in carried if c != "*"), None
+            rows[-1] += character
+            pen += self._step(character)
+            following = paragraph[index + 1 : index + 2]
+            if character in PHRASE_ENDS and following and following not in CLOSING:
+                opportunity = len(rows[-1])
+        return rows
+
+    def _passes(self, right, character):
+        if self.typed:
+            return character not in HANGING and right > self.width
+        return right > self.width + 0.01
+
+    def _step(self, character):
+        # The typewriter sets each character a unit into the one before.
+        return advance(character) * self.size - (1 if self.typed else 0)
+
+
+# The windows of the game, as their views draw them.
+STORY = Window("the dialogue window", 874, 26, 3)
+LOG = Window("the log", 774, 26, 3, log=True)
+HUB = Window("the club room's window", 454, 21, 3)
+BESIDE_AD = Window("the window beside a framed ad", 460, 26, 3)
+PRESENT = Window("the present window", 874, 28, 3)
+HELPER = Window("the questioning helper", 190, 20, 4)
+PROFILE = Window("the profile card", 600, 30, 4, typed=False)
+EVIDENCE = Window("the evidence box", 480, 24, None, typed=False)
+
+_tagger = MeCab.Tagger()
+
+
+def _starts_phrase(features, before):
+    """Whether a word begins a phrase, given the word before it."""
+    surface, kind, sub = features
+    if before is None:
+        return True
+    before_surface, before_kind, before_sub = before
+    if surface[0] in CLOSING or surface[0] == "　" or before_surface[-1] in OPENING or before_kind == "接頭詞":
+        return False
+    if surface[0] in OPENING or before_surface[-1] in PHRASE_ENDS:
+        return True
+    if kind in ("助詞", "助動詞") or sub in ("接尾", "非自立"):
+        return False
+    if kind in ("名詞", "形容詞") and before_kind == "名詞":
+        return False  # a compound: 廃部寸前, 4文字以上, 涙もろい
+    return not (kind == "動詞" and before_sub == "サ変接続")  # 確認する
+
+
+@functools.cache
+def phrase_ends(plain):
+    """The lengths of the bare text at which its phrases end."""
+    words, node = [], _tagger.parseToNode(plain)
+    while node:
+        if node.surface:
+            words.append((node.surface, *node.feature.split(",")[:2]))
+        node = node.next
+    ends, length = set(), 0
+    for index, word in enumerate(words):
+        starts = _starts_phrase(word, words[index - 1] if index else None)
+        following = words[index + 1][0] if index + 1 < len(words) else ""
+        # A character alone before its closing marks stays with the word before it: ですホ。
+        if len(word[0]) == 1 and (not following or following[0] in CLOSING) and index:
+            starts = starts and words[index - 1][0][-1] in PHRASE_ENDS
+        if starts and length:
+            ends.add(length)
+        length += len(_bare(word[0]))
+    return ends | {length}
+
+
+def phrases(text):
+    """The text as phrases, each with its closing marks; a highlight never ends inside one."""
+    ends = phrase_ends(_bare(text))
+    units, length, inside = [""], 0, False
+    for character in text:
+        if character == "*":
+            inside = not inside
+        elif length in ends and _bare(units[-1]) and not inside:
+            units.append("")
+        if character == "*" and inside and length in ends and _bare(units[-1]):
+            units.append("")
+        units[-1] += character
+        length += len(_bare(character))
+    return units
+
+
+def faults(text, window):
+    """What is wrong with the text's rows in the window."""
+    rows = window.lay_out(text)
+    found = []
+    if window.rows and len(rows) > window.rows:
+        found.append(f"{len(rows)} rows in {window.name}, which holds {window.rows}")
+    ends = phrase_ends(_bare(text))
+    written = [len(_bare(row)) for row in text.split("\n")]
+    length = -1 if window.log else 0
+    for index, row in enumerate(rows[:-1]):
+        length += len(_bare(row))
+        if not window.log and length not in [sum(written[: i + 1]) for i in range(len(written))]:
+            found.append(f"a row is too wide for {window.name}: {_bare(row)}")
+        elif length not in ends:
+            found.append(f"{window.name} breaks a phrase: {_bare(row)[-5:]} / {_bare(rows[index + 1])[:5]}")
+        if "".join(rows[: index + 1]).count("*") % 2:
+            found.append(f"a highlight crosses a row in {window.name}: {_bare(row)[-5:]} / {_bare(rows[index + 1])[:5]}")
+    if len(rows) > 1 and _is_alone(rows[-1]):
+        found.append(f"{window.name} leaves {_bare(rows[-1])} alone on its last row")
+    return found
+
+
+def _is_alone(row):
+    return sum(c not in CLOSING for c in _bare(row)) <= 1
+
+
+def check(text, windows, where):
+    """Raises RowError when the text, as it is written, breaks badly in one of the windows."""
+    if found := [fault for window in windows for fault in faults(text, window)]:
+        raise RowError(f"{where}: {'; '.join(dict.fromkeys(found))}: {text!r}")
+
+
+def broken(text, windows, where):
+    """The text with line feeds between its phrases, where each row fits every window. The rows are
+    as full as the windows allow, short enough that no window leaves a character alone at the end."""
+    text = text.replace("\n", "")
+    found = []
+    for share in (1 - step / 40 for step in range(16)):
+        candidate = _filled(phrases(text), [replace(window, width=window.width * share) for window in windows])
+        found = [fault for window in windows for fault in faults(candidate, window)]
+        if not found:
+            return candidate
+    raise RowError(f"{where}: {'; '.join(dict.fromkeys(found))}: {text!r}")
+
+
+def fitted(text, windows, where):
+    """The text as its writer broke it, checked; or broken here when it has no line feed."""
+    if "\n" in text:
+        check(text, windows, where)
+        return text
+    return broken(text, windows, where)
+
+
+def _filled(units, windows):
+    rows = [""]
+    for unit in units:
+        if _bare(rows[-1]) and not all(len(w.lay_out((rows[-1] + unit).rstrip("　"))) == 1 for w in windows):
+            rows.append("")
+        rows[-1] += unit
+    return "\n".join(row.rstrip("　") for row in rows)
