@@ -96,6 +96,17 @@ room.frame("2_desk", 5, 9).fill("#0000ff")
             [{"id": "x", "ja": "1"}, {"id": "y", "ja": "2"}],
         )
 
+    def test_hand_written_texts_are_broken_for_their_windows_and_a_bad_break_names_its_line(self):
+        tip = '{\n "x": "1",\n "尋問Tips 4": "%s"\n}'
+        profile = '{"data": [{"charaId": "a", "profile": "天文部の部長。優雅にふるまいながら、廃部寸前の部をひとりで支えてきた。"}]}'
+        sources = {"dictionary/question.json": tip % "*NO*という答えも、立派な手がかりですホ。", "json/characters.json": profile}
+        self.assertIsNone(self.build(sources))
+        self.assertEqual(self.read("json/dictionary.json")["data"][1]["ja"], "*NO*という答えも、\n立派な\n手がかりですホ。")
+        self.assertEqual(self.read("json/characters.json")["data"][0]["profile"],
+                         "天文部の部長。優雅にふるまいながら、\n廃部寸前の部をひとりで支えてきた。")
+        error = self.build({"dictionary/question.json": tip % "*NO*という答えも、立\\n派な手がかりですホ。"}) or ""
+        self.assertIn("question.json:3: the questioning helper breaks a phrase: 答えも、立 / 派な手がか", error)
+
     def test_a_fault_names_its_source(self):
         writer = "from kit.output import *\nwrite('json/a.json', '1')"
         for sources in (

@@ -8,7 +8,8 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "content"))
 
 from kit import screenplay
-from kit.screenplay.dialogue import staged_pages, wrap
+from kit import rows
+from kit.screenplay.dialogue import staged_pages
 from kit.screenplay.episode import Episode
 from kit.screenplay.reader import ScriptError, read
 
@@ -24,6 +25,12 @@ def compiled(source):
     return episode.tables
 
 
+def rows_of_a_part():
+    from kit.screenplay.dialogue import PART_WINDOWS
+
+    return PART_WINDOWS
+
+
 class Compiler(unittest.TestCase):
     def test_a_newcomer_replaces_whoever_has_been_silent_longest(self):
         pages = staged_pages(["A:1", "B 笑顔:2", "C:3", "A:4", "D:5", "!clear", "B:6"], "ABCD")
@@ -31,10 +38,42 @@ class Compiler(unittest.TestCase):
         self.assertEqual(stages, ["A--", "A-B", "ACB", "ACB", "ACD", "-B-"])
         self.assertEqual(pages[3]["rightAnimation"], "笑顔")
 
-    def test_rows_break_after_punctuation_and_markers_take_no_room(self):
-        self.assertEqual(wrap("*あい*、うえ。おかき！　くけこ", 6), "*あい*、うえ。\nおかき！\nくけこ")
-        # A row never begins with a small kana: 行くの、/って。 becomes /行くの、って。
-        self.assertEqual(wrap("あい、うえおかくの、って。", 10), "あい、\nうえおかくの、って。")
+    def test_rows_break_between_phrases_so_that_they_fit_every_window_that_shows_them(self):
+        for text, windows, expected in (
+            ("少々お待ちを。待つのは得意でございます。", (rows.HUB,), "少々お待ちを。待つのは得意でございます。"),
+            ("少々お待ちを。待つのは得意でございます。", (rows.BESIDE_AD,), "少々お待ちを。待つのは\n得意でございます。"),
+            # A highlight stays on its row; a compound stays whole.
+            ("わたしは*別れたくない人*がいるの。ずっと一緒にいたいから、星に願ったの。", (rows.BESIDE_AD,),
+             "わたしは*別れたくない人*がいるの。\nずっと一緒にいたいから、星に願ったの。"),
+            ("天文部の部長。優雅にふるまいながら、廃部寸前の部をひとりで支えてきた。", (rows.PROFILE,),
+             "天文部の部長。優雅にふるまいながら、\n廃部寸前の部をひとりで支えてきた。"),
+            # Rows short enough that the log, which runs them together, breaks only where a phrase ends.
+            ("中から掛け金を下ろします。だれも入れず、何も口にしなければ、安全でしょう？", rows_of_a_part(),
+             "中から掛け金を下ろします。だれも入れず、何も口に\nしなければ、安全でしょう？"),
+        ):
+            self.assertEqual(rows.broken(text, windows, "draft.txt:1"), expected, text)
+        self.assertEqual(rows.LOG.lay_out("中から掛け金を下ろします。だれも入れず、何も口に\nしなければ、安全でしょう？"),
+                         ["「中から掛け金を下ろします。だれも入れず、何も口にしなければ、", "安全でしょう？」"])
+
+    def test_the_checker_finds_every_kind_of_bad_break(self):
+        for text, window, fault in (
+            ("少々お待ちを。待つのは得意でございま\nす。", rows.BESIDE_AD, "breaks a phrase: でございま / す。"),
+            ("少々お待ちを。待つのは得意でございます。", rows.BESIDE_AD, "a row is too wide for the window beside a framed ad"),
+            ("*NO*という答えも、立\n派な手がかりですホ。", rows.HELPER, "breaks a phrase: 答えも、立 / 派な手がか"),
+            ("わたしには*別れたくない\n人*がいるの。", rows.HUB, "a highlight crosses a row"),
+            ("アカリの幼なじみ。暗いところは少し苦手で、\nいつも懐中電灯を持っている理屈屋だよ。ね？\nそうでしょ\nう？", rows.STORY,
+             "4 rows in the dialogue window"),
+            ("どこから見ても、ぼくでしょう？ちゃんと似合っているって、ね？", rows.LOG, "the log leaves ね？」 alone on its last row"),
+        ):
+            with self.assertRaises(rows.RowError) as raised:
+                rows.check(text, (window,), "members.txt:250")
+            self.assertIn("members.txt:250: ", str(raised.exception))
+            self.assertIn(fault, str(raised.exception))
+
+    def test_a_text_that_no_breaking_fits_names_its_file_and_line(self):
+        with self.assertRaises(ScriptError) as raised:
+            compiled("@story p | t\n!bg a\n:" + "星を見に行こう。" * 12)
+        self.assertIn("draft.txt:4: ", str(raised.exception))
 
     def test_a_wrong_answer_does_not_change_the_scene_that_follows(self):
         lines = compiled("@story p | t\n!bg a; bgm m\n:1\n@ask q\n@wrong w\n!bg b\n:2\n@section\n:3")["lines"]
