@@ -87,8 +87,9 @@ void HandoverView::showCreateHandoverId() {
   idEntry_ = page;
   page.fg.addText("引き継ぎIDを生成する", {.y = -160, .fontSize = 30});
   page.fg.addText(
-      "引き継ぎIDは半角英数字とアンダースコア(_)"
-      "を使い合計4文字以上、15文字以内で作成してください。",
+      // Broken between phrases, as the box would break it inside a word.
+      "引き継ぎIDは半角英数字とアンダースコア(_)を使い\n"
+      "合計4文字以上、15文字以内で作成してください。",
       {.y = -80, .fontSize = 22, .width = 640, .align = Align::center});
   auto& field = page.fg.add<TextField>(
       {.y = 30, .width = 500, .height = 60, .placeholder = "半角英数字(15文字以内)"});

@@ -312,7 +312,7 @@ TEST_F(QuestionPlay, AnAttemptAfterGivingUpIsPaidLess) {
 }
 
 TEST_F(QuestionPlay, TheHelperOpensWithItsOwnLineAndAHideKeepsWhatWasTyped) {
-  constexpr const char* OPENING = "まずは質問カードを選んで質問するんだな！";
+  constexpr const char* OPENING = "まずは質問カードを\n選んで\n質問するんだな！";
   auto& helper = startBlank().add<QuestionHelper>();
   helper.show(player().characters().findByCharaId("ネムリ"));
   EXPECT_FALSE(sees(text(OPENING))) << "it waits, faded out";

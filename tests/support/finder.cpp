@@ -9,7 +9,7 @@ namespace {
 
 std::optional<std::string> textOf(const DisplayObject& object) {
   if (const auto* marker = dynamic_cast<const MarkerText*>(&object)) {
-    return replaceAll(marker->text(), "*", "");
+    return replaceAll(replaceAll(marker->text(), "*", ""), MarkerText::SOFT_BREAK, "");
   }
   const auto* plain = dynamic_cast<const Text*>(&object);
   return plain ? std::optional(plain->text()) : std::nullopt;

@@ -57,6 +57,18 @@ def owl(c):
     draw_figure(c, "ホロ", 0, 96, 180, chibi=True, eyes="shut", mouth="flat")
 
 
+def owl_lit(c):
+    """The doll once its key has turned three times: a blue fire in the lantern on its chest."""
+    owl(c)
+    x, y = 0, 48
+    night.haze(c, x, y, 58, 58, CYAN, 0.55)
+    with c.layer(glow=(CYAN, 10)):
+        c.draw(f"M{x} {y - 22} C{x + 14} {y - 6} {x + 12} {y + 10} {x} {y + 12} C{x - 12} {y + 10} {x - 14} {y - 6} {x} {y - 22}Z",
+               radial(WHITE, BLUE), ICE, 1.5)
+        c.draw(f"M{x} {y - 8} C{x + 6} {y} {x + 5} {y + 8} {x} {y + 9} C{x - 5} {y + 8} {x - 6} {y} {x} {y - 8}Z", WHITE)
+    glitter(c, x, y + 10, 72, 34, 8)
+
+
 def globe(c):
     solid(c, "M-8 50 H8 L14 84 L44 96 H-44 L-14 84Z", WOOD)
     c.draw(circle(0, -22, 62), radial(BLUE, NAVY), outline=(INK, 2))
@@ -334,7 +346,7 @@ def sky_comet(c):
 
 
 PROPS = {draw.__name__: draw for draw in (
-    recipe, clock, tube, owl, globe, chart, box, openbox, cup, tray, latch, flower, timer, stool, violin, gramophone, record,
+    recipe, clock, tube, owl, owl_lit, globe, chart, box, openbox, cup, tray, latch, flower, timer, stool, violin, gramophone, record,
     cabinet, books, arrow, board, sachet, mask, medkit, openmedkit, winder, feather, candy, sand, offering, bolt, sky_dusk, sky_comet)}
 PROPS |= {f"moon_{phase}": partial(moon, phase) for phase in MOON_PHASES}
 PROPS |= {name: partial(emoji, character) for name, character in dict(

@@ -6,8 +6,8 @@ namespace zq {
 namespace {
 
 constexpr int TIP_COUNT = 11;
-/// The helper's own words, the same in every language.
-constexpr auto OPENING = "まずは質問カードを選んで質問するんだな！";
+/// The helper's own words, the same in every language, in the rows of its nine columns.
+constexpr auto OPENING = "まずは質問カードを\n選んで\n質問するんだな！";
 constexpr Duration PAUSE = 5000ms;
 
 }  // namespace
