@@ -96,6 +96,7 @@ PRESENT = Window("the present window", 874, 28, 3)
 HELPER = Window("the questioning helper", 190, 20, 4)
 PROFILE = Window("the profile card", 600, 30, 4, typed=False)
 EVIDENCE = Window("the evidence box", 480, 24, None, typed=False)
+FOUND = Window("the evidence found", 560, 22, None, typed=False)
 
 _tagger = MeCab.Tagger()
 

@@ -4,7 +4,7 @@ import hashlib
 import json
 from collections import Counter
 
-from ..rows import EVIDENCE, broken
+from ..rows import EVIDENCE, FOUND, broken
 from .dialogue import staged_pages
 from .reader import Interpreter, ScriptError, cells, record
 
@@ -153,7 +153,7 @@ class Episode(Interpreter):
         for row in block.rows:
             item_id, name, description = cells(row)
             self.add("items", itemId=item_id, name=name, image=f"{item_id}.png",
-                     description=broken(description, (EVIDENCE,), row.where))
+                     description=broken(description, (EVIDENCE, FOUND), row.where))
 
     # Story parts, and the sections that trials share with them
 
