@@ -144,11 +144,13 @@ def phrases(text):
     ends = phrase_ends(_bare(text))
     units, length, inside = [""], 0, False
     for character in text:
+        # A phrase may start with a highlight, never inside one, and never with its end.
         if character == "*":
             inside = not inside
-        elif length in ends and _bare(units[-1]) and not inside:
-            units.append("")
-        if character == "*" and inside and length in ends and _bare(units[-1]):
+            may_start = inside
+        else:
+            may_start = not inside
+        if may_start and length in ends and _bare(units[-1]):
             units.append("")
         units[-1] += character
         length += len(_bare(character))
@@ -162,11 +164,13 @@ def faults(text, window):
     if window.rows and len(rows) > window.rows:
         found.append(f"{len(rows)} rows in {window.name}, which holds {window.rows}")
     ends = phrase_ends(_bare(text))
-    written = [len(_bare(row)) for row in text.split("\n")]
-    length = -1 if window.log else 0
+    written, length = set(), 0
+    for row in text.split("\n"):
+        written.add(length := length + len(_bare(row)))
+    length = -1 if window.log else 0  # the log opens with 「
     for index, row in enumerate(rows[:-1]):
         length += len(_bare(row))
-        if not window.log and length not in [sum(written[: i + 1]) for i in range(len(written))]:
+        if not window.log and length not in written:
             found.append(f"a row is too wide for {window.name}: {_bare(row)}")
         elif length not in ends:
             found.append(f"{window.name} breaks a phrase: {_bare(row)[-5:]} / {_bare(rows[index + 1])[:5]}")
