@@ -21,8 +21,9 @@ SOFT_BREAK = "\u200b"
 HANGING = set("。、？?！!♪")
 CLOSING = set("、。，．,.！？!?：；・）」』】〉》〕］｝”’)…ー～〜♪々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ")
 OPENING = set("（「『【〈《〔［｛“‘(")
-# The log breaks a row after these when no closing mark follows, or at a soft break.
-PHRASE_ENDS = set("、。！？!?」』）)　…♪")
+# The log breaks a row after these when no closing mark follows (but for the …… that may open a
+# sentence), or at a soft break.
+PHRASE_ENDS = set("、。！？!?」』）)　♪")
 
 
 class RowError(ValueError):
@@ -73,7 +74,7 @@ class Window:
             rows[-1] += character
             pen += self._step(character)
             following = paragraph[index + 1 : index + 2]
-            if character in PHRASE_ENDS and following and following not in CLOSING:
+            if character in PHRASE_ENDS and following and (following not in CLOSING or following == "…"):
                 opportunity = len(rows[-1])
         return rows
 
@@ -107,6 +108,8 @@ def _starts_phrase(features, before):
     if before is None:
         return True
     before_surface, before_kind, before_sub = before
+    if surface[0] == "…" and before_surface[-1] in "。！？!?」』":
+        return True  # a sentence may open with ……
     if surface[0] in CLOSING or surface[0] == "　" or before_surface[-1] in OPENING or before_kind == "接頭詞":
         return False
     if surface[0] in OPENING or before_surface[-1] in PHRASE_ENDS:
@@ -123,16 +126,22 @@ def phrase_ends(plain):
     """The lengths of the bare text at which its phrases end."""
     words, node = [], _tagger.parseToNode(plain)
     while node:
-        if node.surface:
+        if node.surface and words and set(words[-1][0] + node.surface) == {"…"}:
+            words[-1] = (words[-1][0] + node.surface, *words[-1][1:])
+        elif node.surface:
             words.append((node.surface, *node.feature.split(",")[:2]))
         node = node.next
-    ends, length = set(), 0
+    ends, length, started = set(), 0, []
     for index, word in enumerate(words):
         starts = _starts_phrase(word, words[index - 1] if index else None)
+        # …… that opens a phrase opens it for the word after it.
+        if index and started[-1] and set(words[index - 1][0]) == {"…"}:
+            starts = False
         following = words[index + 1][0] if index + 1 < len(words) else ""
         # A character alone before its closing marks stays with the word before it: ですホ。
         if len(word[0]) == 1 and (not following or following[0] in CLOSING) and index:
             starts = starts and words[index - 1][0][-1] in PHRASE_ENDS
+        started.append(starts)
         if starts and length:
             ends.add(length)
         length += len(_bare(word[0]))

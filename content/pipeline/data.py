@@ -2,14 +2,13 @@
 
 import json
 
-from kit import rows
-
 from . import BuildError
 
 COPIED_FOLDERS = {"json": "json/", "modules": "", "server": "server/"}
-# Texts of hand-written data and the windows that show them: by file and member, and by dictionary key.
-WINDOWS_OF_MEMBERS = {"characters.json": {"profile": (rows.PROFILE,)}}
-WINDOWS_OF_WORDINGS = {"尋問Tips ": (rows.HELPER,)}
+# Texts of hand-written data and the windows of `kit.rows` that show them: by file and member, and
+# by dictionary key.
+WINDOWS_OF_MEMBERS = {"characters.json": {"profile": ("PROFILE",)}}
+WINDOWS_OF_WORDINGS = {"尋問Tips ": ("HELPER",)}
 
 
 def read_json(path):
@@ -41,9 +40,12 @@ def _where(path, text):
     return f"{path.name}:{source[: max(source.find(written), 0)].count(chr(10)) + 1}"
 
 
-def _fitted(path, text, windows):
+def _fitted(path, text, window_names):
+    # Imported here: the recipes' workers import this module, and must see what they read of kit.
+    from kit import rows
+
     try:
-        return rows.fitted(text, windows, _where(path, text))
+        return rows.fitted(text, [getattr(rows, name) for name in window_names], _where(path, text))
     except rows.RowError as error:
         raise BuildError(str(error)) from None
 

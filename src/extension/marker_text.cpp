@@ -23,7 +23,7 @@ void MarkerText::setText(std::string text, Callback<> onComplete) {
   // Character by character: a character whose right edge passes the margin starts a new row,
   // unless it is one of the marks that close a phrase, which stay at the end of their row.
   constexpr std::u32string_view STAYS_ON_ROW = U"。、？?！!♪";
-  constexpr std::u32string_view ENDS_PHRASE = U"、。！？!?」』）)　…♪";
+  constexpr std::u32string_view ENDS_PHRASE = U"、。！？!?」』）)　♪";
   pen_ = {0, options_.top};
   bool isHighlighted = false;
   size_t rowStart = 0;
@@ -58,8 +58,9 @@ void MarkerText::setText(std::string text, Callback<> onComplete) {
     character.isVisible = false;
     pen_.x += character.width() - 1;
     characters_.push_back(&character);
+    // A sentence may open with ……, which never ends a phrase of its own.
     if (ENDS_PHRASE.find(code) != ENDS_PHRASE.npos && i + 1 < codes.size() &&
-        !neverStartsRow(codes[i + 1])) {
+        (!neverStartsRow(codes[i + 1]) || codes[i + 1] == U'…')) {
       opportunity = characters_.size();
     }
   }

@@ -61,6 +61,14 @@ write_json("sum.json", BASE + sum(read_json(path) for path in (CONTENT / "terms"
         self.assertIsNone(self.build({"art/sum.py": None}))
         self.assertFalse((self.out / "sum.json").exists())
 
+    def test_a_recipe_sees_a_change_to_a_kit_module_that_the_build_itself_uses(self):
+        recipe = "from kit import rows\nfrom kit.output import *\nwrite_json('w.json', rows.HELPER.width)"
+        self.assertIsNone(self.build({"art/w.py": recipe}))
+        kit = self.content / "kit/rows.py"
+        kit.write_text(kit.read_text().replace('HELPER = Window("the questioning helper", 190,', 'HELPER = Window("the questioning helper", 191,'))
+        self.assertIsNone(self.build({}))
+        self.assertEqual(self.read("w.json"), 191)
+
     def test_atlases_number_pad_and_place_their_frames(self):
         recipe = """from kit.art import *
 room = Atlas("image/object/{0}/{0}.png")

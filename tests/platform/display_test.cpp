@@ -377,6 +377,8 @@ TEST_F(Display, TheTypewriterBreaksARowWhereACharacterPassesTheMargin) {
       {"あい\u200bうえお", false, "あいう/えお"},
       {"あ、いうえ", true, "あ、/いうえ"},
       {"あ、」いうえ", true, "あ、」/いうえ"},
+      {"あ。……い", true, "あ。/……い"},
+      {"あい……うえ", true, "あい…/…うえ"},
       {"あ*い*\u200bう\u200bえおか", true, "あいう/えおか"},
       {"あいうえお", true, "あいう/えお"},
   };
