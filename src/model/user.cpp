@@ -195,12 +195,23 @@ void User::requestLogin(const Outcome<>& outcome, Registration registration) {
       requestLogin(outcome, Registration::renewed);
       return;
     }
-    const std::optional<LoginReply> login = readLogin(reply, registration != Registration::none);
+    std::optional<LoginReply> login = readLogin(reply, registration != Registration::none);
+    std::string errorCode = reply.errorCode();
+    if (login && isAnotherAccount(login->user)) {
+      // A login answers for the account that asked: taking another would leave the saved one's
+      // token nowhere, so it counts as a failed login.
+      log::warn(
+          fmt::format("/login: the reply names another account ({}, not {}), so none of it "
+                      "is taken",
+                      *login->user.id, id_));
+      login.reset();
+      errorCode = ERR_OTHER_ACCOUNT;
+    }
     if (login) {
       acceptLogin(*login, registration);
       outcome.onSuccess();
     } else {
-      outcome.onFailure(reply.errorCode());
+      outcome.onFailure(errorCode);
     }
     loginAnswered.emit(login.has_value());
   };
@@ -232,6 +243,10 @@ void User::acceptLogin(const LoginReply& reply, Registration registration) {
   syncUserPresents();
 }
 
+bool User::isAnotherAccount(const ServerUser& serverUser) const {
+  return !id_.empty() && !serverUser.id.value_or("").empty() && *serverUser.id != id_;
+}
+
 void User::merge(const ServerUser& serverUser) {
   const auto take = [](const std::optional<std::string>& value, auto& field) {
     if (value) {
@@ -244,8 +259,11 @@ void User::merge(const ServerUser& serverUser) {
       field = *value;
     }
   };
-  takeCredential(serverUser.id, id_);
-  takeCredential(serverUser.token, token_);
+  // The credentials are those of the account held, or of the first one.
+  if (!isAnotherAccount(serverUser)) {
+    takeCredential(serverUser.id, id_);
+    takeCredential(serverUser.token, token_);
+  }
   take(serverUser.userName, userName_);
   take(serverUser.iconCharaId, iconCharaId_);
   take(serverUser.handoverId, handoverId_);

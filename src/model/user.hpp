@@ -84,6 +84,8 @@ public:
   static constexpr char ERR_UNKNOWN_USER[] = "unknown-user";
   /// What `login` answers while the damaged save's account waits for its repair.
   static constexpr char ERR_SAVE_DAMAGED[] = "save-damaged";
+  /// What `login` answers for a reply that names an account other than the saved one.
+  static constexpr char ERR_OTHER_ACCOUNT[] = "other-account";
   static constexpr char ERR_VKR_NOT_CONNECTED[] = "VKR連携していません";
 
   static constexpr char TABLE[] = "user";
@@ -104,7 +106,8 @@ public:
   Query authorize(Query keys = {}) const;
 
   /// Registers on the first run, and again when the server has no account of the saved id or the
-  /// save's account could not be read; a refused token keeps the account.
+  /// save's account could not be read; a refused token keeps the account, and so does a reply that
+  /// names another account, which fails and takes nothing.
   void login(Scope& scope, const Outcome<>& outcome = {});
   /// The save held an account that could not be read, so a new one is registered: the player has
   /// to be told, since only a handover code brings the old one back.
@@ -248,6 +251,8 @@ private:
   bool isInServedCountry() const;
   void save();
   void merge(const ServerUser& serverUser);
+  /// Whether the server's record is of an account other than the one held.
+  bool isAnotherAccount(const ServerUser& serverUser) const;
   /// Records a receipt for each present of the list that has none.
   void countOfferedPresentsAsReceived();
   /// A renewed account replaces one that the server no longer knows.

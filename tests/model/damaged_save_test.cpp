@@ -421,6 +421,35 @@ TEST_F(DamagedSave, ALoginReplyWithoutCredentialsKeepsTheSavedOnes) {
   EXPECT_EQ(accounts(), 1);
 }
 
+TEST_F(DamagedSave, ALoginReplyForAnotherAccountChangesNothingAndIsAskedAgain) {
+  play();
+  const Json saved = savedUser(file());
+  const long other = std::stol(account["userId"]) + 1;
+  for (const Json& named : {Json{{"id", other}, {"token", "their-token"}}, Json{{"id", "0"}}}) {
+    SCOPED_TRACE(named.dump());
+    std::vector<bool> answered;
+    user().loginAnswered.connect(scope, [&](bool isLogin) { answered.push_back(isLogin); });
+    server.answer("/login", 200,
+                  encodeJson({{"user", named}, {"coinPassbook", {{"freeBalance", 9}}}}));
+    user().login(scope, noted());
+    EXPECT_EQ(settled(), User::ERR_OTHER_ACCOUNT);
+    EXPECT_TRUE(logged.takeWarning("another account"));
+    EXPECT_THAT(answered, testing::ElementsAre(false));
+    EXPECT_FALSE(user().isLoggedIn());
+    EXPECT_EQ(user().authorize(), account);
+    EXPECT_EQ(user().coinPassbook.getBalance(), 0);
+    EXPECT_EQ(savedUser(file()), saved);
+
+    server.heal();
+    restart();
+    logIn();
+    EXPECT_EQ(user().authorize(), account);
+    restart();
+  }
+  EXPECT_EQ(accounts(), 1);
+  EXPECT_TRUE(copies("replaced").empty() && copies("damaged").empty());
+}
+
 TEST_F(DamagedSave, ReceiptsThatCannotBeReadCountTheOfferedPresentsAsReceived) {
   for (const Json& receipts :
        {Json("lost"), Json::array({{{"presentId", "2"}}, {{"selected", "マネー"}}})}) {

@@ -169,19 +169,32 @@ TEST_F(DamagedSavePlay, ADamagedSaveThatCannotBeRebuiltForWantOfRoomIsToldAsAFul
   EXPECT_EQ(server.count("/users"), registrations);
 }
 
-TEST_F(DamagedSavePlay, ARefusedLoginIsAskedAgainWithTheSameAccount) {
+TEST_F(DamagedSavePlay, ARefusedLoginOrOneForAnotherAccountIsAskedAgainWithTheSameAccount) {
   startAt();
   const std::string id = user().id();
-  server.refuse("/login", User::ERR_INVALID_TOKEN);
-  startAt();
-  wait(1s);
-  EXPECT_FALSE(user().isLoggedIn());
-  server.heal();
-  wait(4s);
-  EXPECT_TRUE(user().isLoggedIn());
-  EXPECT_EQ(user().id(), id);
+  const std::string other = encodeJson(
+      {{"user", {{"id", std::stol(id) + 1}, {"token", "their-token"}}}, {"coinPassbook", {}}});
+  for (const auto& misanswer : std::vector<std::function<void()>>{
+           [this] { server.refuse("/login", User::ERR_INVALID_TOKEN); },
+           [&] { server.answer("/login", 200, other); }}) {
+    misanswer();
+    const int logins = server.count("/login");
+    startAt();
+    wait(4s);
+    logged.takeWarning("another account");
+    EXPECT_FALSE(user().isLoggedIn());
+    EXPECT_EQ(user().id(), id);
+    EXPECT_GE(server.count("/login"), logins + 2) << "asked again";
+    server.heal();
+    wait(4s);
+    EXPECT_TRUE(user().isLoggedIn());
+    EXPECT_EQ(user().id(), id);
+    startAt();
+    wait(1s);
+    EXPECT_EQ(user().id(), id);
+    EXPECT_TRUE(user().isLoggedIn());
+  }
   EXPECT_EQ(server.count("/users"), 1);
-  EXPECT_GE(server.count("/login"), 2);
 }
 
 }  // namespace
