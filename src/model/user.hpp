@@ -86,6 +86,8 @@ public:
   static constexpr char ERR_SAVE_DAMAGED[] = "save-damaged";
   /// What `login` answers for a reply that names an account other than the saved one.
   static constexpr char ERR_OTHER_ACCOUNT[] = "other-account";
+  /// What a restore answers while a purchase is out.
+  static constexpr char ERR_PURCHASE_OUT[] = "purchase-out";
   static constexpr char ERR_VKR_NOT_CONNECTED[] = "VKR連携していません";
 
   static constexpr char TABLE[] = "user";
@@ -187,9 +189,12 @@ public:
   const std::string& handoverCode() const { return handoverCode_; }
   bool isHandoverDone() const { return isHandoverDone_; }
 
+  /// While a purchase is out, the code and the upload wait for its answer, so that the save that
+  /// moves holds its goods.
   void createHandoverCode(Scope& scope, const std::string& handoverId, const Outcome<>& outcome);
   void uploadGameData();
-  /// Replaces the save with the server's copy and locks it until the next start.
+  /// Replaces the save with the server's copy and locks it until the next start. Refused with
+  /// `ERR_PURCHASE_OUT` while a purchase is out, whose goods would go into the save it replaces.
   void handover(Scope& scope, const std::string& handoverId, const std::string& handoverCode,
                 const Outcome<>& outcome);
 
@@ -268,6 +273,8 @@ private:
   /// The goods of purchases still due are paid in from a fresh passbook, so that a save handed
   /// over carries them: the due purchases themselves are not handed over.
   void payDueGoods(const Outcome<>& then);
+  /// Runs `then` once no purchase is out.
+  void afterPurchase(Callback<> then);
   Query gameDataKeys() const;
   bool restore(const JsonReader& gameData);
 

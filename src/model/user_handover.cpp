@@ -1,6 +1,7 @@
 // Moving the whole save to another device through the game server.
 #include <nlohmann/json.hpp>
 
+#include "core/log.hpp"
 #include "core/text.hpp"
 #include "extension/network.hpp"
 #include "extension/read_reply.hpp"
@@ -53,6 +54,14 @@ void User::payDueGoods(const Outcome<>& then) {
   });
 }
 
+void User::afterPurchase(Callback<> then) {
+  if (!coinPassbook.isPurchasing()) {
+    then();
+    return;
+  }
+  purchaseAnswered.once(scope_, [this, then](const PurchaseResult&) { afterPurchase(then); });
+}
+
 void User::createHandoverCode(Scope& scope, const std::string& handoverId,
                               const Outcome<>& outcome) {
   if (!admit("createHandoverCode", outcome.onFailure)) {
@@ -76,7 +85,7 @@ void User::createHandoverCode(Scope& scope, const std::string& handoverId,
       heard.onSuccess();
     });
   };
-  payDueGoods({issue, heard.onFailure});
+  afterPurchase([this, issue, heard] { payDueGoods({issue, heard.onFailure}); });
 }
 
 void User::uploadGameData() {
@@ -88,7 +97,9 @@ void User::uploadGameData() {
   };
   // Without a passbook what is due stays due here, and the rest of the save still goes.
   if (admit("uploadGameData") && !player_.db.isLocked()) {
-    payDueGoods({upload, [upload](const std::string&) { upload(); }});
+    afterPurchase([this, upload] {
+      payDueGoods({upload, [upload](const std::string&) { upload(); }});
+    });
   }
 }
 
@@ -96,6 +107,12 @@ void User::handover(Scope& scope, const std::string& handoverId, const std::stri
                     const Outcome<>& outcome) {
   if (player_.db.isLocked()) {
     outcome.onFailure(ERR_FAILED);
+    return;
+  }
+  // The goods of the purchase belong to the save that is out, and would go with it.
+  if (coinPassbook.isPurchasing()) {
+    log::print("a purchase is out, so the save is not replaced yet");
+    outcome.onFailure(ERR_PURCHASE_OUT);
     return;
   }
   Query keys = deviceKeys(DeviceKeys::all);

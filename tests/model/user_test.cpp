@@ -478,6 +478,70 @@ TEST_F(UserTest, AHandoverCarriesTheGoodsOfAPurchaseWhoseReplyWasLost) {
   EXPECT_EQ(player().wallet().money(), 0);
 }
 
+TEST_F(UserTest, ACodeAndAnUploadWaitForThePurchaseThatIsOutAndCarryItsGoods) {
+  logIn();
+  const auto uploadedTickets = [this] {
+    const SqlRow row = server.sql("SELECT game_data FROM users").at(0);
+    return row.isNull(0) ? -1 : readJson(row.text(0))["wallet"]["lifeTicket"].integer(0);
+  };
+  server.stall("/productPurchases");
+  user().purchaseVantorProduct(product("ライフ大"));
+  settle();
+  user().createHandoverCode(scope, "moving_on", noted());
+  settle();
+  EXPECT_EQ(result, "pending");
+  EXPECT_EQ(server.count("/handover"), 0);
+  server.heal();
+  ASSERT_EQ(settled(), "ok");
+  EXPECT_EQ(uploadedTickets(), 20);
+
+  server.stall("/productPurchases");
+  user().purchaseVantorProduct(product("ライフ大"));
+  settle();
+  user().uploadGameData();
+  settle();
+  EXPECT_EQ(server.count("/gameData"), 0);
+  server.heal();
+  settle();
+  EXPECT_EQ(uploadedTickets(), 40);
+
+  user().handover(scope, user().handoverId(), user().handoverCode(), noted());
+  ASSERT_EQ(settled(), "ok");
+  restart();
+  logIn();
+  EXPECT_EQ(player().wallet().lifeTicket(), 40);
+  EXPECT_EQ(user().coinPassbook.getBalance(), 1500 - 2 * 320);
+}
+
+TEST_F(UserTest, ARestoreIsRefusedWhileAPurchaseIsOutAndItsGoodsStay) {
+  logIn();
+  user().createHandoverCode(scope, "moving_on", noted());
+  ASSERT_EQ(settled(), "ok");
+  const auto restores = [this] {
+    return std::ranges::count(server.requests("/handover"), "GET", &server::Request::method);
+  };
+  server.stall("/productPurchases");
+  user().purchaseVantorProduct(product("ライフ大"));
+  settle();
+  user().handover(scope, user().handoverId(), user().handoverCode(), noted());
+  EXPECT_EQ(result, User::ERR_PURCHASE_OUT);
+  server.heal();
+  settle();
+  EXPECT_EQ(restores(), 0);
+  EXPECT_FALSE(player().db.isLocked());
+  EXPECT_EQ(player().wallet().lifeTicket(), 20);
+
+  // Once it has answered the save may go, and the copy uploaded since carries the goods.
+  user().uploadGameData();
+  settle();
+  user().handover(scope, user().handoverId(), user().handoverCode(), noted());
+  ASSERT_EQ(settled(), "ok");
+  restart();
+  logIn();
+  EXPECT_EQ(player().wallet().lifeTicket(), 20);
+  EXPECT_EQ(user().coinPassbook.getBalance(), 1500 - 320);
+}
+
 TEST_F(UserTest, APresentIsGrantedOnceAndNeverWithoutItsReceipt) {
   int grants = 0;
   const auto take = [&] { return user().receivePresent("2", "マネー", [&] { ++grants; }); };
