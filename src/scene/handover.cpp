@@ -27,7 +27,15 @@ private:
   }
 
   void issueCode(const std::string& id, Callback<> giveFieldBack) {
-    const auto onSuccess = [this] {
+    // The code waits for a purchase that is out, and the player with the shop's wait message.
+    const bool waits = user_.coinPassbook.isPurchasing();
+    if (waits) {
+      ui.modal.showWaitMessage(visit);
+    }
+    const auto onSuccess = [this, waits] {
+      if (waits) {
+        ui.modal.hide();
+      }
       view_.hideCreateHandoverId();
       view_.showHandoverCodeDisplayPopup();
       view_.refreshTopPage();
@@ -48,7 +56,10 @@ private:
     };
     const auto onFailure = [=, this](const std::string& errorCode) {
       hideFields();
-      ui.modal.showNotice(visit, ui.translator.getTextOr(errorCode, "failed-handover"),
+      ui.modal.showNotice(visit,
+                          errorCode == User::ERR_PURCHASE_OUT
+                              ? tr("しばらくお待ち下さい...")
+                              : ui.translator.getTextOr(errorCode, "failed-handover"),
                           giveFieldsBack);
     };
     ui.modal.showWaitMessage(visit);

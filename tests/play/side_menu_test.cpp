@@ -7,8 +7,10 @@
 #include "model/character.hpp"
 #include "model/user.hpp"
 #include "model/wallet.hpp"
+#include "scene/empty.hpp"
 #include "support/driver.hpp"
 #include "util/audio_manager.hpp"
+#include "view/modal.hpp"
 #include "view/notification_setting.hpp"
 
 namespace zq {
@@ -30,16 +32,19 @@ void enter(Driver& device, const Finder& field, const std::string& characters) {
   device.type(characters);
 }
 
+/// From the handover's top page: opens the restore screen and fills in the id and the code.
+void fillInCode(Driver& device, const std::string& id, const std::string& code) {
+  device.tap(text("引き継ぎコード入力"));
+  // Each field, drawn before its label, shows the label's text until it is filled in.
+  enter(device, text("引き継ぎID").nth(0), id);
+  enter(device, text("引き継ぎコード").nth(0), code);
+}
+
 /// On a new device: opens the handover's restore screen and fills in the id and the code.
 void fillInRestore(Driver& next, const std::string& id, const std::string& code) {
   openMenu(next);
   next.tap(text("引き継ぎ"));
-  next.tap(text("引き継ぎコード入力"));
-  next.wait(300ms);
-  next.tapAt(130, -110);
-  next.type(id);
-  next.tapAt(130, 10);
-  next.type(code);
+  fillInCode(next, id, code);
 }
 
 /// The new device plays on the old one's account, with the money earned there.
@@ -302,6 +307,59 @@ TEST_F(SideMenuPlay, ASaveIsHandedOverAndTheOldDeviceRefused) {
   waitFor(text("別の端末へ引き継がれました"));
   EXPECT_EQ(server.count("/login"), logins + 1);
   EXPECT_FALSE(logged.contains(code));
+}
+
+TEST_F(SideMenuPlay, WhileAPurchaseIsOutACodeWaitsForItAndARestoreIsRefused) {
+  configure("__isIdleAdsEnabled", "false");
+  startAt("scene.vantor_product_shop");
+  server.stall("/productPurchases");
+  tap(frame("ライフ大"));
+  tap(text("購入する"));
+  waitFor(text("しばらくお待ち下さい..."));
+  // A launch address takes the player away meanwhile, and its message the wait message's place.
+  game().gotoScene2(EMPTY_SCENE);
+  waitForScene(EMPTY_SCENE.name);
+  ui().modal.showNotice(game().scope, "お知らせ");
+  tap(text("閉じる"));
+  game().sideMenu().show();
+  wait(200ms);
+  tap(text("引き継ぎ"));
+  waitForScene("scene.handover");
+  tap(text("引き継ぎコード発行").nth(1));
+  enter(*this, text("半角英数字(15文字以内)"), "moving_on");
+  tap(text("コード発行"));
+  wait(500ms);
+  EXPECT_TRUE(sees(text("しばらくお待ち下さい...")));
+  EXPECT_FALSE(sees(text("引き継ぎコード確認ページ")));
+  screenshot("handover_code_while_a_purchase_is_out");
+  EXPECT_EQ(server.count("/handover"), 0);
+  server.heal();
+  waitFor(text("引き継ぎコード確認ページ"));
+  waitUntilGone(text("しばらくお待ち下さい..."));
+  tap(text("閉じる"));
+  wait(300ms);
+  const std::string code = player().user().handoverCode();
+
+  // The restore would put the goods of the one out into the save that it replaces.
+  server.stall("/productPurchases");
+  player().user().purchaseVantorProduct(player().user().coinPassbook.vantorProducts().at(0));
+  wait(0ms);
+  fillInCode(*this, "moving_on", code);
+  tap(text("引き継ぎ"));
+  wait(500ms);
+  screenshot("handover_restore_while_a_purchase_is_out");
+  EXPECT_TRUE(sees(text("しばらくお待ち下さい...")));
+  tap(text("閉じる"));
+  EXPECT_FALSE(player().db.isLocked());
+  server.heal();
+  wait(1s);
+
+  Driver next(*this, dir.path() / "next");
+  fillInRestore(next, "moving_on", code);
+  next.tap(text("引き継ぎ"));
+  next.waitFor(text("引き継ぎが完了しました"));
+  openMenu(next);
+  EXPECT_EQ(next.player().wallet().lifeTicket(), 20);
 }
 
 TEST_F(SideMenuPlay, ARestoreWhoseReplyIsLostIsTriedAgainFromTheSameScreen) {
