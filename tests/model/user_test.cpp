@@ -27,6 +27,14 @@ struct UserTest : OnlineFixture {
     return {.productIdentifier = id};
   }
 
+  /// Restores the save by the account's own code, and starts again on what came back.
+  void restoreOwnCopy() {
+    user().handover(scope, user().handoverId(), user().handoverCode(), noted());
+    ASSERT_EQ(settled(), "ok");
+    restart();
+    logIn();
+  }
+
   /// Through a login that cannot reach the server.
   void readLives() {
     server.drop();
@@ -459,10 +467,7 @@ TEST_F(UserTest, AHandoverCarriesTheGoodsOfAPurchaseWhoseReplyWasLost) {
   server.heal();
   user().createHandoverCode(scope, "moving_on", noted());
   ASSERT_EQ(settled(), "ok");
-  user().handover(scope, user().handoverId(), user().handoverCode(), noted());
-  ASSERT_EQ(settled(), "ok");
-  restart();
-  logIn();
+  restoreOwnCopy();
   EXPECT_EQ(player().wallet().lifeTicket(), 20);
   EXPECT_EQ(user().coinPassbook.getBalance(), 1500 - 320);
 
@@ -505,10 +510,7 @@ TEST_F(UserTest, ACodeAndAnUploadWaitForThePurchaseThatIsOutAndCarryItsGoods) {
   settle();
   EXPECT_EQ(uploadedTickets(), 40);
 
-  user().handover(scope, user().handoverId(), user().handoverCode(), noted());
-  ASSERT_EQ(settled(), "ok");
-  restart();
-  logIn();
+  restoreOwnCopy();
   EXPECT_EQ(player().wallet().lifeTicket(), 40);
   EXPECT_EQ(user().coinPassbook.getBalance(), 1500 - 2 * 320);
 }
@@ -534,10 +536,7 @@ TEST_F(UserTest, ARestoreIsRefusedWhileAPurchaseIsOutAndItsGoodsStay) {
   // Once it has answered the save may go, and the copy uploaded since carries the goods.
   user().uploadGameData();
   settle();
-  user().handover(scope, user().handoverId(), user().handoverCode(), noted());
-  ASSERT_EQ(settled(), "ok");
-  restart();
-  logIn();
+  restoreOwnCopy();
   EXPECT_EQ(player().wallet().lifeTicket(), 20);
   EXPECT_EQ(user().coinPassbook.getBalance(), 1500 - 320);
 }
