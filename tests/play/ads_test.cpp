@@ -202,6 +202,14 @@ TEST_F(AdsPlay, AFramedAdClosesEvenWhenItsNetworkNeverSaysItHasGone) {
   wait(200ms);
   EXPECT_FALSE(sees(frame("ad_frame")));
   EXPECT_FALSE(sees(frame("ad_rectangle")));
+  EXPECT_THAT(heard, ElementsAre("hidden"));
+  EXPECT_FALSE(ads().isBlocked()) << "the idle ad may come again";
+  supply().hidesSilently = false;
+  ads().showRectangle(screen->scope(), "item_list", {note("next shown"), note("next hidden")});
+  waitFor(frame("ad_rectangle"));
+  ads().hide("item_list");
+  EXPECT_THAT(heard, ElementsAre("hidden", "next shown", "next hidden"))
+      << "the hidden report is given once, and the next rectangle is not refused";
 }
 
 TEST_F(AdsPlay, AFramedWebAdIsShownAtOnceAndItsPictureFollows) {

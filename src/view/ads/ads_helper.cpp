@@ -102,9 +102,10 @@ void AdsHelper::showRectangle(Scope& owner, const std::string& placement,
   if (!ad) {
     return callbacks.onFailure();
   }
-  presentRectangle(*ad, placement,
-                   {owner.guard(callbacks.onShown), owner.guard(callbacks.onHidden),
-                    owner.guard(callbacks.onFailure)});
+  [[maybe_unused]] const Callback<> endAsHidden =
+      presentRectangle(*ad, placement,
+                       {owner.guard(callbacks.onShown), owner.guard(callbacks.onHidden),
+                        owner.guard(callbacks.onFailure)});
 }
 
 void AdsHelper::hide(const std::string& placement) {
@@ -182,21 +183,27 @@ void AdsHelper::fadeFooterLayer(double alpha) {
   footerLayer_.animate({.alpha = alpha, .time = 200ms});
 }
 
-void AdsHelper::presentRectangle(AdResource& ad, const std::string& placement,
-                                 const AdCallbacks& callbacks) {
+Callback<> AdsHelper::presentRectangle(AdResource& ad, const std::string& placement,
+                                       const AdCallbacks& callbacks) {
   if (std::exchange(isRectangleShown_, true)) {
-    return callbacks.onFailure();
+    callbacks.onFailure();
+    return {};
   }
-  const auto endWith = [this, placement](Callback<> report) {
-    return [=, this] {
-      isRectangleShown_ = false;
-      showingResources_.erase(placement);
-      report();
-    };
+  // Once: a report that comes after the rectangle was ended here must not end the next one.
+  const auto endWith = [this, placement, isOver = std::make_shared<bool>()](Callback<> report) {
+    return Callback<>([=, this] {
+      if (!std::exchange(*isOver, true)) {
+        isRectangleShown_ = false;
+        showingResources_.erase(placement);
+        report();
+      }
+    });
   };
+  const Callback<> endAsHidden = endWith(callbacks.onHidden);
   showingResources_[placement] = &ad;
-  ad.show({callbacks.onShown, endWith(callbacks.onHidden), endWith(callbacks.onFailure)},
+  ad.show({callbacks.onShown, endAsHidden, endWith(callbacks.onFailure)},
           showOptionsFor(placement, ad));
+  return endAsHidden;
 }
 
 }  // namespace zq

@@ -108,7 +108,9 @@ private:
   void interrupt(const std::string& placement);
   void retryBanner(const std::string& placement);
   void fadeFooterLayer(double alpha);
-  void presentRectangle(AdResource& ad, const std::string& placement, const AdCallbacks& callbacks);
+  /// Gives what ends the rectangle as hidden, for an ad whose network may never say so.
+  [[nodiscard]] Callback<> presentRectangle(AdResource& ad, const std::string& placement,
+                                            const AdCallbacks& callbacks);
   void showFullScreen(AdResource& ad, const std::string& placement, const AdCallbacks& callbacks);
   void showFramed(AdResource& ad, const std::string& placement, const InterstitialOptions& options,
                   const AdCallbacks& callbacks);

@@ -91,17 +91,23 @@ void AdsHelper::showFullScreen(AdResource& ad, const std::string& placement,
 void AdsHelper::showFramed(AdResource& ad, const std::string& placement,
                            const InterstitialOptions& options, const AdCallbacks& callbacks) {
   const auto frame = std::make_shared<Weak<AdFrame>>();
+  const auto endAsHidden = std::make_shared<Callback<>>();
+  // Whether or not the network ever reports the ad hidden, it has ended: its blocker and the
+  // rectangle's place go with it.
+  const auto end = [=, this] {
+    hide(placement);
+    (*endAsHidden)();
+  };
   const auto onShown = [=, this] {
     const Line* line = chooseAdLine();
     if (!line) {
-      return hide(placement);
+      return end();
     }
-    // The frame goes at once, whether or not the network ever reports the ad hidden.
-    const auto close = [=, this] {
+    const auto close = [=] {
       if (*frame) {
         (*frame)->dismiss();
       }
-      hide(placement);
+      end();
     };
     const auto onTapShop = [=] {
       close();
@@ -124,8 +130,8 @@ void AdsHelper::showFramed(AdResource& ad, const std::string& placement,
       report();
     };
   };
-  presentRectangle(ad, placement,
-                   {onShown, endWith(callbacks.onHidden), endWith(callbacks.onFailure)});
+  *endAsHidden = presentRectangle(
+      ad, placement, {onShown, endWith(callbacks.onHidden), endWith(callbacks.onFailure)});
 }
 
 /// A line of one of the characters whom the story has introduced.
