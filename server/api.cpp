@@ -35,12 +35,33 @@ bool isText(std::string_view text, bool mayHaveLines) {
          });
 }
 
+/// Characters that a name would not show for what they are: they turn a ranking's row around,
+/// break it, or show nothing at all.
+bool isHiddenInAName(char32_t c) {
+  const bool isBidiControl = c == 0x061C || c == 0x200E || c == 0x200F ||
+                             (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+  const bool isSeparator = c == 0x2028 || c == 0x2029;
+  const bool isNoncharacter = (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+  const bool isPrivateUse = (c >= 0xE000 && c <= 0xF8FF) || c >= 0xF0000;
+  return isBidiControl || isSeparator || isNoncharacter || isPrivateUse || c == 0xFEFF;
+}
+
+/// A player's name is shown to the others, in the ranking: it shows what it is, and something.
+void checkName(std::string_view name) {
+  const std::u32string characters = readUtf8(name).value_or(U"");
+  refuseUnless(std::ranges::none_of(characters, isHiddenInAName), 400, "invalid-text");
+  refuseUnless(!trimUnicodeSpaces(characters).empty(), 400, "invalid-user-name");
+}
+
 /// The door of everything that a caller sends: each key and value is text, and bounded.
 void checkKeys(const Query& keys) {
   for (const auto& [key, value] : keys) {
     refuseUnless(value.size() <= Request::MAX_TEXT_BYTES || key == "gameData", 413, "bad-request");
     refuseUnless(isText(key, false) && isText(value, contains(LINED_KEYS, key)), 400,
                  "invalid-text");
+    if (key == "userName") {
+      checkName(value);
+    }
   }
 }
 

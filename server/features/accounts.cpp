@@ -79,9 +79,10 @@ bool isCharacter(const Call& call, const std::string& charaId) {
 
 Response editProfile(const Call& call) {
   const long id = call.userId();
-  const std::string name = trim(call.text("userName", ""));
-  refuseUnless(!name.empty() && decodeUtf8(name).size() <= MAX_NAME_LENGTH, 400,
+  const std::u32string characters = trimUnicodeSpaces(decodeUtf8(call.text("userName", "")));
+  refuseUnless(!characters.empty() && characters.size() <= MAX_NAME_LENGTH, 400,
                "invalid-user-name");
+  const std::string name = encodeUtf8(characters);
   call.db.run("UPDATE users SET name = ? WHERE id = ?", name, id);
   if (call.has("charaId")) {
     refuseUnless(isCharacter(call, call.text("charaId")), 400, "bad-request");

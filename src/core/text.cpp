@@ -98,6 +98,22 @@ std::string encodeUtf8(std::u32string_view characters) {
   return text;
 }
 
+bool isUnicodeSpace(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
+}
+
+std::u32string trimUnicodeSpaces(std::u32string_view characters) {
+  while (!characters.empty() && isUnicodeSpace(characters.front())) {
+    characters.remove_prefix(1);
+  }
+  while (!characters.empty() && isUnicodeSpace(characters.back())) {
+    characters.remove_suffix(1);
+  }
+  return std::u32string(characters);
+}
+
 std::optional<std::u32string> readUtf8(std::string_view text) {
   // The smallest character that needs each length; a smaller one is an overlong form.
   constexpr std::array<char32_t, 5> SHORTEST{0, 0, 0x80, 0x800, 0x10000};

@@ -27,6 +27,11 @@ std::string encodeUtf8(std::u32string_view characters);
 /// The characters of a text that is strictly UTF-8, or nothing: an overlong form, a surrogate or a
 /// byte out of place refuses the whole text.
 std::optional<std::u32string> readUtf8(std::string_view text);
+/// Whether the character is one of Unicode's spaces: the ASCII ones, no-break spaces, the
+/// typographic ones, U+3000 and the line and paragraph separators.
+bool isUnicodeSpace(char32_t c);
+/// The text without the Unicode spaces at either end.
+std::u32string trimUnicodeSpaces(std::u32string_view characters);
 
 /// Whether a name from outside may stand in SQL as a table name: ASCII letters, digits and "_".
 bool isIdentifier(std::string_view name);
