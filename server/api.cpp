@@ -114,13 +114,6 @@ bool isSecretKey(std::string_view name) {
                              [&](const char* word) { return lower.ends_with(word); });
 }
 
-Query withoutSecrets(const Query& keys) {
-  Query kept;
-  std::ranges::copy_if(keys, std::inserter(kept, kept.end()),
-                       [](const auto& key) { return !isSecretKey(key.first); });
-  return kept;
-}
-
 void forgetOldest(const Call& call, std::string_view table, int kept) {
   call.db.run(fmt::format("DELETE FROM {0} WHERE rowid <= (SELECT max(rowid) FROM {0}) - ?", table),
               long{kept});

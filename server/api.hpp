@@ -45,8 +45,6 @@ void requireSecret(std::string_view given, const std::string& secret);
 /// Whether a key names a secret, such as "userToken", "handoverCode", "adminPwd" or a "key": the
 /// server checks these and never keeps them.
 bool isSecretKey(std::string_view name);
-/// The keys without those that name a secret: what is kept of a report or a form as it was sent.
-Query withoutSecrets(const Query& keys);
 
 /// Keeps only the newest rows of a table that anybody may add to, such as the error reports.
 void forgetOldest(const Call& call, std::string_view table, int kept);

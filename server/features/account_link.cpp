@@ -2,6 +2,7 @@
 #include "core/digest.hpp"
 #include "server/features/coins.hpp"
 #include "server/features/pages.hpp"
+#include "server/token_mask.hpp"
 
 namespace zq::server {
 
@@ -30,7 +31,7 @@ bool isLinked(const Call& call) {
 /// Answers the page with the two addresses that the game is to be started with.
 Response openAccount(const Call& call) {
   const JsonReader gift = call.seed("account_link.json");
-  const std::string token = randomToken();
+  const std::string token = newToken();
   call.db.run("INSERT INTO vkr_accounts (token_digest, free, paid) VALUES (?, ?, ?)", sha256(token),
               gift["freeCoins"].integer(0), gift["paidCoins"].integer(0));
   return page(call, "account_opened",

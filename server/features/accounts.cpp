@@ -6,6 +6,7 @@
 #include "server/features/coins.hpp"
 #include "server/features/handover.hpp"
 #include "server/features/versions.hpp"
+#include "server/token_mask.hpp"
 
 namespace zq::server {
 
@@ -44,7 +45,7 @@ Json loginReply(const Call& call, long id) {
 
 Response registerUser(const Call& call) {
   requireCurrentClient(call);
-  const std::string token = randomToken();
+  const std::string token = newToken();
   call.db.run("INSERT INTO users (token_digest, device_id) VALUES (?, ?)", sha256(token),
               call.text("deviceId"));
   const long id = call.db.lastInsertId();

@@ -14,6 +14,7 @@
 #include "core/digest.hpp"
 #include "core/text.hpp"
 #include "server/features/accounts.hpp"
+#include "server/token_mask.hpp"
 
 namespace zq::server {
 
@@ -94,7 +95,7 @@ Response restore(const Call& call) {
   const long userId = user->longInteger(0);
   Json save = Json::parse(user->text(2));
   save["user"]["id"] = userId;
-  const std::string token = randomToken();
+  const std::string token = newToken();
   save["user"]["token"] = token;
   if (!isRepeat) {
     call.db.run(

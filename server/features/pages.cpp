@@ -2,6 +2,7 @@
 #include "server/features/pages.hpp"
 
 #include "core/text.hpp"
+#include "server/token_mask.hpp"
 
 namespace zq::server {
 
@@ -33,8 +34,9 @@ std::string fillSlots(std::string_view source, const Query& values) {
 }
 
 Response storeForm(const Call& call) {
-  call.db.run("INSERT INTO form_entries VALUES (?, ?, ?)", call.rest,
-              encodeJson(withoutSecrets(call.keys)), call.now());
+  const TokenMask mask(call);
+  call.db.run("INSERT INTO form_entries VALUES (?, ?, ?)", mask(call.rest),
+              encodeJson(mask.keep(call.keys)), call.now());
   forgetOldest(call, "form_entries", KEPT_ENTRIES);
   return page(call, "received");
 }

@@ -1,6 +1,7 @@
 // The error-report endpoint and the issue tracker.
 #include "core/digest.hpp"
 #include "server/features/pages.hpp"
+#include "server/token_mask.hpp"
 
 namespace zq::server {
 
@@ -9,8 +10,9 @@ namespace {
 constexpr int KEPT_REPORTS = 1000;
 
 Response storeReport(const Call& call) {
+  const TokenMask mask(call);
   call.db.run("INSERT INTO error_reports (message, fields, created_at) VALUES (?, ?, ?)",
-              call.text("message"), encodeJson(withoutSecrets(call.keys)), call.now());
+              mask(call.text("message")), encodeJson(mask.keep(call.keys)), call.now());
   forgetOldest(call, "error_reports", KEPT_REPORTS);
   return Response::ok();
 }
@@ -19,8 +21,9 @@ Response createCard(const Call& call) {
   requireSecret(call.text("key"), call.options.secrets.trackerKey);
   requireSecret(call.text("token"), call.options.secrets.trackerToken);
   const std::string id = randomToken(12);
+  const TokenMask mask(call);
   call.db.run("INSERT INTO tracker_cards VALUES (?, ?, ?, ?)", id, call.text("idList"),
-              call.text("name"), call.text("desc"));
+              mask(call.text("name")), mask(call.text("desc")));
   return Json{{"id", id}, {"url", call.origin + "/tracker/cards/" + id}};
 }
 

@@ -197,6 +197,44 @@ TEST_F(ServerTest, NoReportOrFormKeepsATokenOrAnyOtherSecret) {
   }
 }
 
+TEST_F(ServerTest, NoAccountsTokenIsKeptUnderAnotherNameOrInsideAText) {
+  logIn();
+  const std::string mine = user().authorize().at("userToken");
+  const std::string theirs = ask("POST", "/users", {{"deviceId", "another"}, {"appVer", "1.00"}})
+                                 .json()["user"]["token"]
+                                 .text();
+  ASSERT_EQ(theirs.size(), mine.size());
+  std::string upper = theirs;
+  std::ranges::transform(upper, upper.begin(), [](char c) { return std::toupper(c); });
+  const Query sent = user().authorize({{"userToken2", theirs},
+                                       {"tok", mine},
+                                       {"session_", theirs},
+                                       {"x", "abc" + mine + "def"},
+                                       {mine, "a key"},
+                                       {"shouted", upper},
+                                       {"message", "mine: " + mine + "\ntheirs:" + theirs + "."},
+                                       {"body", "(" + theirs + ")" + mine}});
+  for (const std::string& path : {std::string("/cgame/kv/error_reports.php"),
+                                  std::string("/forms/contact"), "/forms/" + theirs}) {
+    EXPECT_TRUE(ask("POST", path, sent).isOk()) << path;
+  }
+  ASSERT_EQ(server.sql("SELECT * FROM error_reports").size(), 1);
+  ASSERT_EQ(server.sql("SELECT * FROM form_entries").size(), 2);
+  for (const std::string& token : {mine, theirs, upper}) {
+    EXPECT_THAT(storedCopies(token), testing::IsEmpty());
+  }
+  EXPECT_THAT(storedCopies(R"("x":"abc[token]def")"), testing::SizeIs(3)) << "the rest is kept";
+  EXPECT_THAT(storedCopies("mine: [token]\r\ntheirs:[token]."), testing::SizeIs(1));
+  EXPECT_THAT(storedCopies(R"("body":"([token])[token]")"), testing::SizeIs(3));
+  EXPECT_THAT(storedCopies(R"("userToken2":"[token]")"), testing::SizeIs(3));
+  std::string file;
+  for (const auto& entry : std::filesystem::directory_iterator(server.options.dataDir)) {
+    file += readFile(entry.path()).value_or("");
+  }
+  EXPECT_EQ(file.find(mine), file.npos);
+  EXPECT_EQ(file.find(theirs), file.npos);
+}
+
 TEST_F(ServerTest, AFileOfAnEarlierVersionHasItsSecretsHidden) {
   const Path folder = dir.path() / "earlier";
   Sqlite(folder / "server.db")
@@ -340,6 +378,58 @@ TEST_F(ServerTest, WhatIsNotTextIsRefusedAtTheDoor) {
       << "a letter has lines";
   EXPECT_TRUE(ask("POST", "/profile", user().authorize({{"userName", "星見 ☆彡"}})).isOk());
   EXPECT_EQ(server.sql("SELECT name FROM users").at(0).text(0), "星見 ☆彡");
+}
+
+TEST_F(ServerTest, ANameThatIsNotWhatItShowsIsRefusedAtTheDoor) {
+  logIn();
+  const auto named = [&](const std::string& name) {
+    return ask("POST", "/profile", user().authorize({{"userName", name}}));
+  };
+  ASSERT_TRUE(named("最初の名前").isOk());
+  for (const auto& [name, errorCode] : std::vector<std::pair<std::string, std::string>>{
+           {"abc\u202E"
+            "cba",
+            "invalid-text"},                    // right-to-left override
+           {"a\u200Fb", "invalid-text"},        // right-to-left mark
+           {"a\u2067b\u2069", "invalid-text"},  // an isolate
+           {"a\u061Cb", "invalid-text"},        // the Arabic letter mark
+           {"a\u2028b", "invalid-text"},
+           {"a\u2029b", "invalid-text"},
+           {"\uFEFF名前", "invalid-text"},
+           {"a\uFFFF", "invalid-text"},
+           {"a\uFFFE", "invalid-text"},
+           {"a\uFDD0", "invalid-text"},
+           {"a\uFDEF", "invalid-text"},
+           {"a\U0001FFFE", "invalid-text"},
+           {"a\U0010FFFF", "invalid-text"},
+           {"a\uE000", "invalid-text"},
+           {"a\U000F0000", "invalid-text"},
+           {"a\U0010FFFD", "invalid-text"},
+           {"\u3000\u3000", "invalid-user-name"},
+           {" \u00A0\u2003\u3000\u205F ", "invalid-user-name"},
+           {"", "invalid-user-name"},
+       }) {
+    const Reply reply = named(name);
+    EXPECT_EQ(reply.status, 400) << testing::PrintToString(name);
+    EXPECT_EQ(reply.errorCode(), errorCode) << testing::PrintToString(name);
+  }
+  EXPECT_EQ(server.sql("SELECT name FROM users").at(0).text(0), "最初の名前");
+
+  for (const auto& [name, stored] : std::vector<std::pair<std::string, std::string>>{
+           {"👩\u200D💻", "👩\u200D💻"},  // joined into one picture
+           {"👨\u200D👩\u200D👧\u200D👦", "👨\u200D👩\u200D👧\u200D👦"},
+           {"❤\uFE0F", "❤\uFE0F"},  // shown as a picture
+           {"👍🏽", "👍🏽"},
+           {"🇯🇵", "🇯🇵"},
+           {"\u3000山田　花子\u3000", "山田　花子"},
+           {"ｶﾀｶﾅ・ひらがな・漢字々〆ヶ", "ｶﾀｶﾅ・ひらがな・漢字々〆ヶ"},
+           {"𠮷野家", "𠮷野家"},
+           {"葛\U000E0100城", "葛\U000E0100城"},  // a chosen form of a kanji
+           {"ゔぁ〜ー", "ゔぁ〜ー"},
+       }) {
+    EXPECT_TRUE(named(name).isOk()) << name;
+    EXPECT_EQ(server.sql("SELECT name FROM users").at(0).text(0), stored);
+  }
 }
 
 TEST_F(ServerTest, WhatAnybodyMaySendIsBounded) {
