@@ -49,10 +49,19 @@ Achievements::Achievements(Database& db, Scheduler& scheduler, Network& network,
 /// The load itself runs on the model's scope: without `noRetry` it goes on until the list arrives,
 /// and only the caller's callbacks end with the caller.
 void Achievements::load(Scope& scope, const LoadOptions& options) {
-  request({.targetUserId = options.targetUserId,
-           .noRetry = options.noRetry,
-           .onSuccess = scope.guard(options.onSuccess),
-           .onFailure = scope.guard(options.onFailure)});
+  if (options.noRetry) {
+    request({.targetUserId = options.targetUserId,
+             .noRetry = true,
+             .onSuccess = scope.guard(options.onSuccess),
+             .onFailure = scope.guard(options.onFailure)});
+    return;
+  }
+  // One load for each list goes on until it arrives; a second caller joins it.
+  Joined<const List&>& retrying = retrying_[options.targetUserId.value_or("")];
+  if (retrying.join(scope.guard(options.onSuccess))) {
+    request({.targetUserId = options.targetUserId,
+             .onSuccess = [&retrying](const List& list) { retrying.end(list); }});
+  }
 }
 
 void Achievements::request(const LoadOptions& options) {

@@ -1,6 +1,9 @@
 // Titles that the game server records for a player.
 #pragma once
 
+#include <map>
+
+#include "core/joined.hpp"
 #include "core/signal.hpp"
 #include "extension/outcome.hpp"
 #include "model/saved_flags.hpp"
@@ -57,6 +60,9 @@ public:
 
 private:
   void request(const LoadOptions& options);
+
+  /// The loads asked for again until they arrive, by whose list they load ("" for the player's).
+  std::map<std::string, Joined<const List&>> retrying_;
 
   SavedFlags temporaryBag_;
   Network& network_;

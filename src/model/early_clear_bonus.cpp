@@ -82,10 +82,11 @@ void EarlyClear::checkExpire(Scope& scope, Callback<> onOverTime, Callback<> onN
 }
 
 void EarlyClear::finish(std::string_view partId) {
-  if (!endDateTime_ || partId != CLEAR_CONDITION_PART || isFinished_) {
+  if (!endDateTime_ || partId != CLEAR_CONDITION_PART || isFinished_ || !finishing_.join()) {
     return;
   }
   player_.services.network.awaitServerTime(scope_, RETRY_DELAY, [this](Time now) {
+    finishing_.end();
     // A win is never taken back by a second judging that was slower to get through.
     isCleared_ = isCleared_ || now <= endDateTime_;
     isFinished_ = true;

@@ -1,6 +1,7 @@
 // The challenge of playing through the main story within a time limit.
 #pragma once
 
+#include "core/joined.hpp"
 #include "core/time.hpp"
 #include "extension/outcome.hpp"
 #include "model/saved_document.hpp"
@@ -59,6 +60,7 @@ private:
   bool isFinished_ = false;
   bool isCleared_ = false;
   bool isReceived_ = false;
+  Joined<> finishing_;
   Scope scope_;
   Scope checking_ = scope_.child();
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/clock.hpp"
+#include "core/joined.hpp"
 #include "core/json.hpp"
 #include "core/signal.hpp"
 #include "extension/outcome.hpp"
@@ -216,7 +217,7 @@ private:
   PlayerState& player_;
   std::vector<KizunaEvent> data_;
   std::vector<KizunaGroup> groups_;
-  bool isLoading_ = false;
+  Joined<> loading_;
   bool isLoaded_ = false;
   Scope scope_;
 };

@@ -34,8 +34,7 @@ KizunaEvents::KizunaEvents(PlayerState& player)
     : player_(player), scope_(player.services.scheduler) {}
 
 KizunaEvents& KizunaEvents::load() {
-  if (!isLoading_ && !isLoaded_) {
-    isLoading_ = true;
+  if (!isLoaded_ && loading_.join()) {
     fetch();
   }
   return *this;
@@ -54,7 +53,7 @@ void KizunaEvents::fetch() {
 }
 
 void KizunaEvents::setData(std::vector<KizunaEvent> events, std::vector<KizunaGroup> groups) {
-  isLoading_ = false;
+  loading_.end();
   isLoaded_ = true;
   groups_ = std::move(groups);
   for (KizunaEvent& event : events) {

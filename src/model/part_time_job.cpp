@@ -38,14 +38,12 @@ JobTimer::JobTimer(PlayerState& player)
       scope_(services_.scheduler) {}
 
 void JobTimer::init(Callback<> onInitialized) {
-  if (isInitialized_) {
+  if (isInitialized_ || !initializing_.join(onInitialized)) {
     return;
   }
-  services_.network.awaitServerTime(scope_, INIT_RETRY, [this, onInitialized](Time serverTime) {
-    if (!isInitialized_) {
-      begin(serverTime);
-      onInitialized();
-    }
+  services_.network.awaitServerTime(scope_, INIT_RETRY, [this](Time serverTime) {
+    begin(serverTime);
+    initializing_.end();
   });
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "core/joined.hpp"
 #include "model/wallet.hpp"
 
 namespace zq {
@@ -54,6 +55,7 @@ public:
   explicit JobTimer(PlayerState& player);
 
   /// Asks for the server's time every second until it has it, then reads the saved job and ticks.
+  /// A call while it asks joins it.
   void init(Callback<> onInitialized = {});
   bool isInitialized() const { return isInitialized_; }
 
@@ -94,6 +96,7 @@ private:
   Timer ticking_;
   bool isInitialized_ = false;
   bool isStarting_ = false;
+  Joined<> initializing_;
   Scope scope_;
 };
 

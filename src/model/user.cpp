@@ -276,16 +276,23 @@ void User::syncLoginSession(Scope& scope, Callback<const std::string&> onSession
   if (!admit("syncLoginSession")) {
     return;
   }
-  const Callback<const std::string&> onLost = scope.guard(onSessionDestroyed);
+  if (sessionCheck_.join(scope.guard(onSessionDestroyed))) {
+    checkSession();
+  }
+}
+
+void User::checkSession() {
   network_.tryGet(scope_, "/login_sessions", authorize(deviceKeys(DeviceKeys::idAndVersion)),
-                  [this, onLost](const Reply& reply) {
+                  [this](const Reply& reply) {
                     // A failing server says nothing of where the session is.
                     if (reply.isError || reply.status >= 500) {
                       scope_.after(SESSION_RETRY,
-                                   [this, onLost] { syncLoginSession(scope_, onLost); });
-                    } else if (!reply.isOk()) {
+                                   [this] { isLoggedIn_ ? checkSession() : sessionCheck_.drop(); });
+                    } else if (reply.isOk()) {
+                      sessionCheck_.drop();
+                    } else {
                       isLoggedIn_ = false;
-                      onLost(reply.errorCode());
+                      sessionCheck_.end(reply.errorCode());
                     }
                   });
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/clock.hpp"
+#include "core/joined.hpp"
 #include "core/signal.hpp"
 #include "extension/network.hpp"
 #include "model/coin_passbook.hpp"
@@ -122,7 +123,7 @@ public:
   bool isAccountAwaitingRepair() const { return isAccountAwaitingRepair_; }
   /// Logs out when the server no longer takes this device's session, and tells the server's code:
   /// `ERR_OLD_DEVICE` when the account has moved to another device. Asks again while the server is
-  /// away or failing.
+  /// away or failing. A call while a check is under way joins it.
   void syncLoginSession(Scope& scope, Callback<const std::string&> onSessionDestroyed = {});
   void becomeAdmin();
 
@@ -258,6 +259,7 @@ private:
   void merge(const ServerUser& serverUser);
   /// Whether the server's record is of an account other than the one held.
   bool isAnotherAccount(const ServerUser& serverUser) const;
+  void checkSession();
   /// Records a receipt for each present of the list that has none.
   void countOfferedPresentsAsReceived();
   /// A renewed account replaces one that the server no longer knows.
@@ -317,6 +319,8 @@ private:
   std::string ref_;
   /// Until the login has read the lives, a save keeps those of the document.
   bool areLivesRead_ = false;
+  /// Tells those who asked when the session was found lost.
+  Joined<const std::string&> sessionCheck_;
 
   Scope scope_;
 };

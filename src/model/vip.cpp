@@ -30,6 +30,9 @@ Vip Vip::read(const JsonReader& json) {
 }
 
 void Vips::load() {
+  if (!loading_.join()) {
+    return;
+  }
   const auto read = [](const JsonReader& reply) {
     return std::tuple(reply["ownVips"].list(readVipId), reply["candidateVips"].list(readVipId),
                       reply["vipData"].list(Vip::read));
@@ -37,6 +40,7 @@ void Vips::load() {
   const auto take = [this](auto lists) {
     std::tie(ownVipIds_, candidateVipIds_, data_) = std::move(lists);
     isLoaded_ = true;
+    loading_.end();
     loaded.emit(*this);
   };
   loadUntilRead(scope_, network_, user_, {.path = "/vips", .retryDelay = RETRY_DELAY}, read, take);

@@ -1,6 +1,7 @@
 // The VIP statuses that the game server grants, each for one character.
 #pragma once
 
+#include "core/joined.hpp"
 #include "core/json.hpp"
 #include "core/scope.hpp"
 #include "core/signal.hpp"
@@ -35,8 +36,8 @@ public:
   Vips(Network& network, const User& user, Scheduler& scheduler)
       : network_(network), user_(user), scope_(scheduler) {}
 
-  /// Asks every 500 ms until a reply comes, whoever asked having gone or not. Each call asks on
-  /// its own.
+  /// Asks every 500 ms until a reply comes, whoever asked having gone or not. A call while a load
+  /// is under way joins it.
   void load();
   bool isLoaded() const { return isLoaded_; }
 
@@ -55,6 +56,7 @@ private:
   std::vector<std::string> candidateVipIds_;
   std::vector<Vip> data_;
   bool isLoaded_ = false;
+  Joined<> loading_;
   Scope scope_;
 };
 

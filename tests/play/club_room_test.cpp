@@ -163,6 +163,22 @@ TEST_F(Hub, TheVipsAreAskedForUntilTheyComeEvenAfterTheHubHasGone) {
   EXPECT_TRUE(player().vips().isLoaded());
 }
 
+TEST_F(Hub, VisitsWhileTheVipsFailShareOneLoad) {
+  start();
+  server.drop("/vips");
+  for (int visit = 0; visit < 5; ++visit) {
+    enterHub();
+    game().gotoScene2(EMPTY_SCENE);
+    waitForScene(EMPTY_SCENE.name);
+  }
+  const int before = server.count("/vips");
+  wait(3s);
+  EXPECT_EQ(server.count("/vips") - before, 6) << "one load, twice a second";
+  server.heal();
+  wait(500ms);
+  EXPECT_TRUE(player().vips().isLoaded());
+}
+
 TEST_F(Hub, TheBondScreenWaitsForTheEvents) {
   start();
   const auto arrived = standIn(CHARA_LEVEL_DETAIL_SCENE);

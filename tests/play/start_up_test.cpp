@@ -240,6 +240,21 @@ TEST_F(StartUp, AnAccountTheServerLosesMidRunAsksForARestartAndIsThenRenewed) {
   EXPECT_EQ(player().wallet().money(), money);
 }
 
+TEST_F(StartUp, ResumesDuringAnOutageShareOneSessionCheck) {
+  start();
+  server.drop("/login_sessions");
+  for (int resume = 0; resume < 3; ++resume) {
+    stayAway(10s);
+    wait(300ms);
+  }
+  const int before = server.count("/login_sessions");
+  wait(3s);
+  EXPECT_EQ(server.count("/login_sessions") - before, 3) << "one check, once a second";
+  server.refuse("/login_sessions", "old-device-id");
+  waitFor(text("別の端末へ引き継がれました"));
+  EXPECT_FALSE(user().isLoggedIn());
+}
+
 TEST_F(StartUp, AutoTapSendsEnterToTheKeyListenersPastAFocusedField) {
   View& screen = startBlank();
   int enters = 0;

@@ -47,7 +47,7 @@ Birthdays::Birthdays(PlayerState& player)
       scope_(player.services.scheduler) {}
 
 void Birthdays::load() {
-  if (!std::exchange(isLoading_, true)) {
+  if (loading_.join()) {
     fetch();
   }
 }
@@ -61,7 +61,7 @@ void Birthdays::fetch() {
 }
 
 void Birthdays::setData(std::vector<Birthday> birthdays) {
-  isLoading_ = false;
+  loading_.end();
   data_ = std::move(birthdays);
   for (const JsonReader& saved : document_.read().items()) {
     if (Birthday* birthday = findBy(data_, &Birthday::id, saved["id"].text(""))) {

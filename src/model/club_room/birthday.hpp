@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "core/joined.hpp"
 #include "core/signal.hpp"
 #include "model/saved_document.hpp"
 
@@ -55,7 +56,7 @@ private:
   PlayerState& player_;
   SavedDocument document_;
   std::vector<Birthday> data_;
-  bool isLoading_ = false;
+  Joined<> loading_;
   Scope scope_;
 };
 
