@@ -119,6 +119,9 @@ Gate::~Gate() {
   for (const Arriving& connection : arriving_) {
     close(connection.socket);
   }
+  for (const Lingering& connection : lingering_) {
+    close(connection.socket);
+  }
   ::close(wake_[0]);
   ::close(wake_[1]);
 }
@@ -127,13 +130,20 @@ void Gate::run() {
   while (true) {
     std::vector<pollfd> watched{{.fd = wake_[0], .events = POLLIN},
                                 {.fd = listening_, .events = POLLIN}};
+    std::optional<Clock::time_point> next;
+    const auto watch = [&](int socket, Clock::time_point deadline) {
+      watched.push_back({.fd = socket, .events = POLLIN});
+      next = std::min(next.value_or(deadline), deadline);
+    };
     for (const Arriving& connection : arriving_) {
-      watched.push_back({.fd = connection.socket, .events = POLLIN});
+      watch(connection.socket, connection.deadline);
+    }
+    for (const Lingering& connection : lingering_) {
+      watch(connection.socket, connection.deadline);
     }
     int wait = -1;
-    if (!arriving_.empty()) {
-      const auto next = std::ranges::min(arriving_, {}, &Arriving::deadline).deadline;
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now());
+    if (next) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(*next - Clock::now());
       wait = static_cast<int>(std::max(left.count(), 0L));
     }
     if (::poll(watched.data(), watched.size(), wait) < 0 && errno != EINTR) {
@@ -142,9 +152,11 @@ void Gate::run() {
     if (watched[0].revents != 0) {
       return;
     }
-    auto watch = watched.begin() + 2;
+    auto ready = watched.begin() + 2;
+    // Those let go here linger from now on, behind the ones watched.
+    const size_t lingered = lingering_.size();
     std::erase_if(arriving_, [&](Arriving& connection) {
-      const bool isReady = (watch++)->revents != 0;
+      const bool isReady = (ready++)->revents != 0;
       if (connection.isLetGo) {
         return true;
       }
@@ -157,6 +169,20 @@ void Gate::run() {
       }
       return false;
     });
+    auto connection = lingering_.begin();
+    for (size_t i = 0; i < lingered; ++i) {
+      const bool isReady = (ready++)->revents != 0;
+      const bool isDone = isReady ? !drain(*connection) : Clock::now() >= connection->deadline;
+      if (isDone) {
+        close(connection->socket);
+        connection = lingering_.erase(connection);
+      } else {
+        ++connection;
+      }
+    }
+    while (std::ssize(lingering_) > limits_.waiting) {
+      closeOldestLingering();
+    }
     if (watched[1].revents != 0) {
       accept();
     }
@@ -169,7 +195,9 @@ void Gate::accept() {
   if (socket < 0 && (errno == EMFILE || errno == ENFILE)) {
     // Out of descriptors, the connection stays queued and the port keeps calling: make room, or
     // give the workers a moment to close theirs, rather than spin.
-    if (arriving_.empty()) {
+    if (!lingering_.empty()) {
+      closeOldestLingering();
+    } else if (arriving_.empty()) {
       std::this_thread::sleep_for(10ms);
     } else {
       letGo(arriving_.front(), 408);
@@ -248,7 +276,31 @@ bool Gate::read(Arriving& connection) {
 
 void Gate::letGo(const Arriving& connection, int status) {
   refuse(connection.socket, status);
-  close(connection.socket);
+  // Closing on what the client is still sending would reset the connection, and a client that
+  // sends its whole body before it reads would lose the answer with it. So the answer is ended
+  // here, and what follows is read and thrown away until the client closes, or for a bounded time
+  // and size.
+  ::shutdown(connection.socket, SHUT_WR);
+  lingering_.push_back({connection.socket, Clock::now() + limits_.lingerTime, limits_.lingerBytes});
+}
+
+bool Gate::drain(Lingering& connection) {
+  if (Clock::now() >= connection.deadline) {
+    return false;
+  }
+  // A piece at a time, so that one fast sender keeps the others waiting no longer than a read.
+  const ssize_t count = ::recv(connection.socket, scratch_.data(),
+                               std::min(connection.bytesLeft, scratch_.size()), MSG_DONTWAIT);
+  if (count < 0) {
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+  }
+  connection.bytesLeft -= static_cast<size_t>(count);
+  return count > 0 && connection.bytesLeft > 0;
+}
+
+void Gate::closeOldestLingering() {
+  close(lingering_.front().socket);
+  lingering_.pop_front();
 }
 
 bool Gate::makeRoom(const Arriving& newcomer, size_t bytes) {

@@ -17,6 +17,8 @@ namespace zq::server {
 /// and announced body have arrived whole, so that a client that sends them slowly, or never, holds
 /// no worker. A client that runs out of time or of room is answered 408, 411, 413 or 431 and let
 /// go, and one that finds no room with the workers, or whose body finds no room in memory, 503.
+/// What a client that is let go still sends is thrown away, for a while, so that it reads the
+/// answer before the connection closes.
 class Gate {
 public:
   /// A request that has arrived whole. Its bytes count against the limit of the bytes held for as
@@ -55,11 +57,23 @@ private:
     bool isLetGo = false;
   };
 
+  /// A connection that has been answered and is closed once the client has gone, or has sent too
+  /// much or for too long since.
+  struct Lingering {
+    int socket;
+    std::chrono::steady_clock::time_point deadline;
+    size_t bytesLeft;
+  };
+
   void run();
   void accept();
   /// Whether the connection is done with here: handed on or let go.
   bool read(Arriving& connection);
+  /// Answers, and lingers on the connection until the client has taken the answer.
   void letGo(const Arriving& connection, int status);
+  /// Whether the connection lingers on, after what has arrived of it is thrown away.
+  bool drain(Lingering& connection);
+  void closeOldestLingering();
   /// Lets the oldest bodies still arriving go until `bytes` more fit under the limit; false when
   /// they would not fit even so.
   bool makeRoom(const Arriving& newcomer, size_t bytes);
@@ -71,6 +85,7 @@ private:
   Admit admit_;
   /// Oldest first.
   std::list<Arriving> arriving_;
+  std::list<Lingering> lingering_;
   /// The bytes of the requests handed on that are still kept.
   std::shared_ptr<std::atomic<size_t>> handedOn_ = std::make_shared<std::atomic<size_t>>(0);
   /// Where a piece of a head or a body is read before it is kept.

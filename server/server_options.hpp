@@ -53,6 +53,12 @@ struct ConnectionLimits {
   /// the connection closed, so that a slow reader holds its worker no longer. As long as the
   /// game's downloader gives a file.
   Duration replyTime = 90s;
+  /// After a refusal, what the client still sends is read and thrown away for this long at most,
+  /// and this much, before the connection is closed: a client that sends its whole body before it
+  /// reads, as most do, then finds its refusal rather than a reset connection. As many connections
+  /// as `waiting` may linger so; one more closes the oldest.
+  Duration lingerTime = 5s;
+  size_t lingerBytes = 32 << 20;
 };
 
 struct ServerOptions {

@@ -24,7 +24,8 @@ int portOf(const std::string& url) {
   return std::stoi(host.substr(host.rfind(':') + 1));
 }
 
-/// A client's end of a connection to the server, on loopback. No read waits longer than 3 s.
+/// A client's end of a connection to the server, on loopback. No read or send waits longer than
+/// 30 s.
 class Client {
 public:
   /// A small `receiveBytes` keeps what the server sends from piling up at the client's end.
@@ -34,8 +35,10 @@ public:
     }
     const int yes = 1;
     setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
-    const timeval patience{.tv_sec = 3, .tv_usec = 0};
+    // Only a server that never answers runs into these; a busy one has long to answer.
+    const timeval patience{.tv_sec = 30, .tv_usec = 0};
     setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
+    setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof(patience));
     sockaddr_in address{.sin_family = AF_INET,
                         .sin_port = htons(static_cast<uint16_t>(portOf(url))),
                         .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -162,6 +165,31 @@ TEST_F(Ports, ABodyOutOfTimeOrRoomIsAnsweredAndLetGo) {
     const Client refused(server->url());
     refused.send(post(header));
     EXPECT_THAT(refused.reply(), testing::StartsWith(status)) << header;
+  }
+}
+
+TEST_F(Ports, ClientsThatSendTheirWholeBodyBeforeReadingReadTheirRefusal) {
+  const auto server = start();
+  const std::string tooLarge = "gameData=" + std::string(9 << 20, 'x');
+  const std::string request = fmt::format(
+      "POST /gameData HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+      "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+      tooLarge.size(), tooLarge);
+  std::vector<std::string> replies(12);
+  {
+    std::vector<std::jthread> clients;
+    for (std::string& reply : replies) {
+      clients.emplace_back([&] {
+        const Client client(server->url());
+        client.send(request);
+        reply = client.reply();
+      });
+    }
+  }
+  for (const std::string& reply : replies) {
+    EXPECT_THAT(reply, testing::AllOf(testing::StartsWith("HTTP/1.1 413"),
+                                      testing::HasSubstr("Connection: close"),
+                                      testing::EndsWith(R"({"errorCode":"bad-request"})")));
   }
 }
 
