@@ -69,7 +69,8 @@ public:
   int hangUps() const { return hangUps_; }
 
   void serveUntil(Http& http, const std::function<bool()>& isDone) {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    // Only a line that never answers runs into this; a busy machine has long to answer.
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
     while (!isDone()) {
       require(std::chrono::steady_clock::now() < deadline, "no reply");
       http.poll(1ms);

@@ -104,13 +104,15 @@ std::vector<std::unique_ptr<Client>> connect(const std::string& url, int count,
   return clients;
 }
 
+/// Longer than any test runs: a reply that comes at all has not waited for a client's time to run
+/// out, however busy the machine.
+constexpr Duration PATIENT = 10min;
+
+/// Served while the others wait for their time to run out, which is `PATIENT`.
 void expectTimestampAtOnce(const std::string& url) {
-  const auto asked = steady_clock::now();
   const Client plain(url);
   plain.send(GET_TIMESTAMP);
   EXPECT_THAT(plain.reply(), testing::StartsWith("HTTP/1.1 200"));
-  const auto waited = steady_clock::now() - asked;
-  EXPECT_LT(waited, 1s) << std::chrono::duration<double>(waited).count() << " s";
 }
 
 struct Ports : Fixture {
@@ -121,13 +123,13 @@ struct Ports : Fixture {
 };
 
 TEST_F(Ports, AHundredHalfOpenConnectionsKeepNobodyWaiting) {
-  const auto server = start();
+  const auto server = start({.headTime = PATIENT});
   const auto idle = connect(server->url(), 100, HALF_A_HEAD);
   expectTimestampAtOnce(server->url());
 }
 
 TEST_F(Ports, AHundredMissingAndTricklingBodiesKeepNobodyWaiting) {
-  const auto server = start();
+  const auto server = start({.headTime = PATIENT, .bodyTime = PATIENT, .pause = PATIENT});
   const auto silent = connect(server->url(), 100, formHead(1000));
   const auto trickling = connect(server->url(), 100, formHead(1000));
   std::atomic<bool> isDone = false;
@@ -139,7 +141,6 @@ TEST_F(Ports, AHundredMissingAndTricklingBodiesKeepNobodyWaiting) {
       std::this_thread::sleep_for(50ms);
     }
   });
-  std::this_thread::sleep_for(200ms);
   expectTimestampAtOnce(server->url());
   isDone = true;
 }
@@ -206,13 +207,13 @@ TEST_F(Ports, AClientOutOfTimeOrRoomIsAnsweredAndLetGo) {
   large.send(fmt::format("GET /timestamp HTTP/1.1\r\nCookie: {}\r\n\r\n", std::string(1024, 'x')));
   EXPECT_THAT(large.reply(), testing::StartsWith("HTTP/1.1 431"));
 
-  const Client oldest(server->url());
+  // Let go for the newcomer, since nobody here runs out of time.
+  const auto crowded = start({.waiting = 2, .headTime = PATIENT});
+  const Client oldest(crowded->url());
   oldest.send(HALF_A_HEAD);
-  const Client younger(server->url());
-  const auto crowded = steady_clock::now();
-  const Client third(server->url());
+  const Client younger(crowded->url());
+  const Client third(crowded->url());
   EXPECT_THAT(oldest.reply(), testing::StartsWith("HTTP/1.1 408"));
-  EXPECT_LT(steady_clock::now() - crowded, 250ms) << "let go for the newcomer, not by time";
 }
 
 TEST_F(Ports, AHeadInPiecesIsServedOnceWhole) {
@@ -232,7 +233,8 @@ TEST_F(Ports, AHeadInPiecesIsServedOnceWhole) {
 }
 
 TEST_F(Ports, LargeBodiesArrivingAtOnceHoldNoMoreThanTheirShare) {
-  const server::ConnectionLimits limits{.heldBytes = 1 << 20};
+  const server::ConnectionLimits limits{
+      .headTime = PATIENT, .bodyTime = PATIENT, .pause = PATIENT, .heldBytes = 1 << 20};
   const auto server = start(limits);
   const std::string form = "a=" + std::string(60'000, 'x') + "&b=" + std::string(39'996, 'x');
   const std::string head = formHead(form.size());
@@ -296,7 +298,7 @@ TEST_F(Ports, ASlowReaderLosesItsReplyWhenItsTimeIsUp) {
     EXPECT_EQ(whole.size() - whole.find("\r\n\r\n") - 4, fileBytes) << "a reply taken at speed";
   }
 
-  const server::Listener port(0, respond, {.workers = 1, .pause = 10s, .replyTime = 1s});
+  const server::Listener port(0, respond, {.workers = 1, .pause = PATIENT, .replyTime = 1s});
   const Client slow(port.url(), 4096);
   slow.send(get("/large"));
   const auto asked = steady_clock::now();
@@ -321,7 +323,6 @@ TEST_F(Ports, ASlowReaderLosesItsReplyWhenItsTimeIsUp) {
   EXPECT_THAT(answer,
               testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("small")));
   EXPECT_GE(waited, 900ms);
-  EXPECT_LT(waited, 2500ms) << std::chrono::duration<double>(waited).count() << " s";
   received += slow.reply().size();
   EXPECT_LT(received, fileBytes) << "the reply is broken off";
 }
@@ -354,8 +355,8 @@ TEST_F(Ports, ARequestBeyondTheQueueIsAnsweredBusy) {
   busy.send(get("/held"));
   isHeld.wait(false);
   const Client queued(port.url());
+  // Taken by the gate before the next, which it took later and which sent later.
   queued.send(get("/queued"));
-  std::this_thread::sleep_for(50ms);
   const Client refused(port.url());
   refused.send(get("/refused"));
   EXPECT_THAT(refused.reply(), testing::AllOf(testing::StartsWith("HTTP/1.1 503"),
