@@ -2,8 +2,10 @@
 // token, under whatever name or inside whatever text it was sent.
 #pragma once
 
+#include <cstring>
 #include <unordered_set>
 
+#include "core/digest.hpp"
 #include "server/api.hpp"
 
 namespace zq::server {
@@ -28,7 +30,17 @@ public:
   Query keep(const Query& keys) const;
 
 private:
-  std::unordered_set<std::string> digests_;
+  struct SumHash {
+    /// A digest's bytes are as good as random.
+    size_t operator()(const Sha256Sum& sum) const {
+      size_t hash = 0;
+      std::memcpy(&hash, sum.data(), sizeof(hash));
+      return hash;
+    }
+  };
+
+  std::unordered_set<Sha256Sum, SumHash> digests_;
+  Sha256 sha256_;
   std::string callersToken_;
 };
 

@@ -112,6 +112,29 @@ std::string sha256(std::string_view data) {
   return digest(EVP_sha256(), data);
 }
 
+struct Sha256::Context {
+  std::unique_ptr<EVP_MD, decltype(&EVP_MD_free)> kind{EVP_MD_fetch(nullptr, "SHA256", nullptr),
+                                                       &EVP_MD_free};
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> digest{EVP_MD_CTX_new(),
+                                                                 &EVP_MD_CTX_free};
+};
+
+Sha256::Sha256() : context_(std::make_unique<Context>()) {
+  require(context_->kind && context_->digest, "ダイジェストを計算できません");
+}
+
+Sha256::~Sha256() = default;
+
+Sha256Sum Sha256::of(std::string_view data) const {
+  Sha256Sum sum{};
+  EVP_MD_CTX* digest = context_->digest.get();
+  require(EVP_DigestInit_ex(digest, context_->kind.get(), nullptr) == 1 &&
+              EVP_DigestUpdate(digest, data.data(), data.size()) == 1 &&
+              EVP_DigestFinal_ex(digest, sum.data(), nullptr) == 1,
+          "ダイジェストを計算できません");
+  return sum;
+}
+
 std::string hmacSha256(std::string_view key, std::string_view data) {
   Bytes sum(EVP_MAX_MD_SIZE);
   unsigned int length = 0;

@@ -1,6 +1,7 @@
 // Digests, Base64, random tokens and sealed secrets.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,6 +16,21 @@ std::string sha1(std::string_view data);
 /// Nothing when the file cannot be read. It is read a piece at a time.
 std::optional<std::string> md5OfFile(const std::filesystem::path& file);
 std::string sha256(std::string_view data);
+using Sha256Sum = std::array<unsigned char, 32>;
+/// The SHA-256 digests of a great many short texts, one after another, in bytes: the digest is
+/// set up once for all of them.
+class Sha256 {
+public:
+  Sha256();
+  Sha256(const Sha256&) = delete;
+  ~Sha256();
+
+  Sha256Sum of(std::string_view data) const;
+
+private:
+  struct Context;
+  std::unique_ptr<Context> context_;
+};
 /// An MD5 taken of bytes as they arrive, so that they need not be held together.
 class Md5 {
 public:
