@@ -6,7 +6,9 @@ namespace zq {
 namespace {
 
 constexpr double BAR_Y = -324;
-constexpr double INFO_BUTTON_WIDTH = 60;
+/// What each of the help and explanation buttons adds to the plate, and moves the counters left by:
+/// the button's 60 and air between it and the nearest counter's plus.
+constexpr double INFO_BUTTON_ROOM = 90;
 constexpr double BULLETIN_WIDTH = 800;
 /// Between the end of one copy of the bulletin and the start of the next.
 constexpr double BULLETIN_GAP = 80;
@@ -52,7 +54,7 @@ void CounterArea::hideButton() {
 
 CommonHeader::CommonHeader(Ui& ui, const Options& options)
     : View(ui),
-      extraWidth_(INFO_BUTTON_WIDTH * (options.showInfoArea + options.showTutorial)),
+      extraWidth_(INFO_BUTTON_ROOM * (options.showInfoArea + options.showTutorial)),
       plate_(addPanel("3x3_bg_with_line_neon_red.png", {.x = CONTENT_WIDTH / 2 + 15,
                                                         .y = BAR_Y,
                                                         .width = 1075 + extraWidth_,

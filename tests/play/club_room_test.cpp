@@ -14,7 +14,9 @@
 #include "model/vip.hpp"
 #include "scene/chapter_select.hpp"
 #include "scene/chara_level_detail.hpp"
+#include "scene/club_room/mall.hpp"
 #include "scene/empty.hpp"
+#include "scene/part_time_job.hpp"
 #include "support/club_play.hpp"
 #include "util/spine_helper.hpp"
 #include "view/club_room/club_room_line.hpp"
@@ -193,6 +195,28 @@ TEST_F(Hub, TheBondScreenWaitsForTheEvents) {
   server.heal();
   waitForScene(CHARA_LEVEL_DETAIL_SCENE.name);
   EXPECT_EQ(arrived->eventId, "bond/ゴウ");
+}
+
+TEST_F(Hub, TheHeadersHelpIconTouchesNoCounterAtEitherShape) {
+  for (const Size window : {Size{1280, 720}, Size{960, 720}}) {
+    windowSize = window;
+    start();
+    for (const char* scene : {MALL_SCENE.name, PART_TIME_JOB_SCENE.name}) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", scene, window.width, window.height));
+      game().scenes.gotoScene(scene);
+      waitForScene(scene);
+      // A little air, in the scene's own units, between the icon and its neighbours.
+      const double air = 4 * ui().containerScale();
+      const Box help = waitFor(frame("btn_help")).contentBounds().grown(air);
+      for (const char* part : {"btn_plus", "icon_life", "btn_menu"}) {
+        for (const DisplayObject* object : findAll(frame(part))) {
+          EXPECT_TRUE(help.intersected(object->contentBounds()).isEmpty()) << part;
+        }
+      }
+      wait(1s);
+      screenshot(fmt::format("header_{}_{}x{}", scene, window.width, window.height));
+    }
+  }
 }
 
 TEST_F(Hub, AJobIsRunShortenedCollectedAndDoubled) {
