@@ -67,7 +67,8 @@ Init::Init(Game& game, std::string launchUrl)
 
   session_.emplace(game);
   enterFirstScene();
-  banners_.fitToScreen();
+  // Centred but not scaled: each banner scales itself, so that its place follows the band.
+  banners_.moveTo(CONTENT_CENTER);
   addNoticeBanner();
   session_->start(std::move(launchUrl));
   startJobTimer(game, banners_);

@@ -5,7 +5,8 @@
 
 namespace zq {
 
-/// Its parent has its origin at the centre of the screen.
+/// Its parent has its origin at the centre of the screen and is not scaled: the banner is scaled
+/// as the scenes are, and shows just below the black band above them.
 class NotificationView : public View {
 public:
   enum class Kind {

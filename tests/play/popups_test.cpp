@@ -1,5 +1,6 @@
 // Popups: tutorials, the character grid, banners, the level-up meter and the cast list.
 #include "model/character.hpp"
+#include "model/user.hpp"
 #include "scene/chara_list.hpp"
 #include "support/driver.hpp"
 #include "view/chara_selector.hpp"
@@ -147,6 +148,24 @@ TEST_F(PopupPlay, ABannerStaysFiveSecondsFromItsLatestMessage) {
   wait(100ms);
   EXPECT_EQ(actions, 1);
   EXPECT_FALSE(banner.isOnScreen());
+}
+
+class BannerPlay : public Play {};
+
+TEST_F(BannerPlay, TheLifeBannerShowsWholeJustBelowTheBandAtEitherShape) {
+  for (const Size window : {Size{1280, 720}, Size{960, 720}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.width, window.height));
+    windowSize = window;
+    startAt("scene.empty");
+    player().user().freeLifeRecovered.emit();
+    wait(200ms);
+    const double scale = ui().containerScale();
+    const Box banner = waitFor(text(ui().tr("ライフが回復しました！"))).parent()->contentBounds();
+    EXPECT_NEAR(banner.width, 500 * scale, 1) << "scaled once, as the scenes are";
+    EXPECT_GE(banner.y, ui().padding());
+    EXPECT_LT(banner.y, ui().padding() + 20);
+    screenshot(fmt::format("life_banner_{}x{}", window.width, window.height));
+  }
 }
 
 TEST_F(PopupPlay, TheLevelUpMeterFillsOnceForEachLevel) {
