@@ -16,6 +16,9 @@ public:
 
   /// The listener stays until the scope is cancelled.
   void addKeyEventListener(Scope& scope, Listener listener);
+  /// Until the scope is cancelled, keys reach no listener, however new: the keys' side of a tap
+  /// blocker that lies over the whole screen.
+  void hold(Scope& scope);
   void dispatch(const KeyEvent& key) const;
 
 private:
@@ -25,6 +28,7 @@ private:
   };
 
   std::vector<Entry> keyEventListeners_;
+  std::vector<Lifetime> holds_;
 };
 
 }  // namespace zq

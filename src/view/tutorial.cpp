@@ -1,5 +1,6 @@
 #include "view/tutorial.hpp"
 
+#include "extension/key_stack.hpp"
 #include "platform/display/stage.hpp"
 
 namespace zq {
@@ -10,6 +11,8 @@ TutorialView::TutorialView(Ui& ui, const Options& options) : PagedPopup(ui, opti
 
 void TutorialView::show(Request request) {
   waiting_.cancel();
+  keysHeld_.cancel();
+  ui.keys.hold(keysHeld_);
   stage().input().cancelTouch();
   Weak blocker = ui.layers.top.add<TapFilter>({.x = CONTENT_CENTER.x, .y = CONTENT_CENTER.y});
   waiting_.onCancel([blocker]() mutable { blocker.remove(); });
@@ -24,12 +27,15 @@ void TutorialView::open(const Request& request) {
   setPages(Tutorials::load(ui.files).joinPages(request.tutorialIds), request.onAction);
   showPage(1);
   shown_.cancel();
-  Popup::show(
-      {.onComplete = [this] { listenToKeys([this](const KeyEvent& key) { return onKey(key); }); }});
+  Popup::show({.onComplete = [this] {
+    keysHeld_.cancel();
+    listenToKeys([this](const KeyEvent& key) { return onKey(key); });
+  }});
 }
 
 void TutorialView::hide() {
   waiting_.cancel();
+  keysHeld_.cancel();
   Popup::hide({.onComplete = [this] { onHidden_.callOnce(); }});
 }
 

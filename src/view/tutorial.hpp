@@ -10,7 +10,8 @@ class TutorialView : public PagedPopup {
 public:
   struct Request {
     std::vector<std::string> tutorialIds;
-    /// Until it has passed, every touch is swallowed.
+    /// Until it has passed, every touch is swallowed; keys reach nobody until the pages have
+    /// faded in and take them.
     Duration delay{};
     Callback<> onHidden;
     Callback<const std::string&> onAction;
@@ -27,6 +28,7 @@ private:
   bool onKey(const KeyEvent& key);
 
   Scope waiting_ = scope().child();
+  Scope keysHeld_ = scope().child();
   Callback<> onHidden_;
 };
 

@@ -43,6 +43,9 @@ TEST_F(BetweenPartsPlay, AWonPartLeadsIntoTheNextWhichChargesItsLifeAfterTheFirs
   wait(1s);
   screenshot("life_use");
   EXPECT_FALSE(canTap(text("消費して進む")));
+  pressKey("enter");
+  wait(100ms);
+  EXPECT_EQ(lives(), before) << "the popup takes no key before its tutorial has shown";
   waitFor(text("ライフについて"));
   EXPECT_TRUE(player().tutorial().isClear("lifeTicket"));
   tap(frame("btn_close"));
