@@ -43,13 +43,18 @@ private:
 
   std::unique_ptr<StoryActor> actor_;
 
-  LineView& lineView_ = container.add<LineView>({});
-  ChoicePopup& choicePopup_ = container.add<ChoicePopup>(player.productItemBag());
-  BackBtn& backBtn_ = container.add<BackBtn>({.onRelease = [this] { params.onBack(); }});
-  TutorialView& tutorial_ = container.add<TutorialView>();
-  CharaProfile& profile_ = container.add<CharaProfile>();
-  CmPopup& cmPopup_ = container.add<CmPopup>({.hideClose = true});
-  BadEndView& badEnd_ = container.add<BadEndView>();
+  View& uiLayer_ = container.addGroup();
+  View& popupLayer_ = container.addGroup();
+  LineView& lineView_ = uiLayer_.add<LineView>({});
+  /// The choice's evidence list lies above the back button: while it is open, nothing beneath it
+  /// takes a tap, and its ad lies over no button.
+  ItemListPopup& itemList_ = popupLayer_.add<ItemListPopup>(player.productItemBag());
+  ChoicePopup& choicePopup_ = uiLayer_.add<ChoicePopup>(itemList_);
+  BackBtn& backBtn_ = uiLayer_.add<BackBtn>({.onRelease = [this] { params.onBack(); }});
+  TutorialView& tutorial_ = popupLayer_.add<TutorialView>();
+  CharaProfile& profile_ = popupLayer_.add<CharaProfile>();
+  CmPopup& cmPopup_ = popupLayer_.add<CmPopup>({.hideClose = true});
+  BadEndView& badEnd_ = popupLayer_.add<BadEndView>();
   Scope prompting_ = visit.child();
 };
 

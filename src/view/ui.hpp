@@ -38,8 +38,9 @@ struct Layers {
   /// Holds the others.
   View& root;
   View& scenes;
-  /// The footer banners, the frames of ads that do not fill the screen, and what watches for an
-  /// idle player: below the side menu and the modal, which keep the touches they take.
+  /// The footer banners, the frames of ads that do not fill the screen, what watches for an idle
+  /// player, and the ads on the game's screen: below the side menu and the modal, which keep the
+  /// touches they take.
   View& ads;
   View& banners;
   /// Plays a ripple where a touch ends, unless a layer above took the touch.

@@ -4,6 +4,7 @@
 #include "model/character.hpp"
 #include "model/product_item_bag.hpp"
 #include "model/user.hpp"
+#include "scene/side_menu/side_menu.hpp"
 #include "support/driver.hpp"
 #include "view/ads/advertising.hpp"
 #include "view/cm_popup.hpp"
@@ -172,10 +173,23 @@ TEST_F(AdsPlay, AFramedAdLiesUnderADialogAndClosesOnceTheDialogHasGone) {
   wait(1s);
   screenshot("ad_frame_over_dialog");
   EXPECT_FALSE(canTap(frame("btn_close")));
+  EXPECT_THAT(partlyCoveredButtons(), ElementsAre()) << "the ad's picture lies with its frame";
   tap(text("閉じる"));
   closeFrame();
   EXPECT_FALSE(sees(frame("ad_rectangle")));
   EXPECT_THAT(heard, ElementsAre("hidden"));
+}
+
+TEST_F(AdsPlay, AnIdleAdThatComesWhileTheSideMenuIsOpenLiesWhollyUnderItsDimming) {
+  start();
+  game().sideMenu().show();
+  waitUntil([this] { return sees(frame("ad_rectangle")); }, "the idle ad", 1min);
+  wait(1s);
+  screenshot("ad_idle_under_side_menu");
+  EXPECT_TRUE(sees(frame("ad_frame")));
+  EXPECT_THAT(partlyCoveredButtons(), ElementsAre());
+  EXPECT_FALSE(canTap(frame("ad_rectangle")));
+  EXPECT_TRUE(canTapWhole(text("お知らせ")));
 }
 
 TEST_F(AdsPlay, TheBannersLieAboveAFramedAd) {

@@ -57,6 +57,11 @@ TEST_F(StoryPlay, AWrongAnswerAsksAgainAndAReplayCanBeSkipped) {
   readUntil([this] { return canTap(text("まちがった答え")); });
   screenshot("story_choice");
   tap(frame("btn_item"));
+  waitFor(frame("ad_rectangle"));
+  wait(300ms);
+  screenshot("story_evidence");
+  EXPECT_FALSE(canTap(frame("btn_back"))) << "nothing below the evidence list takes a tap";
+  EXPECT_THAT(partlyCoveredButtons(), testing::ElementsAre());
   tap(frame("btn_close"));
   wait(300ms);
   answer("まちがった答え");

@@ -70,6 +70,11 @@ public:
   /// On screen now, even if under a popup.
   bool sees(const Finder& finder) { return !findAll(finder).empty(); }
   bool canTap(const Finder& finder) { return findTappable(finder) != nullptr; }
+  /// Whether a tap gets to it at its centre and near each of its corners, so that nothing that
+  /// takes taps lies over any part of it.
+  bool canTapWhole(const Finder& finder);
+  /// The buttons that a tap gets to, but not wholly: each by its label or its art's name.
+  std::vector<std::string> partlyCoveredButtons();
   std::vector<DisplayObject*> findAll(const Finder& finder);
   struct Tappable {
     DisplayObject* object;

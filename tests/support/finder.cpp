@@ -150,6 +150,37 @@ DisplayObject* Driver::findTappable(const Finder& finder) {
   return isReachable(*found.front()) ? found.front() : nullptr;
 }
 
+namespace {
+
+/// A tap gets to it near each of its corners, a little inside where a button's art is rounded off.
+bool isReachableWhole(DisplayObject& object) {
+  const Box box = object.contentBounds();
+  const Box inner = box.grown(-std::min(box.width, box.height) * 0.2);
+  return std::ranges::all_of(
+      std::array{inner.center(), Vec2{inner.x, inner.y}, Vec2{inner.right(), inner.y},
+                 Vec2{inner.x, inner.bottom()}, Vec2{inner.right(), inner.bottom()}},
+      [&object](Vec2 point) { return reaches(object, point); });
+}
+
+}  // namespace
+
+bool Driver::canTapWhole(const Finder& finder) {
+  DisplayObject* object = findTappable(finder);
+  return object && isReachableWhole(*object);
+}
+
+std::vector<std::string> Driver::partlyCoveredButtons() {
+  std::vector<std::string> covered;
+  for (const Tappable& tappable : tappables()) {
+    auto* button = dynamic_cast<Button*>(tappable.object);
+    if (button && !isReachableWhole(*button)) {
+      const auto label = button->labelImage() ? textOf(*button->labelImage()) : std::nullopt;
+      covered.push_back(label ? *label : button->art.name);
+    }
+  }
+  return covered;
+}
+
 std::vector<Driver::Tappable> Driver::tappables() {
   std::vector<Tappable> found;
   visitShown(device().stage.root(), [&](DisplayObject& object) {

@@ -9,12 +9,12 @@ namespace zq {
 
 Advertising::Advertising(Ui& ui, Device& device)
     : device_(device),
-      view_(ui.layers.top.add<LocalAdView>()),
-      supply_(device.scheduler, view_),
-      environment_{device.scheduler, view_, device.settings.isIOS(), device.settings.isSimulator},
       random_(device.options.seed),
       selector_(device.scheduler, random_),
-      helper_(ui.layers.ads, selector_, device.audio) {}
+      helper_(ui.layers.ads, selector_, device.audio),
+      view_(ui.layers.top.add<LocalAdView>(ui.layers.ads)),
+      supply_(device.scheduler, view_),
+      environment_{device.scheduler, view_, device.settings.isIOS(), device.settings.isSimulator} {}
 
 void Advertising::init(PlayerState& player, const SceneManager& scenes) {
   environment_.reportError = [this, &scenes](const std::string& message) {

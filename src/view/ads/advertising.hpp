@@ -27,13 +27,14 @@ private:
   void reportError(const std::string& message, const SceneManager& scenes);
 
   Device& device_;
-  LocalAdView& view_;
-  LocalAds supply_;
-  AdEnvironment environment_;
   /// Apart from the game's dice, so that the choice of an ad never changes a seeded game.
   Random random_;
   AdSelector selector_;
+  /// Before the plugin's view, whose ads on the game's screen lie above the helper's layers.
   AdsHelper helper_;
+  LocalAdView& view_;
+  LocalAds supply_;
+  AdEnvironment environment_;
 };
 
 }  // namespace zq

@@ -8,11 +8,16 @@ namespace {
 
 constexpr std::array SPONSORS = {"sweets", "coffee", "telescope"};
 
+View& addFittedLayer(View& parent) {
+  View& fitted = parent.addGroup();
+  fitted.fitToScreen();
+  return fitted.addGroup(-CONTENT_CENTER.x, -CONTENT_CENTER.y);
+}
+
 }  // namespace
 
-LocalAdView::LocalAdView(Ui& ui) : View(ui) {
-  fitted_.fitToScreen();
-}
+LocalAdView::LocalAdView(Ui& ui, View& inlineParent)
+    : View(ui), inlineLayer_(addFittedLayer(inlineParent)) {}
 
 void LocalAdView::showInline(const std::string& key, const Box& area, Duration fadeTime) {
   Image& ad = addPicture(inlineLayer_, area.width > 3 * area.height ? "banner" : "rectangle");

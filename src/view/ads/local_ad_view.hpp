@@ -9,12 +9,13 @@
 namespace zq {
 
 /// Lies above the modal layer, with its origin at the canvas's top-left corner. A full-screen ad
-/// covers the others and takes all input.
+/// covers the others and takes all input. Ads that share the screen with the game lie apart, in
+/// `inlineParent`: with the frames of framed ads, under the banners, the side menu and the modal.
 class LocalAdView : public View, public AdSurface {
 public:
   static constexpr Duration VIDEO_LENGTH = 4s;
 
-  explicit LocalAdView(Ui& ui);
+  LocalAdView(Ui& ui, View& inlineParent);
 
   /// Where ads that share the screen with the game go. It shrinks with the scenes.
   View& inlineLayer() const { return inlineLayer_; }
@@ -33,8 +34,7 @@ private:
   /// A full-screen ad and its button, which the back key presses too.
   View& addScreen(const std::string& closeLabel, Callback<> onClosed);
 
-  View& fitted_ = addGroup();
-  View& inlineLayer_ = fitted_.addGroup(-CONTENT_CENTER.x, -CONTENT_CENTER.y);
+  View& inlineLayer_;
   std::map<std::string, Weak<DisplayObject>> inlineAds_;
   size_t turn_ = 0;
 };

@@ -11,6 +11,10 @@ ChoicePopup::ChoicePopup(Ui& ui, const ProductItemBag& itemBag)
   alpha = 0;
 }
 
+ChoicePopup::ChoicePopup(Ui& ui, ItemListPopup& itemList) : View(ui), itemList_(itemList) {
+  alpha = 0;
+}
+
 void ChoicePopup::show(const ChoiceSet& choiceSet, std::vector<Item> items, ShowOptions options) {
   shown_.cancel();
   answers_.removeChildren();

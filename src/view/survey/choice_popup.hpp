@@ -20,7 +20,10 @@ public:
     bool canDismiss = true;
   };
 
+  /// With an evidence list of its own, above its answers.
   ChoicePopup(Ui& ui, const ProductItemBag& itemBag);
+  /// With the owner's evidence list, which can then lie above what the owner puts over the popup.
+  ChoicePopup(Ui& ui, ItemListPopup& itemList);
 
   /// `items` are what the evidence button lists.
   void show(const ChoiceSet& choiceSet, std::vector<Item> items, ShowOptions options);
