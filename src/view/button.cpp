@@ -65,7 +65,7 @@ void Button::onTouch(const Touch& touch) {
   } else if (!input.hasFocus(*this)) {
     return;
   } else if (touch.isOver()) {
-    if (touch.phase == Touch::Phase::ended && isOnScreen() &&
+    if (touch.phase == Touch::Phase::ended && std::exchange(isPressed_, false) && isOnScreen() &&
         contentBounds().contains(touch.position)) {
       release();
     }
@@ -77,9 +77,11 @@ void Button::onTouch(const Touch& touch) {
 }
 
 void Button::press() {
+  isPressed_ = false;
   if (isInvalidTime()) {
     log::print("ボタン無効化中です");
   } else if (isEnabled_) {
+    isPressed_ = true;
     options_.onTapBegan();
     zoomTo(1.1);
   }

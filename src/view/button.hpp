@@ -62,6 +62,9 @@ private:
   ButtonOptions options_;
   Weak<DisplayObject> labelImage_;
   bool isEnabled_ = true;
+  /// The touch went down on the button while it answered: one that went down before it did, or
+  /// while it was locked, is no tap of it.
+  bool isPressed_ = false;
   Timer lock_;
   Timer zoom_;
 };

@@ -158,6 +158,25 @@ TEST_F(JudgePlay, WrongTapsCostSecondsAndTheLastMistakeLeadsToTheBadEnd) {
   EXPECT_FALSE(record("part").isCleared);
 }
 
+TEST_F(JudgePlay, AQuestionTakesNoTapFromAFingerThatWasDownBeforeItAppeared) {
+  start(zq::fill("%s, %s", PUZZLE, CHOICE));
+  // A finger rests on the screen as the line ends, while the puzzle comes up under it.
+  putFingerAt(SPOT);
+  readUntil(text("おかしな所は？"));
+  wait(500ms);
+  lift();
+  ASSERT_TRUE(sees(text("おかしな所は？"))) << screenTexts();
+  EXPECT_FALSE(sees(text("そのとおり"))) << "the spot was found before it could be seen";
+  tapAt(SPOT.x, SPOT.y);
+  readUntil(text("宿主はだれ？"));
+  // An answer pressed while it still waits for its second is not taken when it is let go.
+  const Vec2 first = waitFor(text("正しい答え")).contentBounds().center() - CONTENT_CENTER;
+  putFingerAt(first);
+  wait(1500ms);
+  lift();
+  EXPECT_TRUE(sees(text("宿主はだれ？")));
+}
+
 TEST_F(JudgePlay, WithoutAPartItPlaysTheDevelopersTrialOverTheFirstCase) {
   startAt("scene.empty");
   enter(JUDGE_SCENE, "");

@@ -212,6 +212,16 @@ void Driver::drag(Vec2 from, Vec2 to) {
   step(0ms);
 }
 
+void Driver::putFingerAt(Vec2 at) {
+  finger_ = at + CONTENT_CENTER;
+  device().scheduler.protect([&] { device().stage.input().press(finger_); });
+}
+
+void Driver::lift() {
+  device().scheduler.protect([&] { device().stage.input().release(finger_); });
+  step(0ms);
+}
+
 void Driver::scroll(Vec2 at, Vec2 notches) {
   device().scheduler.protect([&] {
     device().stage.input().turnWheel({at + CONTENT_CENTER, notches});

@@ -92,6 +92,9 @@ public:
   /// Positions are from the centre of the canvas. These do not wait.
   void tapAt(double x, double y);
   void drag(Vec2 from, Vec2 to);
+  /// A finger that rests where it went down while the game goes on, until `lift`.
+  void putFingerAt(Vec2 at);
+  void lift();
   /// Turns the wheel by so many notches, with the pointer at this point.
   void scroll(Vec2 at, Vec2 notches);
   void pressKey(const std::string& keyName);
@@ -121,6 +124,7 @@ private:
   std::map<std::string, std::string> settings_;
   std::unique_ptr<App> app_;
   std::unique_ptr<Window> window_;
+  Vec2 finger_;
 };
 
 /// The fixture of play tests. A second device is a `Driver` of its own in the same world.

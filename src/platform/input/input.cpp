@@ -35,6 +35,7 @@ void Input::press(Vec2 position, bool isSecondaryButton) {
   touch_ = Touch{.start = position, .isSecondaryButton = isSecondaryButton};
   mayTap_ = true;
   focus_ = {};
+  seenAtPress_ = targetsAt(position);
   dispatchTouch(Touch::Phase::began, position);
 }
 
@@ -48,8 +49,16 @@ void Input::release(Vec2 position) {
   if (!touch_) {
     return;
   }
-  // The tap goes to what the player saw, not to what the end of the touch brings up.
-  const auto tapTargets = targetsAt(position);
+  // The tap goes to what the player saw, not to what the end of the touch brings up; and what
+  // has come up under the finger since it went down takes no tap from it, but shields what it
+  // covers.
+  auto tapTargets = targetsAt(position);
+  const auto appeared = std::ranges::find_if(tapTargets, [this](const Weak<DisplayObject>& target) {
+    return !std::ranges::any_of(seenAtPress_, [&target](const Weak<DisplayObject>& seen) {
+      return seen.get() == target.get();
+    });
+  });
+  tapTargets.erase(appeared, tapTargets.end());
   dispatchTouch(Touch::Phase::ended, position);
   if (mayTap_) {
     offer(tapTargets, &DisplayObject::tapListener, Tap{position});

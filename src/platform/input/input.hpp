@@ -60,6 +60,8 @@ private:
   DisplayObject& root_;
   std::optional<Touch> touch_;
   bool mayTap_ = false;
+  /// What lay under the finger when it went down: only these may take its tap.
+  std::vector<Weak<DisplayObject>> seenAtPress_;
   Weak<DisplayObject> focus_;
   std::vector<KeyCapture> keyCaptures_;
   TextInputClient* client_ = nullptr;
