@@ -175,6 +175,7 @@ TEST_F(JudgePlay, AQuestionTakesNoTapFromAFingerThatWasDownBeforeItAppeared) {
   wait(1500ms);
   lift();
   EXPECT_TRUE(sees(text("宿主はだれ？")));
+  screenshot("judge_choice");
 }
 
 TEST_F(JudgePlay, WithoutAPartItPlaysTheDevelopersTrialOverTheFirstCase) {

@@ -242,14 +242,19 @@ TEST_F(SurveyPlay, APlayerWithAMouseAloneTapsTheNumberInOnItsPad) {
   tap(frame("living_clock"));
   readLine("調べてみる");
   EXPECT_FALSE(sees(frame("number_pad")));
-  tapAt(70, -150);
+  tap(frame("text_field"));
   for (const char* key : {"8", "back", "0", "0", "7"}) {
     tap(frame(std::string("number_pad_") + key));
   }
   screenshot("survey_number_pad");
+  // The digits fill the height of their field, as a phone's number field draws them.
+  const Box field = waitFor(frame("text_field")).contentBounds();
+  const Box digits = waitFor(text("007")).contentBounds();
+  EXPECT_GT(digits.height, field.height * 0.7) << digits.height << " in " << field.height;
+  EXPECT_LT(digits.height, field.height);
   tap(frame("number_pad_done"));
   EXPECT_FALSE(sees(frame("number_pad")));
-  tapAt(70, -150);
+  tap(frame("text_field"));
   tap(frame("number_pad_back"));
   tap(frame("number_pad_7"));
   tap(text("OK"));

@@ -23,12 +23,20 @@ bool isWordCharacter(char32_t c) {
          c == U'_';
 }
 
+/// Digits fill the field's height, as a phone's number field draws them; a line of words is
+/// smaller, so that a field holds a name of twenty characters.
+double fontSizeFor(const TextField::Options& options) {
+  const bool isNumeric = options.accepts == TextField::Accepts::digits ||
+                         options.accepts == TextField::Accepts::number;
+  return options.height * (isNumeric ? 0.75 : 0.56);
+}
+
 }  // namespace
 
 TextField::TextField(Stage& stage, const Options& options)
     : Group(stage),
       options_(options),
-      fontSize_(options.height * 0.56),
+      fontSize_(fontSizeFor(options)),
       frame_(add<Rect>(
           {.width = options.width, .height = options.height, .cornerRadius = 6, .strokeWidth = 3})),
       placeholder_(
