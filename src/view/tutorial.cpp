@@ -11,8 +11,7 @@ TutorialView::TutorialView(Ui& ui, const Options& options) : PagedPopup(ui, opti
 
 void TutorialView::show(Request request) {
   waiting_.cancel();
-  keysHeld_.cancel();
-  ui.keys.hold(keysHeld_);
+  ui.keys.hold(waiting_);
   stage().input().cancelTouch();
   Weak blocker = ui.layers.top.add<TapFilter>({.x = CONTENT_CENTER.x, .y = CONTENT_CENTER.y});
   waiting_.onCancel([blocker]() mutable { blocker.remove(); });
@@ -27,15 +26,16 @@ void TutorialView::open(const Request& request) {
   setPages(Tutorials::load(ui.files).joinPages(request.tutorialIds), request.onAction);
   showPage(1);
   shown_.cancel();
+  // Still none during the fade-in; however the popup is hidden, the hold ends with it.
+  ui.keys.hold(fadingIn_);
   Popup::show({.onComplete = [this] {
-    keysHeld_.cancel();
+    fadingIn_.cancel();
     listenToKeys([this](const KeyEvent& key) { return onKey(key); });
   }});
 }
 
 void TutorialView::hide() {
   waiting_.cancel();
-  keysHeld_.cancel();
   Popup::hide({.onComplete = [this] { onHidden_.callOnce(); }});
 }
 

@@ -28,7 +28,7 @@ private:
   bool onKey(const KeyEvent& key);
 
   Scope waiting_ = scope().child();
-  Scope keysHeld_ = scope().child();
+  Scope fadingIn_ = shown_.child();
   Callback<> onHidden_;
 };
 
