@@ -3,6 +3,7 @@
 #include "core/digest.hpp"
 #include "core/lists.hpp"
 #include "core/log.hpp"
+#include "core/sqlite_repair.hpp"
 #include "core/text.hpp"
 #include "server/features.hpp"
 #include "server/features/handover.hpp"
@@ -119,8 +120,22 @@ void forgetOldest(const Call& call, std::string_view table, int kept) {
               long{kept});
 }
 
+namespace {
+
+/// The server's file, rebuilt first from what still reads when SQLite cannot use it, as the save
+/// is: the damaged file is kept beside it. An account that is lost with it is then unknown, and
+/// the game registers anew.
+Path repaired(const Path& file) {
+  if (const std::optional<FileRepair> repair = rebuildIfDamaged(file); repair && repair->isPutOff) {
+    log::warn("the server's data is damaged and read as it is until there is room to rebuild it");
+  }
+  return file;
+}
+
+}  // namespace
+
 Api::Api(const Clock& clock, ServerOptions options)
-    : clock_(clock), options_(std::move(options)), db_(options_.dataDir / "server.db") {
+    : clock_(clock), options_(std::move(options)), db_(repaired(options_.dataDir / "server.db")) {
   addFeatures(*this);
   isStarted_ = true;
   try {

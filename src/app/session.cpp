@@ -100,16 +100,19 @@ void Session::logIn() {
 
 void Session::watchTheSave() {
   Database& db = game_.player.db;
+  if (db.fault()) {
+    // Nothing else can be told of a save that is not read: the next start tries it again.
+    showUnopenedSaveNotice(game_, db.file(), *db.fault());
+    return;
+  }
   // The repair is forgotten once the player has been told: a notice that another modal took the
   // place of is shown again at the next start.
   if (user_.isAccountLost()) {
-    showLostAccountNotice(game_, scope_.guard([this] {
-      user_.forgetAccountLoss();
-      game_.player.db.forgetRepair();
-    }));
+    tellTheLostAccount();
   } else {
     db.forgetRepair();
   }
+  user_.accountLost.connect(scope_, [this] { tellTheLostAccount(); });
   if (db.hasRefusedWrites()) {
     showFullDiskNotice(game_);
     return;
@@ -117,6 +120,13 @@ void Session::watchTheSave() {
   // Told after the change that failed, not in the middle of it.
   db.writesRefused.connect(scope_,
                            [this] { scope_.after(0ms, [this] { showFullDiskNotice(game_); }); });
+}
+
+void Session::tellTheLostAccount() {
+  showLostAccountNotice(game_, scope_.guard([this] {
+    user_.forgetAccountLoss();
+    game_.player.db.forgetRepair();
+  }));
 }
 
 void Session::onLoggedIn() {

@@ -28,8 +28,9 @@ private:
   void showBlockingNotice(const std::string& errorCode);
   void retryUnlessBlocked(const std::string& errorCode, Callback<> attempt);
 
-  /// Tells the player once when the save lost its account or cannot be written.
+  /// Tells the player once when the save cannot be opened, lost its account or cannot be written.
   void watchTheSave();
+  void tellTheLostAccount();
   void logIn();
   void onLoggedIn();
   void loadProducts();

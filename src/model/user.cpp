@@ -88,9 +88,10 @@ User::User(PlayerState& player)
   }
   id_ = saved["id"].text("");
   token_ = saved["token"].text("");
-  if (player.db.isRepairPutOff() && (id_.empty() || token_.empty())) {
+  if (player.db.isOnHold() && (id_.empty() || token_.empty())) {
     log::warn(player.db.sourceOf(TABLE) +
-              ": the saved account waits for the save's repair; none is registered meanwhile");
+              ": the saved account waits for the save's repair or opening; none is registered "
+              "meanwhile");
     isAccountAwaitingRepair_ = true;
     id_.clear();
     token_.clear();
@@ -184,7 +185,7 @@ void User::requestLogin(const Outcome<>& outcome, Registration registration) {
     }
     // A save that waits for its repair cannot keep a new account, nor the copy of the old one.
     if (registration == Registration::none && reply.errorCode() == ERR_UNKNOWN_USER &&
-        !player_.db.isRepairPutOff()) {
+        !player_.db.isOnHold()) {
       // The server has no such account any more and never will again: a new account lets the
       // player go on with the save as it is. The old id and token stay in a copy of the file.
       log::print("アカウントが見つからないため登録し直します");
@@ -192,6 +193,9 @@ void User::requestLogin(const Outcome<>& outcome, Registration registration) {
       id_.clear();
       token_.clear();
       isRenewing_ = true;
+      // Told as a save that lost its account, until the player has closed the notice.
+      isAccountLost_ = true;
+      accountLost.emit();
       requestLogin(outcome, Registration::renewed);
       return;
     }

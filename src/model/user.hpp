@@ -112,8 +112,9 @@ public:
   /// save's account could not be read; a refused token keeps the account, and so does a reply that
   /// names another account, which fails and takes nothing.
   void login(Scope& scope, const Outcome<>& outcome = {});
-  /// The save held an account that could not be read, so a new one is registered: the player has
-  /// to be told, since only a handover code brings the old one back.
+  /// The save held an account that could not be read, or that the server no longer knows, so a
+  /// new one is registered: the player has to be told, since only a handover code brings the old
+  /// one back.
   bool isAccountLost() const { return isAccountLost_; }
   /// The player has closed the notice of the loss.
   void forgetAccountLoss();
@@ -132,6 +133,8 @@ public:
   bool canPromptReview();
   void setReviewDate();
 
+  /// The server no longer knows the saved account, so a new one is being registered.
+  Signal<> accountLost;
   /// After every login reply, with whether it was accepted.
   Signal<bool> loginAnswered;
   /// With the name of the operation.

@@ -3,6 +3,7 @@
 #include "model/user.hpp"
 #include "scene/game.hpp"
 #include "scene/handover.hpp"
+#include "util/database.hpp"
 #include "view/modal.hpp"
 #include "view/modal_variants.hpp"
 
@@ -37,6 +38,22 @@ void showLostAccountNotice(Game& game, Callback<> onClosed) {
                                  game.showOverlay(HANDOVER_SCENE);
                                }
                              }});
+}
+
+void showUnopenedSaveNotice(Game& game, const Path& file, const SaveFault& fault) {
+  using enum SaveFault::Kind;
+  Ui& ui = game.ui;
+  const std::string reason = fault.kind == missing ? ui.tr("セーブデータがない理由")
+                             : fault.kind == notAFile ? ui.tr("セーブデータがファイルでない理由")
+                             : fault.kind == notPermitted
+                                 ? ui.tr("セーブデータを開く権限がない理由")
+                                 : fault.reason;
+  ui.modal.show(game.scope,
+                {.title = ui.tr("セーブデータを開けない"),
+                 .message = ui.tr("セーブデータを開けないの注意", file.string(), reason),
+                 .buttonLabels = {ui.tr("閉じる")},
+                 .width = 900,
+                 .height = 440});
 }
 
 void showFullDiskNotice(Game& game) {

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "core/callback.hpp"
+#include "core/files.hpp"
 
 namespace zq {
+
+struct SaveFault;
 
 /// Tells that the account has moved to another device; "詳細" opens the help page.
 void showOldDeviceNotice(class Game& game, const std::string& helpUrl);
@@ -20,6 +23,10 @@ void showLostSessionNotice(Game& game, const std::string& errorCode, const std::
 /// `onClosed` is called once the player has closed it by either button, not when another modal
 /// takes its place.
 void showLostAccountNotice(Game& game, Callback<> onClosed);
+
+/// Tells that the save cannot be opened, with its path and the system's reason: nothing is read
+/// from it or saved, and the next start tries again.
+void showUnopenedSaveNotice(Game& game, const Path& file, const SaveFault& fault);
 
 /// Tells that nothing is saved until there is room on the device again.
 void showFullDiskNotice(Game& game);

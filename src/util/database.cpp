@@ -1,6 +1,8 @@
 #include "util/database.hpp"
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "core/lists.hpp"
 #include "core/log.hpp"
@@ -21,15 +23,64 @@ Path fileOf(const Path& documents, const std::string& name) {
   return *file;
 }
 
+SaveFault faultOf(const std::error_code& error) {
+  using enum SaveFault::Kind;
+  const auto kind =
+      error == std::errc::no_such_file_or_directory                               ? missing
+      : error == std::errc::is_a_directory || error == std::errc::not_a_directory ? notAFile
+      : error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+              error == std::errc::read_only_file_system
+          ? notPermitted
+          : other;
+  return {kind, error.message()};
+}
+
+/// Why the file cannot be opened to be read and written, when it cannot. A file that is not there
+/// yet is made: only a link to nothing is missing.
+std::optional<SaveFault> faultOf(const Path& file) {
+  std::error_code error;
+  const auto link = std::filesystem::symlink_status(file, error);
+  if (error && error != std::errc::no_such_file_or_directory) {
+    return faultOf(error);
+  }
+  if (!std::filesystem::exists(link)) {
+    return std::nullopt;
+  }
+  const auto target = std::filesystem::status(file, error);
+  if (!std::filesystem::exists(target)) {
+    return faultOf(std::make_error_code(std::errc::no_such_file_or_directory));
+  }
+  if (!std::filesystem::is_regular_file(target)) {
+    return SaveFault{SaveFault::Kind::notAFile,
+                     std::make_error_code(std::errc::is_a_directory).message()};
+  }
+  const int opened = open(file.c_str(), O_RDWR | O_CLOEXEC);
+  if (opened < 0) {
+    return faultOf(std::error_code(errno, std::generic_category()));
+  }
+  close(opened);
+  return std::nullopt;
+}
+
+/// Where a save that cannot be opened is read from instead: nowhere, and every write fails.
+constexpr char NOWHERE[] = ":memory:";
+
 }  // namespace
 
 Database::Database(const Path& documents, std::string name)
     : name_(std::move(name)),
       file_(fileOf(documents, name_)),
-      repair_(repairIfDamaged(file_)),
-      handle_(file_, isRepairPutOff() ? Sqlite::Access::readOnly : Sqlite::Access::readWrite),
+      fault_(faultOf(file_)),
+      repair_(fault_ ? std::nullopt : repairIfDamaged(file_)),
+      handle_(fault_ ? Path(NOWHERE) : file_,
+              isOnHold() ? Sqlite::Access::readOnly : Sqlite::Access::readWrite),
       // Nothing of this run can be saved until then.
-      hasRefusedWrites_(isRepairPutOff()) {}
+      hasRefusedWrites_(isOnHold()) {
+  if (fault_) {
+    log::warn("the save cannot be opened, so nothing of it is read or written in this run:",
+              file_.string(), fault_->reason);
+  }
+}
 
 bool Database::isLost(const std::string& table) const {
   return (repair_ && repair_->isLost(table)) || contains(lost_, table);
@@ -274,7 +325,7 @@ std::string Database::sourceOf(const std::string& table) const {
 
 void Database::keepCopy(std::string_view label) {
   // The repair keeps the damaged file once there is room for it.
-  if (contains(keptCopies_, label) || isRepairPutOff()) {
+  if (contains(keptCopies_, label) || isOnHold()) {
     return;
   }
   keptCopies_.emplace_back(label);

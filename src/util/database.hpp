@@ -13,6 +13,15 @@
 
 namespace zq {
 
+/// Why the save's file cannot be opened at all, as the system tells it.
+struct SaveFault {
+  enum class Kind { missing, notAFile, notPermitted, other };
+
+  Kind kind = Kind::other;
+  /// The system's own words.
+  std::string reason;
+};
+
 /// A failure of the storage is a warning, never an exception: a read then gives nothing and a write
 /// leaves the old document. A document that could not be written for a full or failing disk is
 /// written with the next write that succeeds, together with all that was written with it, so the
@@ -25,7 +34,9 @@ public:
   static constexpr const char* FILES_COLUMNS = "(file UNIQUE, md5sum)";
   static constexpr const char* DOCUMENT_COLUMNS = "(id INTEGER PRIMARY KEY, data)";
 
-  /// Opens `<documents>/db/<name>.db`, after rebuilding it when it cannot be used.
+  /// Opens `<documents>/db/<name>.db`, after rebuilding it when it cannot be used. A file that
+  /// cannot be opened at all, such as a folder in its place, is left alone: the run reads nothing
+  /// from it, and every write is refused as on a full disk.
   Database(const Path& documents, std::string name);
 
   const std::string& name() const { return name_; }
@@ -38,6 +49,11 @@ public:
   /// The file is damaged and there was no room to rebuild it: it is read as it is, and every write
   /// is refused as on a full disk, until a later start finds the room.
   bool isRepairPutOff() const { return repair_ && repair_->isPutOff; }
+  /// Why the file cannot be opened, when it cannot.
+  const std::optional<SaveFault>& fault() const { return fault_; }
+  /// Nothing of the file is written in this run, and what it holds may not all be read: its repair
+  /// is put off, or it cannot be opened.
+  bool isOnHold() const { return isRepairPutOff() || fault_; }
   /// The player has been told of the repair; later runs will not answer it.
   void forgetRepair() { zq::forgetRepair(file_); }
   /// The table's document could not be read at all in this run, as when its row was damaged.
@@ -99,6 +115,7 @@ private:
 
   std::string name_;
   Path file_;
+  std::optional<SaveFault> fault_;
   std::optional<SaveRepair> repair_;
   Sqlite handle_;
   /// Documents as they read once their unreadable values have been left out, by table.
