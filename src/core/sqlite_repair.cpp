@@ -191,7 +191,10 @@ void carry(const Path& damaged, const Path& rebuilt, FileRepair& repair) {
       db.runScript("BEGIN");
       db.execute(make, {});
       if (isTable) {
-        db.runScript(fmt::format(R"(INSERT INTO rebuilt."{0}" SELECT * FROM main."{0}")", name));
+        // Each row is read and written anew: without the condition, SQLite would copy the records
+        // as they lie, damage and all.
+        db.runScript(
+            fmt::format(R"(INSERT INTO rebuilt."{0}" SELECT * FROM main."{0}" WHERE true)", name));
       }
       db.runScript("COMMIT");
       if (isTable) {
@@ -223,6 +226,7 @@ bool rebuild(const Path& rebuilt, const Path& scratch, const SalvageStep& step,
   const std::string bytes = readFile(scratch).value_or("");
   try {
     carry(scratch, rebuilt, repair);
+
     Sqlite db(rebuilt);
     // Written straight into the file, so that a disk that fills on the way fails the rebuild
     // rather than leaving the rows in a log that closing could not fold in.

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include <nlohmann/json.hpp>
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 #include "model/game_manager.hpp"
 #include "model/item_bag.hpp"
@@ -83,18 +85,36 @@ struct Damage {
   int keptBytes = 0;
   /// Bytes overwritten from the start.
   int overwritten = 0;
+  /// What the header's two bytes of the page size are overwritten with.
+  std::string pageSize;
+  /// The file is cut in the middle of the page that holds the account's table.
+  bool isCutInTheAccountsPage = false;
+  /// Cut to nothing, as a crash can leave it.
+  bool isEmptied = false;
 };
 
 struct FileDamage : DamagedSave, testing::WithParamInterface<Damage> {
   uintmax_t keptSize(const Damage& how) {
+    if (how.isEmptied) {
+      return 0;
+    }
+    if (how.isCutInTheAccountsPage) {
+      const SqlRow table = *Sqlite(file()).row("SELECT rootpage FROM sqlite_master WHERE name = ?",
+                                               std::string(User::TABLE));
+      return (table.longInteger(0) - 1) * 4096 + 2048;
+    }
     const auto size = static_cast<uintmax_t>(std::filesystem::file_size(file()) * how.keptShare);
     return how.keptBytes ? how.keptBytes : size / 4096 * 4096;
   }
 
   void damage(const Damage& how) {
     std::filesystem::resize_file(file(), keptSize(how));
-    std::fstream(file(), std::ios::in | std::ios::out | std::ios::binary)
-        .write(std::string(how.overwritten, 'x').data(), how.overwritten);
+    std::fstream stream(file(), std::ios::in | std::ios::out | std::ios::binary);
+    stream.write(std::string(how.overwritten, 'x').data(), how.overwritten);
+    if (!how.pageSize.empty()) {
+      stream.seekp(16);
+      stream.write(how.pageSize.data(), 2);
+    }
   }
 
   /// The tables that a cut leaves whole: those whose one page lies before the cut.
@@ -125,9 +145,8 @@ TEST_P(FileDamage, AFileThatCannotBeUsedIsRebuiltFromWhatStillReadsAndSavesFromT
     damaged = readFile(file()).value();
   });
   EXPECT_TRUE(logged.takeWarning("the save cannot be used"));
-  logged.takeWarning("cannot be read");
-  logged.takeWarning("cannot be listed");
-  logged.takeWarning("found by its bytes");
+  logged.takeWarnings({"cannot be read", "cannot be listed", "found by its bytes",
+                       "holds no account", "page size is written anew"});
   EXPECT_TRUE(logged.takeWarning("the damaged save is kept as"));
 
   const std::optional<SaveRepair> repair = player().db.repair();
@@ -161,6 +180,9 @@ TEST_P(FileDamage, AFileThatCannotBeUsedIsRebuiltFromWhatStillReadsAndSavesFromT
 }
 
 TEST_P(FileDamage, ADamagedSaveOnADiskTooFullToRebuildItIsLeftAsItIsUntilThereIsRoom) {
+  if (GetParam().isEmptied) {
+    GTEST_SKIP() << "an empty file takes no room to be kept";
+  }
   play();
   const int before = accounts();
   const int registrations = server.count("/users");
@@ -202,8 +224,8 @@ TEST_P(FileDamage, ADamagedSaveOnADiskTooFullToRebuildItIsLeftAsItIsUntilThereIs
   full->free();
   restart();
   EXPECT_TRUE(logged.takeWarning("the damaged save is kept as"));
-  logged.takeWarnings(
-      {"the save cannot be used", "cannot be read", "cannot be listed", "found by its bytes"});
+  logged.takeWarnings({"the save cannot be used", "cannot be read", "cannot be listed",
+                       "found by its bytes", "holds no account", "page size is written anew"});
   ASSERT_TRUE(player().db.repair());
   EXPECT_FALSE(player().db.isRepairPutOff());
   EXPECT_EQ(readFile(player().db.repair()->kept), damaged);
@@ -216,11 +238,17 @@ TEST_P(FileDamage, ADamagedSaveOnADiskTooFullToRebuildItIsLeftAsItIsUntilThereIs
   EXPECT_LE(accounts(), before + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, FileDamage,
-                         testing::Values(Damage{"Halved", 0.5}, Damage{"CutTo4KB", 1, 4096},
-                                         Damage{"HeaderOverwritten", 1, 0, 100},
-                                         Damage{"FirstPageOverwritten", 1, 0, 4096}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Damages, FileDamage,
+    testing::Values(Damage{"Halved", 0.5}, Damage{"CutTo4KB", 1, 4096},
+                    Damage{"HeaderOverwritten", 1, 0, 100},
+                    Damage{"FirstPageOverwritten", 1, 0, 4096},
+                    Damage{.name = "PageSizeOverwritten", .pageSize = "xx"},
+                    Damage{.name = "PageSizeDoubled", .pageSize = std::string("\x20\x00", 2)},
+                    Damage{.name = "PageSizeQuartered", .pageSize = std::string("\x04\x00", 2)},
+                    Damage{.name = "CutInTheAccountsPage", .isCutInTheAccountsPage = true},
+                    Damage{.name = "Emptied", .isEmptied = true}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(DamagedSave, TheLogBesideADamagedSaveIsKeptWithItAndNeverAppliedToTheNewFile) {
   play();
@@ -378,6 +406,7 @@ TEST_F(DamagedSave, ADocumentOfTheWrongKindIsWarnedOfAndKeepsWhatStillReads) {
     EXPECT_EQ(copies("damaged"), kept) << "later starts find the save sound";
     restart([&] {
       std::filesystem::remove(kept[0]);
+      std::filesystem::remove(kept[0].string() + "-wal");
       server.sql("DELETE FROM users");
       std::filesystem::remove(file());
     });
@@ -525,6 +554,211 @@ TEST_F(DamagedSave, ARefusedTokenKeepsTheAccountAndOnlyAnAccountThatIsGoneIsRene
   EXPECT_EQ(savedUser(kept[0])["token"], account["userToken"]);
   EXPECT_EQ(player().wallet().money(), MONEY);
   expectSavesFromNowOn();
+}
+
+TEST_F(DamagedSave, AnAccountUnderAnotherRowOfADamagedSaveIsKept) {
+  play();
+  const int before = accounts();
+  restart([&] {
+    Sqlite db(file());
+    db.run("UPDATE user SET id = 7");
+    const long page =
+        db.row("SELECT rootpage FROM sqlite_master WHERE name = 'user'")->longInteger(0);
+    db.runScript("PRAGMA wal_checkpoint(TRUNCATE)");
+    // The tables after the account's are cut away.
+    std::filesystem::resize_file(file(), page * 4096);
+  });
+  logged.takeWarnings({"the save cannot be used", "cannot be read", "is kept as"});
+  EXPECT_TRUE(logged.takeWarning("found under another row"));
+  EXPECT_FALSE(user().isAccountLost());
+  logIn();
+  EXPECT_EQ(user().authorize(), account);
+  EXPECT_EQ(accounts(), before);
+  player().db.forgetRepair();
+  expectSavesFromNowOn();
+}
+
+/// From now on the process opens files as a player who owns the save's folder but not the save
+/// itself, as after a run with root's rights. Without those rights the file's mode alone keeps it
+/// shut.
+class NotTheOwner {
+public:
+  static constexpr uid_t PLAYER = 65534;
+
+  NotTheOwner(const Path& folder, const Path& file) : file_(file) {
+    if (geteuid() != 0) {
+      std::filesystem::permissions(file, std::filesystem::perms::none);
+      return;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+      EXPECT_EQ(lchown(entry.path().c_str(), PLAYER, PLAYER), 0);
+    }
+    EXPECT_EQ(lchown(folder.c_str(), PLAYER, PLAYER), 0);
+    EXPECT_EQ(chown(file.c_str(), 0, 0), 0);
+    std::filesystem::permissions(
+        file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    setfsgid(PLAYER);
+    setfsuid(PLAYER);
+  }
+  ~NotTheOwner() {
+    if (geteuid() != 0) {
+      std::filesystem::permissions(
+          file_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+      return;
+    }
+    setfsuid(0);
+    setfsgid(0);
+  }
+  NotTheOwner(const NotTheOwner&) = delete;
+  NotTheOwner& operator=(const NotTheOwner&) = delete;
+
+private:
+  Path file_;
+};
+
+TEST_F(DamagedSave, ASaveThatCannotBeOpenedIsLeftAloneAndPlaysOnOnceItOpens) {
+  const Path away = file().string() + ".away";
+  const Path gone = file().parent_path() / "gone.db";
+  std::optional<NotTheOwner> notTheOwner;
+  struct Fault {
+    std::string name;
+    SaveFault::Kind kind;
+    std::function<void()> make;
+    /// Nothing was written in its place.
+    std::function<bool()> isUntouched;
+    std::function<void()> mend;
+  };
+  std::string saved;
+  const std::vector<Fault> faults{
+      {"a folder", SaveFault::Kind::notAFile,
+       [&] {
+         std::filesystem::rename(file(), away);
+         std::filesystem::create_directory(file());
+       },
+       [&] { return std::filesystem::is_empty(file()); },
+       [&] {
+         std::filesystem::remove(file());
+         std::filesystem::rename(away, file());
+       }},
+      {"a link to nothing", SaveFault::Kind::missing,
+       [&] {
+         std::filesystem::rename(file(), away);
+         std::filesystem::create_symlink(gone, file());
+       },
+       [&] { return !std::filesystem::exists(gone); },
+       [&] {
+         std::filesystem::remove(file());
+         std::filesystem::rename(away, file());
+       }},
+      {"another user's", SaveFault::Kind::notPermitted,
+       [&] {
+         saved = readFile(file()).value();
+         notTheOwner.emplace(dir.path(), file());
+       },
+       [&] { return true; },
+       [&] {
+         notTheOwner.reset();
+         EXPECT_EQ(readFile(file()), saved);
+       }},
+  };
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    play();
+    const int before = accounts();
+    const int registrations = server.count("/users");
+    restart(fault.make);
+    for (int run = 0; run < 3; ++run) {
+      SCOPED_TRACE(run);
+      if (run > 0) {
+        restart();
+      }
+      EXPECT_TRUE(logged.takeWarning("the save cannot be opened"));
+      ASSERT_TRUE(player().db.fault());
+      EXPECT_EQ(player().db.fault()->kind, fault.kind);
+      EXPECT_FALSE(player().db.repair());
+      user().login(scope, noted());
+      EXPECT_EQ(settled(), User::ERR_SAVE_DAMAGED);
+      EXPECT_FALSE(user().isAccountLost());
+      player().wallet().earn({.money = 1});
+      EXPECT_EQ(player().wallet().money(), 1) << "the run plays on in memory";
+      logged.takeWarnings({"SQLite error", "a write failed", "waits for the save's repair"});
+    }
+    EXPECT_TRUE(fault.isUntouched());
+    EXPECT_EQ(server.count("/users"), registrations);
+    restart(fault.mend);
+    EXPECT_FALSE(player().db.fault());
+    logIn();
+    EXPECT_EQ(user().authorize(), account);
+    EXPECT_EQ(player().wallet().money(), MONEY);
+    EXPECT_EQ(accounts(), before);
+    expectSavesFromNowOn();
+    restart([&] {
+      server.sql("DELETE FROM users");
+      std::filesystem::remove(file());
+    });
+  }
+}
+
+TEST_F(DamagedSave, TheServersDamagedFileIsRebuiltAndAnAccountItLostIsRenewedAndTold) {
+  const Path serverFile = server.options.dataDir / "server.db";
+  const auto overwrite = [&](int bytes) {
+    std::fstream(serverFile, std::ios::in | std::ios::out | std::ios::binary)
+        .write(std::string(bytes, 'x').data(), bytes);
+  };
+  const std::vector<std::tuple<std::string, std::function<void()>, bool>> damages{
+      {"halved",
+       [&] {
+         std::filesystem::resize_file(serverFile,
+                                      std::filesystem::file_size(serverFile) / 2 / 4096 * 4096);
+       },
+       true},
+      {"header overwritten", [&] { overwrite(100); }, true},
+      {"first page overwritten", [&] { overwrite(4096); }, false},
+  };
+  for (const auto& [name, damage, isAccountKept] : damages) {
+    SCOPED_TRACE(name);
+    play();
+    std::string damaged;
+    server.restart([&] {
+      damage();
+      damaged = readFile(serverFile).value();
+    });
+    EXPECT_TRUE(logged.takeWarning("the save cannot be used"));
+    logged.takeWarnings({"cannot be read", "cannot be listed", "cannot be made again"});
+    EXPECT_TRUE(logged.takeWarning("is kept as"));
+    std::vector<Path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(serverFile.parent_path())) {
+      if (const std::string name = entry.path().filename();
+          name.starts_with("server.db.damaged-") && !name.ends_with("-wal")) {
+        kept.push_back(entry.path());
+      }
+    }
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(readFile(kept[0]), damaged);
+    EXPECT_EQ(Sqlite(serverFile).row("PRAGMA integrity_check")->text(0), "ok");
+
+    bool isTold = false;
+    user().accountLost.connect(scope, [&] { isTold = true; });
+    logIn();
+    EXPECT_EQ(user().authorize() == account, isAccountKept);
+    EXPECT_EQ(isTold, !isAccountKept);
+    EXPECT_EQ(user().isAccountLost(), !isAccountKept);
+    EXPECT_EQ(copies("replaced").size(), isAccountKept ? 0 : 1);
+    EXPECT_EQ(player().wallet().money(), MONEY) << "the save keeps all it had";
+    // Until the player has closed the notice, each start tells it again.
+    restart();
+    EXPECT_EQ(user().isAccountLost(), !isAccountKept);
+    expectSavesFromNowOn();
+    restart([&] {
+      server.sql("DELETE FROM users");
+      std::filesystem::remove(file());
+      for (const Path& copy : copies("replaced")) {
+        std::filesystem::remove(copy);
+      }
+      std::filesystem::remove(kept[0]);
+      std::filesystem::remove(kept[0].string() + "-wal");
+    });
+  }
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 namespace zq {
 
 TestServer::TestServer(const Clock& clock, const Path& dataDir)
-    : options{.dataDir = dataDir,
+    : clock_(clock),
+      options{.dataDir = dataDir,
               .secrets = {randomToken(), randomToken(), randomToken(), randomToken(), randomToken(),
                           randomToken()}},
       server_(std::make_unique<LocalServer>(clock, options,
@@ -15,6 +16,21 @@ TestServer::TestServer(const Clock& clock, const Path& dataDir)
 
 TestServer::~TestServer() {
   heal();
+}
+
+void TestServer::restart(const std::function<void()>& whileStopped) {
+  const auto portOf = [](const std::string& url) {
+    return std::stoi(url.substr(url.rfind(':') + 1));
+  };
+  server::ServerOptions again = options;
+  again.port = portOf(url());
+  again.resourcePort = portOf(resourceUrl());
+  server_.reset();
+  if (whileStopped) {
+    whileStopped();
+  }
+  server_ =
+      std::make_unique<LocalServer>(clock_, again, std::bind_front(&TestServer::intercept, this));
 }
 
 void TestServer::answer(const std::string& path, int status, const std::string& body) {

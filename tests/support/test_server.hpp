@@ -53,9 +53,17 @@ public:
   std::vector<server::Request> requests(const std::string& path) const;
   int count(const std::string& path) const { return static_cast<int>(requests(path).size()); }
 
+  /// Stops serving, runs `whileStopped`, which may change the server's files, and serves again on
+  /// the same ports.
+  void restart(const std::function<void()>& whileStopped = {});
+
   /// Delivers replies until only held requests are left.
   void settle(Http& http) const;
 
+private:
+  const Clock& clock_;
+
+public:
   const server::ServerOptions options;
 
 private:
