@@ -15,6 +15,7 @@ namespace {
 
 constexpr char LOST[] = "セーブデータが壊れていた";
 constexpr char FULL[] = "空き容量が足りない";
+constexpr char UNOPENED[] = "セーブデータを開けないため";
 
 struct DamagedSavePlay : Play {
   DamagedSavePlay() { configure("__isIdleAdsEnabled", "false"); }
@@ -58,6 +59,7 @@ TEST_F(DamagedSavePlay, ALostAccountIsToldOnceWithTheWayBackThroughTheHandover) 
 TEST_F(DamagedSavePlay, ALostAccountIsToldAgainUntilThePlayerHasClosedTheNotice) {
   const std::vector<std::pair<std::string, std::function<void(const Path&)>>> damages{
       {"cut", [](const Path& file) { std::filesystem::resize_file(file, 4096); }},
+      {"emptied", [](const Path& file) { std::filesystem::resize_file(file, 0); }},
       {"token",
        [](const Path& file) {
          Sqlite db(file);
@@ -166,6 +168,57 @@ TEST_F(DamagedSavePlay, ADamagedSaveThatCannotBeRebuiltForWantOfRoomIsToldAsAFul
   EXPECT_TRUE(user().isLoggedIn());
   EXPECT_EQ(user().id(), id);
   EXPECT_FALSE(sees(text(LOST)));
+  EXPECT_EQ(server.count("/users"), registrations);
+}
+
+TEST_F(DamagedSavePlay, ASaveThatCannotBeOpenedIsToldOnceARunWithItsPathAndTheReason) {
+  startAt();
+  const std::string id = user().id();
+  const int money = player().wallet().money();
+  const Path file = player().db.file();
+  const int registrations = server.count("/users");
+  quit();
+  const Path away = file.string() + ".away";
+  std::filesystem::rename(file, away);
+  std::filesystem::create_directory(file);
+  const auto takeWarnings = [this] {
+    logged.takeWarnings({"the save cannot be opened", "SQLite error", "a write failed",
+                         "waits for the save's repair"});
+  };
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    startAt();
+    waitFor(text(UNOPENED));
+    EXPECT_TRUE(sees(text(file.string())));
+    EXPECT_TRUE(sees(text(ui().tr("セーブデータがファイルでない理由"))));
+    if (run == 0) {
+      screenshot("unopened_save");
+    }
+    wait(3s);
+    EXPECT_EQ(findAll(text(UNOPENED)).size(), 1);
+    EXPECT_FALSE(sees(text(FULL)));
+    EXPECT_FALSE(sees(text(LOST)));
+    tap(text(ui().tr("閉じる")));
+    waitUntilGone(text(UNOPENED));
+    player().wallet().earn({.money = 10});
+    wait(3s);
+    EXPECT_FALSE(sees(text(UNOPENED))) << "told once a run";
+    EXPECT_FALSE(sees(text(FULL)));
+    EXPECT_FALSE(user().isLoggedIn());
+    takeWarnings();
+  }
+  quit();
+  EXPECT_TRUE(std::filesystem::is_empty(file)) << "nothing is written in its place";
+  EXPECT_EQ(server.count("/users"), registrations);
+
+  std::filesystem::remove(file);
+  std::filesystem::rename(away, file);
+  startAt();
+  wait(3s);
+  EXPECT_TRUE(user().isLoggedIn());
+  EXPECT_EQ(user().id(), id);
+  EXPECT_EQ(player().wallet().money(), money);
+  EXPECT_FALSE(sees(text(UNOPENED)));
   EXPECT_EQ(server.count("/users"), registrations);
 }
 
