@@ -102,7 +102,7 @@ void Session::watchTheSave() {
   Database& db = game_.player.db;
   if (db.fault()) {
     // Nothing else can be told of a save that is not read: the next start tries it again.
-    showUnopenedSaveNotice(game_, db.file(), *db.fault());
+    showUnopenedSaveNotice(game_, *db.fault());
     return;
   }
   // The repair is forgotten once the player has been told: a notice that another modal took the

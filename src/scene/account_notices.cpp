@@ -40,7 +40,7 @@ void showLostAccountNotice(Game& game, Callback<> onClosed) {
                              }});
 }
 
-void showUnopenedSaveNotice(Game& game, const Path& file, const SaveFault& fault) {
+void showUnopenedSaveNotice(Game& game, const SaveFault& fault) {
   using enum SaveFault::Kind;
   Ui& ui = game.ui;
   const std::string reason = fault.kind == missing ? ui.tr("セーブデータがない理由")
@@ -50,7 +50,7 @@ void showUnopenedSaveNotice(Game& game, const Path& file, const SaveFault& fault
                                  : fault.reason;
   ui.modal.show(game.scope,
                 {.title = ui.tr("セーブデータを開けない"),
-                 .message = ui.tr("セーブデータを開けないの注意", file.string(), reason),
+                 .message = ui.tr("セーブデータを開けないの注意", fault.file.string(), reason),
                  .buttonLabels = {ui.tr("閉じる")},
                  .width = 900,
                  .height = 440});

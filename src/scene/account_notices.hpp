@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/callback.hpp"
-#include "core/files.hpp"
 
 namespace zq {
 
@@ -26,7 +25,7 @@ void showLostAccountNotice(Game& game, Callback<> onClosed);
 
 /// Tells that the save cannot be opened, with its path and the system's reason: nothing is read
 /// from it or saved, and the next start tries again.
-void showUnopenedSaveNotice(Game& game, const Path& file, const SaveFault& fault);
+void showUnopenedSaveNotice(Game& game, const SaveFault& fault);
 
 /// Tells that nothing is saved until there is room on the device again.
 void showFullDiskNotice(Game& game);

@@ -23,7 +23,7 @@ Path fileOf(const Path& documents, const std::string& name) {
   return *file;
 }
 
-SaveFault faultOf(const std::error_code& error) {
+SaveFault faultOf(const Path& file, const std::error_code& error) {
   using enum SaveFault::Kind;
   const auto kind =
       error == std::errc::no_such_file_or_directory                               ? missing
@@ -32,33 +32,45 @@ SaveFault faultOf(const std::error_code& error) {
               error == std::errc::read_only_file_system
           ? notPermitted
           : other;
-  return {kind, error.message()};
+  return {file, kind, error.message()};
 }
 
 /// Why the file cannot be opened to be read and written, when it cannot. A file that is not there
 /// yet is made: only a link to nothing is missing.
-std::optional<SaveFault> faultOf(const Path& file) {
+std::optional<SaveFault> faultOfFile(const Path& file) {
   std::error_code error;
   const auto link = std::filesystem::symlink_status(file, error);
   if (error && error != std::errc::no_such_file_or_directory) {
-    return faultOf(error);
+    return faultOf(file, error);
   }
   if (!std::filesystem::exists(link)) {
     return std::nullopt;
   }
   const auto target = std::filesystem::status(file, error);
   if (!std::filesystem::exists(target)) {
-    return faultOf(std::make_error_code(std::errc::no_such_file_or_directory));
+    return faultOf(file, std::make_error_code(std::errc::no_such_file_or_directory));
+  }
+  if (std::filesystem::is_directory(target)) {
+    return faultOf(file, std::make_error_code(std::errc::is_a_directory));
   }
   if (!std::filesystem::is_regular_file(target)) {
-    return SaveFault{SaveFault::Kind::notAFile,
-                     std::make_error_code(std::errc::is_a_directory).message()};
+    return SaveFault{file, SaveFault::Kind::notAFile, "not a regular file"};
   }
   const int opened = open(file.c_str(), O_RDWR | O_CLOEXEC);
   if (opened < 0) {
-    return faultOf(std::error_code(errno, std::generic_category()));
+    return faultOf(file, std::error_code(errno, std::generic_category()));
   }
   close(opened);
+  return std::nullopt;
+}
+
+/// The save and the log beside it, as another user's run may have left them.
+std::optional<SaveFault> faultOf(const Path& file) {
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    if (auto fault = faultOfFile(file.string() + suffix)) {
+      return fault;
+    }
+  }
   return std::nullopt;
 }
 
@@ -78,7 +90,7 @@ Database::Database(const Path& documents, std::string name)
       hasRefusedWrites_(isOnHold()) {
   if (fault_) {
     log::warn("the save cannot be opened, so nothing of it is read or written in this run:",
-              file_.string(), fault_->reason);
+              fault_->file.string(), fault_->reason);
   }
 }
 

@@ -17,6 +17,8 @@ namespace zq {
 struct SaveFault {
   enum class Kind { missing, notAFile, notPermitted, other };
 
+  /// The save, or the log beside it.
+  Path file;
   Kind kind = Kind::other;
   /// The system's own words.
   std::string reason;

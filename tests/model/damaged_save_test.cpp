@@ -619,6 +619,7 @@ private:
 TEST_F(DamagedSave, ASaveThatCannotBeOpenedIsLeftAloneAndPlaysOnOnceItOpens) {
   const Path away = file().string() + ".away";
   const Path gone = file().parent_path() / "gone.db";
+  const Path shm = file().string() + "-shm";
   std::optional<NotTheOwner> notTheOwner;
   struct Fault {
     std::string name;
@@ -660,6 +661,19 @@ TEST_F(DamagedSave, ASaveThatCannotBeOpenedIsLeftAloneAndPlaysOnOnceItOpens) {
          notTheOwner.reset();
          EXPECT_EQ(readFile(file()), saved);
        }},
+      // A log's index that another user's run left behind would keep every statement waiting.
+      {"another user's log", SaveFault::Kind::notPermitted,
+       [&] {
+         saved = readFile(file()).value();
+         ASSERT_TRUE(writeFile(shm, ""));
+         notTheOwner.emplace(dir.path(), shm);
+       },
+       [&] { return true; },
+       [&] {
+         notTheOwner.reset();
+         std::filesystem::remove(shm);
+         EXPECT_EQ(readFile(file()), saved);
+       }},
   };
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.name);
@@ -675,6 +689,7 @@ TEST_F(DamagedSave, ASaveThatCannotBeOpenedIsLeftAloneAndPlaysOnOnceItOpens) {
       EXPECT_TRUE(logged.takeWarning("the save cannot be opened"));
       ASSERT_TRUE(player().db.fault());
       EXPECT_EQ(player().db.fault()->kind, fault.kind);
+      EXPECT_EQ(player().db.fault()->file, fault.name.ends_with("log") ? shm : file());
       EXPECT_FALSE(player().db.repair());
       user().login(scope, noted());
       EXPECT_EQ(settled(), User::ERR_SAVE_DAMAGED);
