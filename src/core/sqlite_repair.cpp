@@ -78,8 +78,8 @@ void writePageSize(std::fstream& stream, int size) {
   stream.flush();
 }
 
-/// A header as the game writes one, for a file of pages of `pageSize` bytes.
-std::string newHeader(int pageSize) {
+/// A header as the game writes one, but for the page size, which is tried.
+std::string newHeader() {
   std::string header(HEADER_BYTES, '\0');
   header.replace(0, MAGIC.size(), MAGIC);
   // Read and written with a log; a maximum, a minimum and a leaf share of the page for its cells.
@@ -88,8 +88,6 @@ std::string newHeader(int pageSize) {
   header[22] = header[23] = 32;
   header[47] = 4;  // the schema's format
   header[59] = 1;  // UTF-8
-  header[PAGE_SIZE_AT] = static_cast<char>(pageSize == 65536 ? 0 : pageSize >> 8);
-  header[PAGE_SIZE_AT + 1] = static_cast<char>(pageSize == 65536 ? 1 : pageSize & 0xff);
   return header;
 }
 
@@ -125,7 +123,7 @@ void mendHeader(const Path& file) {
   const std::optional<int> given = pageSizeOf(header);
   if (!header.starts_with(MAGIC)) {
     stream.seekp(0);
-    stream.write(newHeader(given.value_or(DEFAULT_PAGE_SIZE)).data(), HEADER_BYTES);
+    stream.write(newHeader().data(), HEADER_BYTES);
     stream.flush();
   }
   std::vector<int> sizes(USUAL_PAGE_SIZES.begin(), USUAL_PAGE_SIZES.end());
@@ -133,7 +131,7 @@ void mendHeader(const Path& file) {
     std::erase(sizes, *given);
     sizes.insert(sizes.begin(), *given);
   }
-  int best = sizes.front();
+  int best = given.value_or(DEFAULT_PAGE_SIZE);
   int bestTables = -1;
   for (const int size : sizes) {
     writePageSize(stream, size);
