@@ -4,8 +4,8 @@ A text is broken once for every window that it reaches, so each row must fit eac
 windows lay rows out as the game's typewriter (`extension/marker_text`) and text blocks
 (`platform/text`) do, so a text that passes here wraps nowhere by itself, but in the log, which
 runs a page's rows together and breaks them only where a phrase ends. A row never ends inside a
-phrase or inside a highlight, and a last row never holds one character alone (with at most its
-closing marks).
+phrase or inside a highlight, never starts with a full-width space (which stays with the phrase
+before it), and a last row never holds one character alone (with at most its closing marks).
 """
 
 import functools
@@ -18,8 +18,9 @@ from .lettering import Lettering
 # Where the log had a page's line feed: not drawn, and a row may break there.
 SOFT_BREAK = "\u200b"
 # The typewriter lets these hang past the margin, at the end of their row.
-HANGING = set("。、？?！!♪")
-CLOSING = set("、。，．,.！？!?：；・）」』】〉》〕］｝”’)…ー～〜♪々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ")
+HANGING = set("。、？?！!♪　")
+# Never at the start of a row.
+CLOSING = set("　、。，．,.！？!?：；・）」』】〉》〕］｝”’)…ー～〜♪々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ")
 OPENING = set("（「『【〈《〔［｛“‘(")
 # The log breaks a row after these when no closing mark follows (but for the …… that may open a
 # sentence), or at a soft break.
@@ -98,27 +99,36 @@ HELPER = Window("the questioning helper", 190, 20, 4)
 PROFILE = Window("the profile card", 600, 30, 4, typed=False)
 EVIDENCE = Window("the evidence box", 480, 24, None, typed=False)
 FOUND = Window("the evidence found", 560, 22, None, typed=False)
+CONFIRM = Window("the trial's evidence confirm popup", 440, 26, None, typed=False)
+# A tutorial page's text runs from 184 above the middle down to its page counter.
+TUTORIAL = Window("the tutorial page", 380, 23, 12)
+HINT = Window("the survey hint", 720, 24, 3, typed=False)
+# The used cards: a question holds two rows above its answer in a row of the history.
+HISTORY = Window("the used-card history", 280, 20, 2, typed=False)
+CARD_TO_USE = Window("the card to use", 570, 26, None, typed=False)
+CARD_BALLOON = Window("the card's balloon", 420, 24, None, typed=False)
 
 _tagger = MeCab.Tagger()
 
 
 def _starts_phrase(features, before):
     """Whether a word begins a phrase, given the word before it."""
-    surface, kind, sub = features
+    surface, kind, sub, conjugation = features
     if before is None:
         return True
-    before_surface, before_kind, before_sub = before
+    before_surface, before_kind, before_sub, _ = before
     if surface[0] == "…" and before_surface[-1] in "。！？!?」』":
         return True  # a sentence may open with ……
-    if surface[0] in CLOSING or surface[0] == "　" or before_surface[-1] in OPENING or before_kind == "接頭詞":
+    if surface[0] in CLOSING or before_surface[-1] in OPENING or before_kind == "接頭詞":
         return False
     if surface[0] in OPENING or before_surface[-1] in PHRASE_ENDS:
         return True
-    if kind in ("助詞", "助動詞") or sub in ("接尾", "非自立"):
+    if kind in ("助詞", "助動詞") or sub in ("接尾", "非自立", "特殊"):  # 特殊: hearsay's そう
         return False
     if kind in ("名詞", "形容詞") and before_kind == "名詞":
         return False  # a compound: 廃部寸前, 4文字以上, 涙もろい
-    return not (kind == "動詞" and before_sub == "サ変接続")  # 確認する
+    # 確認する, タップする
+    return not (kind == "動詞" and (before_sub == "サ変接続" or conjugation == "サ変・スル" and before_kind == "名詞"))
 
 
 @functools.cache
@@ -129,7 +139,8 @@ def phrase_ends(plain):
         if node.surface and words and set(words[-1][0] + node.surface) == {"…"}:
             words[-1] = (words[-1][0] + node.surface, *words[-1][1:])
         elif node.surface:
-            words.append((node.surface, *node.feature.split(",")[:2]))
+            features = node.feature.split(",")
+            words.append((node.surface, *features[:2], features[4] if len(features) > 4 else "*"))
         node = node.next
     ends, length, started = set(), 0, []
     for index, word in enumerate(words):
@@ -153,12 +164,13 @@ def phrases(text):
     ends = phrase_ends(_bare(text))
     units, length, inside = [""], 0, False
     for character in text:
-        # A phrase may start with a highlight, never inside one, and never with its end.
+        # A phrase may start with a highlight, never inside one, and never with its end; a
+        # full-width space belongs to the phrase before it.
         if character == "*":
             inside = not inside
             may_start = inside
         else:
-            may_start = not inside
+            may_start = not inside and character != "　"
         if may_start and length in ends and _bare(units[-1]):
             units.append("")
         units[-1] += character
@@ -183,6 +195,8 @@ def faults(text, window):
             found.append(f"a row is too wide for {window.name}: {_bare(row)}")
         elif length not in ends:
             found.append(f"{window.name} breaks a phrase: {_bare(row)[-5:]} / {_bare(rows[index + 1])[:5]}")
+        if rows[index + 1].lstrip("*").startswith("　"):
+            found.append(f"a row starts with a space in {window.name}: {_bare(row)[-5:]} / {_bare(rows[index + 1])[:5]}")
         if "".join(rows[: index + 1]).count("*") % 2:
             found.append(f"a highlight crosses a row in {window.name}: {_bare(row)[-5:]} / {_bare(rows[index + 1])[:5]}")
     if len(rows) > 1 and _is_alone(rows[-1]):
@@ -214,7 +228,12 @@ def broken(text, windows, where):
 
 
 def fitted(text, windows, where):
-    """The text as its writer broke it, checked; or broken here when it has no line feed."""
+    """The text as its writer broke it, checked; or broken here when it has no line feed. Paragraphs
+    apart by an empty row are fitted one by one."""
+    if "\n\n" in text:
+        text = "\n\n".join(fitted(paragraph, windows, where) for paragraph in text.split("\n\n"))
+        check(text, windows, where)
+        return text
     if "\n" in text:
         check(text, windows, where)
         return text

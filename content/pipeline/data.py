@@ -89,4 +89,7 @@ def add_tutorials(folder, content):
                 raise BuildError(f"{path}: a tutorial needs a tutorialId and pages")
             if tutorials.setdefault(tutorial["tutorialId"], tutorial) is not tutorial:
                 raise BuildError(f'{path}: "{tutorial["tutorialId"]}" is defined twice')
+            for page in tutorial["pages"]:
+                if "message" in page:
+                    page["message"] = _fitted(path, page["message"], ("TUTORIAL",))
     folder.add("json/tutorials.json", _table(list(tutorials.values())), "content/tutorials")

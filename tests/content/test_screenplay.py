@@ -50,10 +50,17 @@ class Compiler(unittest.TestCase):
             # Rows short enough that the log, which runs them together, breaks only where a phrase ends.
             ("中から掛け金を下ろします。だれも入れず、何も口にしなければ、安全でしょう？", rows_of_a_part(),
              "中から掛け金を下ろします。だれも入れず、何も口に\nしなければ、安全でしょう？"),
+            # A full-width space stays with the phrase before it, and is not drawn at a row's end;
+            # hearsay's そう stays with its verb.
+            ("ばか！　行かないでって、言えばよかったじゃん！　言われても行くけど！", rows_of_a_part(),
+             "ばか！　行かないでって、言えばよかったじゃん！\n言われても行くけど！"),
+            ("配信に映っているそうですから。", (rows.HISTORY,), "配信に\n映っているそうですから。"),
         ):
             self.assertEqual(rows.broken(text, windows, "draft.txt:1"), expected, text)
         self.assertEqual(rows.LOG.lay_out("中から掛け金を下ろします。だれも入れず、何も口に\nしなければ、安全でしょう？"),
                          ["「中から掛け金を下ろします。だれも入れず、何も口にしなければ、", "安全でしょう？」"])
+        self.assertEqual(rows.LOG.lay_out("えっ、パーティー用にわたしが先に送っておいた金平糖ですか？　楽しみにしてたのに……。"),
+                         ["「えっ、パーティー用にわたしが先に送っておいた金平糖ですか？　", "楽しみにしてたのに……。」"])
 
     def test_the_checker_finds_every_kind_of_bad_break(self):
         for text, window, fault in (
@@ -64,6 +71,14 @@ class Compiler(unittest.TestCase):
             ("アカリの幼なじみ。暗いところは少し苦手で、\nいつも懐中電灯を持っている理屈屋だよ。ね？\nそうでしょ\nう？", rows.STORY,
              "4 rows in the dialogue window"),
             ("どこから見ても、ぼくでしょう？ちゃんと似合っているって、ね？", rows.LOG, "the log leaves ね？」 alone on its last row"),
+            ("ゴウ先輩、いじわるじゃん！\n　言われても行くけど！", rows.STORY, "a row starts with a space in the dialogue window"),
+            ("昨夜、全員がこのポットから飲んだ。\n星砂は入っていない。", rows.CONFIRM,
+             "a row is too wide for the trial's evidence confirm popup"),
+            ("商店街では、*福引券*でふくびきをひい\nたり、おみやげを買ったり。", rows.TUTORIAL,
+             "the tutorial page breaks a phrase: びきをひい / たり、おみ"),
+            ("*カードを\nひき*ましょう。", rows.TUTORIAL, "a highlight crosses a row in the tutorial page"),
+            ("ゴウのカップを調べたら、冷蔵庫のそばを見てみよう。" * 3, rows.HINT, "a row is too wide for the survey hint"),
+            ("タイチがいたことを談話室で聞\nいた？", rows.HISTORY, "the used-card history breaks a phrase: 談話室で聞 / いた？"),
         ):
             with self.assertRaises(rows.RowError) as raised:
                 rows.check(text, (window,), "members.txt:250")

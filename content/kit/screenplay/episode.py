@@ -4,7 +4,7 @@ import hashlib
 import json
 from collections import Counter
 
-from ..rows import EVIDENCE, FOUND, broken
+from ..rows import CARD_BALLOON, CARD_TO_USE, CONFIRM, EVIDENCE, FOUND, HINT, HISTORY, broken
 from .dialogue import staged_pages
 from .reader import Interpreter, ScriptError, cells, record
 
@@ -153,7 +153,7 @@ class Episode(Interpreter):
         for row in block.rows:
             item_id, name, description = cells(row)
             self.add("items", itemId=item_id, name=name, image=f"{item_id}.png",
-                     description=broken(description, (EVIDENCE, FOUND), row.where))
+                     description=broken(description, (EVIDENCE, FOUND, CONFIRM), row.where))
 
     # Story parts, and the sections that trials share with them
 
@@ -250,7 +250,7 @@ class Episode(Interpreter):
         self.steps.append({"progressId": self.step, "mapId": step_map["mapId"], "bgm": "survey.mp3",
                            "lastAction": block.fields[0], "firstPosition": rooms[0],
                            "isUsableMap": not block.flag("nomap")})
-        self.hints += [{"progressId": self.step, "text": hint} for hint in block.rows]
+        self.hints += [{"progressId": self.step, "text": broken(hint, (HINT,), hint.where)} for hint in block.rows]
         self.gimmicks += [fixture | {"progressId": self.step} for room, fixture in self.fixtures.values() if room in rooms]
 
     def lit(self, room):
@@ -323,8 +323,9 @@ class Episode(Interpreter):
 
     def on_cards(self, block):
         self.add("card_questions", partId=self.part_id, cards=[
-            {"question": question, "isYes": answer == "yes", "level": int(level[0]), "isCritical": level.endswith("!")}
-            for level, answer, question in (row.split(maxsplit=2) for row in block.rows)])
+            {"question": broken(question, (HISTORY, CARD_TO_USE, CARD_BALLOON), row.where), "isYes": answer == "yes",
+             "level": int(level[0]), "isCritical": level.endswith("!")}
+            for row in block.rows for level, answer, question in [row.split(maxsplit=2)]])
 
     # Trials
 
