@@ -114,6 +114,14 @@ room.frame("2_desk", 5, 9).fill("#0000ff")
                          "天文部の部長。優雅にふるまいながら、\n廃部寸前の部をひとりで支えてきた。")
         error = self.build({"dictionary/question.json": tip % "*NO*という答えも、立\\n派な手がかりですホ。"}) or ""
         self.assertIn("question.json:3: the questioning helper breaks a phrase: 答えも、立 / 派な手がか", error)
+        tutorial = '[{"tutorialId": "t", "pages": [\n {"message": "%s"}]}]'
+        message = "商店街では、*福引券*でふくびきをひいたり、*マネー*でおみやげを買ったりできます。\\n\\n持っている衣装が当たると、おみやげに変わります。"
+        self.assertIsNone(self.build({"dictionary/question.json": None, "tutorials/shop.json": tutorial % message}))
+        self.assertEqual(self.read("json/tutorials.json")["data"][0]["pages"][0]["message"],
+                         "商店街では、*福引券*でふくびきを\nひいたり、*マネー*でおみやげを\n買ったりできます。\n\n"
+                         "持っている衣装が当たると、\nおみやげに変わります。")
+        error = self.build({"tutorials/shop.json": tutorial % "聞きたい質問がないときは、*カードを\\nひき*ましょう。"}) or ""
+        self.assertIn("shop.json:2: a highlight crosses a row in the tutorial page", error)
 
     def test_a_fault_names_its_source(self):
         writer = "from kit.output import *\nwrite('json/a.json', '1')"

@@ -90,6 +90,24 @@ class Compiler(unittest.TestCase):
             compiled("@story p | t\n!bg a\n:" + "星を見に行こう。" * 12)
         self.assertIn("draft.txt:4: ", str(raised.exception))
 
+    def test_evidence_hints_and_used_cards_are_broken_for_the_windows_that_show_them(self):
+        source = ("@room living | 談話室 | floor=1\n@items\npot | ポット | {}\n@survey s | t\n@step go | rooms=living\n{}\n"
+                  "@tap living.ホロ | +advance\n:1\n@questioning q | t | なぜ？ | host=テツ | items=pot\n"
+                  "星砂は___に入っていた | 氷 | ポット | 砂糖 | スプーン\n@cards\n1 no {}\n")
+        tables = compiled(source.format("昨夜、全員がこのポットから飲んだ。星砂は入っていない。砂糖も全員が同じ壺から入れた。",
+                                        "ポットのほかに、ココアを薄くする物がないだろうか。冷蔵庫のそばを見てみよう。",
+                                        "宿主は曲の終わりを談話室で聞いた？"))
+        self.assertEqual(tables["items"][0]["description"], "昨夜、全員がこのポットから\n飲んだ。星砂は入っていない。\n砂糖も全員が同じ壺から入れた。")
+        self.assertEqual(tables["survey_hints"][0]["hints"][0]["text"],
+                         "ポットのほかに、ココアを薄くする物がないだろうか。冷蔵庫の\nそばを見てみよう。")
+        self.assertEqual(tables["card_questions"][0]["cards"][0]["question"], "宿主は曲の終わりを談話室で\n聞いた？")
+        for hint, question, where, fault in (("見てみよう。" * 16, "聞いた？", "draft.txt:7: ", "rows in the survey hint, which holds 3"),
+                                      ("見てみよう。", "談話室で聞いた？" * 4, "draft.txt:13: ", "rows in the used-card history, which holds 2")):
+            with self.subTest(fault), self.assertRaises(ScriptError) as raised:
+                compiled(source.format("星砂は入っていない。", hint, question))
+            self.assertIn(where, str(raised.exception))
+            self.assertIn(fault, str(raised.exception))
+
     def test_a_wrong_answer_does_not_change_the_scene_that_follows(self):
         lines = compiled("@story p | t\n!bg a; bgm m\n:1\n@ask q\n@wrong w\n!bg b\n:2\n@section\n:3")["lines"]
         settings = [(line["pages"][0]["bg"], line["pages"][0]["bgm"]) for line in lines]
