@@ -21,8 +21,9 @@ void MarkerText::setText(std::string text, Callback<> onComplete) {
   shownCount_ = 0;
 
   // Character by character: a character whose right edge passes the margin starts a new row,
-  // unless it is one of the marks that close a phrase, which stay at the end of their row.
-  constexpr std::u32string_view STAYS_ON_ROW = U"。、？?！!♪";
+  // unless it is one of the marks that close a phrase or a full-width space, which stay at the end
+  // of their row.
+  constexpr std::u32string_view STAYS_ON_ROW = U"。、？?！!♪　";
   constexpr std::u32string_view ENDS_PHRASE = U"、。！？!?」』）)　♪";
   pen_ = {0, options_.top};
   bool isHighlighted = false;

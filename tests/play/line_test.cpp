@@ -85,6 +85,36 @@ TEST_F(LinePlay, CharactersComeAndGoAndOnlyTheSpeakerAndTheCulpritStayLit) {
   EXPECT_EQ(completions, 1);
 }
 
+TEST_F(LinePlay, TheLogRunsAPageTogetherAndBreaksItsRowsOnlyWhereAPhraseEnds) {
+  // The page broke its rows after まで; a break by the log's width alone would cut 眠 / そうな,
+  // and after ？ a row would open with the space.
+  play(R"({"text": "ハロウィン用のカボチャ。コハルちゃんが彫ると、おばけまで\n眠そうな顔になる。"},
+          {"text": "えっ、パーティー用にわたしが先に送っておいた金平糖ですか？　楽しみにしてたのに……。"})");
+  turnPage();
+  tap(frame("btn_log"));
+  const auto rowsOf = [this](const std::string& shown) {
+    std::vector<std::string> rows;
+    double y = -1e9;
+    for (const auto& character : static_cast<Group&>(waitFor(text(shown))).children()) {
+      if (character->y != std::exchange(y, character->y)) {
+        rows.emplace_back();
+      }
+      rows.back() += static_cast<const Text&>(*character).text();
+    }
+    return rows;
+  };
+  EXPECT_THAT(
+      rowsOf("「ハロウィン用のカボチャ。コハルちゃんが彫ると、おばけまで眠そうな顔になる。」"),
+      testing::ElementsAre("「ハロウィン用のカボチャ。コハルちゃんが彫ると、おばけまで",
+                           "眠そうな顔になる。」"));
+  EXPECT_THAT(
+      rowsOf(
+          "「えっ、パーティー用にわたしが先に送っておいた金平糖ですか？　楽しみにしてたのに……。」"),
+      testing::ElementsAre("「えっ、パーティー用にわたしが先に送っておいた金平糖ですか？　",
+                           "楽しみにしてたのに……。」"));
+  screenshot("line_log_phrases");
+}
+
 TEST_F(LinePlay, SkippingNeedsAVisibleButtonAndWaitsForEveryBlocker) {
   play(
       R"({"text": "一ページ目"}, {"text": "絵を見る", "popups": ["riddle.png", "latch.png"], "isShake": true},

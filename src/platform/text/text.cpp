@@ -13,8 +13,9 @@ namespace {
 
 /// From the middle of a row down to its baseline, as a multiple of the font size.
 constexpr double BASELINE = 0.38;
+// A full-width space stays with the phrase before it.
 constexpr std::u32string_view NEVER_FIRST =
-    U"、。，．,.！？!?：；・）」』】〉》〕］｝”’)"
+    U"　、。，．,.！？!?：；・）」』】〉》〕］｝”’)"
     U"…ー～〜♪々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
 constexpr std::u32string_view NEVER_LAST = U"（「『【〈《〔［｛“‘(";
 constexpr std::u32string_view NUMERALS =

@@ -13,14 +13,15 @@ enum class Font { display, system };
 enum class Align { left, center, right };
 
 /// The rows of a paragraph no wider than `width`, each character as wide as `advance` says. A row
-/// never starts with closing punctuation, a long-vowel mark or a small kana, never ends with an
-/// opening bracket and never splits a Latin word or number; a paragraph's last row does not hold
-/// one character alone (with at most its closing punctuation) when the one before, with the small
-/// kana it may need, can join it.
+/// never starts with closing punctuation, a long-vowel mark, a small kana or a full-width space,
+/// never ends with an opening bracket and never splits a Latin word or number; a paragraph's last
+/// row does not hold one character alone (with at most its closing punctuation) when the one
+/// before, with the small kana it may need, can join it.
 std::vector<std::u32string> wrapParagraph(std::u32string_view paragraph, double width,
                                           const std::function<double(char32_t)>& advance);
 
-/// Closing punctuation, a long-vowel mark or a small kana: what never starts a row.
+/// Closing punctuation, a long-vowel mark, a small kana or a full-width space: what never starts a
+/// row.
 bool neverStartsRow(char32_t character);
 
 /// Drawn at the size at which it is shown, so it is sharp in any window.
