@@ -262,6 +262,11 @@ TEST_F(SideMenuPlay, ASaveIsHandedOverAndTheOldDeviceRefused) {
   waitForScene("scene.handover");
   screenshot("handover");
   tap(text("引き継ぎコード発行").nth(1));
+  // The rule shows in the two rows it is written in, broken between phrases.
+  const auto& rule =
+      waitFor(text("引き継ぎIDは半角英数字とアンダースコア(_)を使い\n"
+                   "合計4文字以上、15文字以内で作成してください。"));
+  EXPECT_EQ(rule.height(), 2 * 22 * Text::LINE_HEIGHT);
   // The field takes any text; the server holds the rule, and its refusal is shown.
   enter(*this, text("半角英数字(15文字以内)"), "ab引");
   screenshot("handover_id");
