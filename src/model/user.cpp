@@ -201,13 +201,9 @@ void User::requestLogin(const Outcome<>& outcome, Registration registration) {
     }
     std::optional<LoginReply> login = readLogin(reply, registration != Registration::none);
     std::string errorCode = reply.errorCode();
-    if (login && isAnotherAccount(login->user)) {
-      // A login answers for the account that asked: taking another would leave the saved one's
-      // token nowhere, so it counts as a failed login.
-      log::warn(
-          fmt::format("/login: the reply names another account ({}, not {}), so none of it "
-                      "is taken",
-                      *login->user.id, id_));
+    // Taking another account would leave the saved one's token nowhere, so it counts as a failed
+    // login.
+    if (login && isAnotherAccount(login->user, "/login")) {
       login.reset();
       errorCode = ERR_OTHER_ACCOUNT;
     }
@@ -229,7 +225,7 @@ void User::requestLogin(const Outcome<>& outcome, Registration registration) {
 void User::acceptLogin(const LoginReply& reply, Registration registration) {
   log::print("ログインしました");
   isLoggedIn_ = true;
-  merge(reply.user);
+  merge(reply.user, "/login");
   save();
   coinPassbook.setUserData(id_, token_);
   if (reply.coinPassbook) {
@@ -247,11 +243,20 @@ void User::acceptLogin(const LoginReply& reply, Registration registration) {
   syncUserPresents();
 }
 
-bool User::isAnotherAccount(const ServerUser& serverUser) const {
-  return !id_.empty() && !serverUser.id.value_or("").empty() && *serverUser.id != id_;
+bool User::isAnotherAccount(const ServerUser& serverUser, std::string_view endpoint) const {
+  if (id_.empty() || serverUser.id.value_or("").empty() || *serverUser.id == id_) {
+    return false;
+  }
+  log::warn(fmt::format("{}: the reply names another account ({}, not {}), so none of it is taken",
+                        endpoint, *serverUser.id, id_));
+  return true;
 }
 
-void User::merge(const ServerUser& serverUser) {
+bool User::merge(const ServerUser& serverUser, std::string_view endpoint) {
+  // A reply answers for the account that asked: another's record is no part of this one.
+  if (isAnotherAccount(serverUser, endpoint)) {
+    return false;
+  }
   const auto take = [](const std::optional<std::string>& value, auto& field) {
     if (value) {
       field = *value;
@@ -263,17 +268,15 @@ void User::merge(const ServerUser& serverUser) {
       field = *value;
     }
   };
-  // The credentials are those of the account held, or of the first one.
-  if (!isAnotherAccount(serverUser)) {
-    takeCredential(serverUser.id, id_);
-    takeCredential(serverUser.token, token_);
-  }
+  takeCredential(serverUser.id, id_);
+  takeCredential(serverUser.token, token_);
   take(serverUser.userName, userName_);
   take(serverUser.iconCharaId, iconCharaId_);
   take(serverUser.handoverId, handoverId_);
   take(serverUser.handoverCode, handoverCode_);
   take(serverUser.ref, ref_);
   isVKRConnected_ = serverUser.isVKRConnected.value_or(isVKRConnected_);
+  return true;
 }
 
 void User::syncLoginSession(Scope& scope, Callback<const std::string&> onSessionDestroyed) {

@@ -85,7 +85,8 @@ public:
   static constexpr char ERR_UNKNOWN_USER[] = "unknown-user";
   /// What `login` answers while the damaged save's account waits for its repair.
   static constexpr char ERR_SAVE_DAMAGED[] = "save-damaged";
-  /// What `login` answers for a reply that names an account other than the saved one.
+  /// What `login` and `editProfile` answer for a reply that names an account other than the saved
+  /// one.
   static constexpr char ERR_OTHER_ACCOUNT[] = "other-account";
   /// What a restore answers while a purchase is out.
   static constexpr char ERR_PURCHASE_OUT[] = "purchase-out";
@@ -259,9 +260,11 @@ private:
   Query deviceKeys(DeviceKeys which) const;
   bool isInServedCountry() const;
   void save();
-  void merge(const ServerUser& serverUser);
-  /// Whether the server's record is of an account other than the one held.
-  bool isAnotherAccount(const ServerUser& serverUser) const;
+  /// Takes the server's record field by field; false, taking nothing, when it names another
+  /// account.
+  bool merge(const ServerUser& serverUser, std::string_view endpoint);
+  /// Whether the server's record is of an account other than the one held, which is warned of.
+  bool isAnotherAccount(const ServerUser& serverUser, std::string_view endpoint) const;
   void checkSession();
   /// Records a receipt for each present of the list that has none.
   void countOfferedPresentsAsReceived();

@@ -67,7 +67,10 @@ void User::editProfile(Scope& scope, const std::string& userName,
   }
   const Outcome<> heard = outcome.within(scope);
   const auto accept = [this, heard](const JsonReader& reply) {
-    merge(ServerUser::read(reply["user"]));
+    if (!merge(ServerUser::read(reply["user"]), "/profile")) {
+      heard.onFailure(ERR_OTHER_ACCOUNT);
+      return;
+    }
     save();
     heard.onSuccess();
   };

@@ -618,6 +618,38 @@ TEST_F(UserTest, ProfileAndAdminRightsAreTheServersToGive) {
   EXPECT_TRUE(user().isAdmin());
 }
 
+TEST_F(UserTest, AProfileReplyForAnotherAccountTakesNothingOfIt) {
+  logIn();
+  user().createHandoverCode(scope, "moving_on", noted());
+  ASSERT_EQ(settled(), "ok");
+  user().editProfile(scope, "星見", "ソウマ", noted());
+  ASSERT_EQ(settled(), "ok");
+  const Query account = user().authorize();
+  const std::string code = user().handoverCode();
+  const long other = std::stol(user().id()) + 1;
+  server.answer("/profile", 200,
+                encodeJson({{"user",
+                             {{"id", other},
+                              {"token", "their-token"},
+                              {"userName", "他人"},
+                              {"iconCharaId", "アカリ"},
+                              {"handoverId", "theirs"},
+                              {"handoverCode", "their-code"}}}}));
+  user().editProfile(scope, "月見", "アカリ", noted());
+  EXPECT_EQ(settled(), User::ERR_OTHER_ACCOUNT);
+  EXPECT_TRUE(logged.takeWarning("another account"));
+  server.heal();
+  for (int start = 0; start < 2; ++start) {
+    EXPECT_EQ(user().authorize(), account);
+    EXPECT_EQ(user().userName(), "星見");
+    EXPECT_EQ(user().getIconCharaId(), "ソウマ");
+    EXPECT_EQ(user().handoverId(), "moving_on");
+    EXPECT_EQ(user().handoverCode(), code);
+    restart();
+    logIn();
+  }
+}
+
 TEST_F(UserTest, TheReviewIsAskedForAgainAfterNinetyDays) {
   std::vector<std::string_view> refused;
   user().refused.connect(scope, [&](std::string_view operation) { refused.push_back(operation); });
