@@ -90,6 +90,8 @@ public:
   static constexpr char ERR_OTHER_ACCOUNT[] = "other-account";
   /// What a restore answers while a purchase is out.
   static constexpr char ERR_PURCHASE_OUT[] = "purchase-out";
+  /// What a purchase answers while a restore or a code is out.
+  static constexpr char ERR_HANDOVER_OUT[] = "handover-out";
   static constexpr char ERR_VKR_NOT_CONNECTED[] = "VKR連携していません";
 
   static constexpr char TABLE[] = "user";
@@ -169,7 +171,7 @@ public:
 
   void syncCoinPassbook();
   /// Ends in one `purchaseAnswered`. While a purchase is out another is not sent: the one out
-  /// answers.
+  /// answers. While a restore or a code is out it is refused with `ERR_HANDOVER_OUT`.
   void purchaseVantorProduct(const VantorProduct& product);
   bool isRewardAdsEnabled();
 
@@ -283,6 +285,8 @@ private:
   void payDueGoods(const Outcome<>& then);
   /// Runs `then` once no purchase is out.
   void afterPurchase(Callback<> then);
+  /// Counts a restore or a code as out until it is answered.
+  Outcome<> whileHandoverOut(const Outcome<>& answer);
   Query gameDataKeys() const;
   bool restore(const JsonReader& gameData);
 
@@ -313,6 +317,8 @@ private:
   bool isLoggedIn_ = false;
   bool isAdmin_ = false;
   bool isHandoverDone_ = false;
+  /// Restores and codes whose answer has not come.
+  int handoversOut_ = 0;
   bool isTwitterLoggedIn_ = false;
   bool isVKRConnected_ = false;
   std::optional<Time> loginDate_;

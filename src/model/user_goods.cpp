@@ -35,6 +35,10 @@ void User::purchaseVantorProduct(const VantorProduct& product) {
     purchaseAnswered.emit({.errorCode = ERR_NOT_LOGGED_IN, .phase = "auth"});
   } else if (coinPassbook.isPurchasing()) {
     log::print("a purchase is out, so another is not sent:", product.productIdentifier);
+  } else if (handoversOut_ > 0) {
+    // The goods would go into a save that is being replaced, or miss the one given a code.
+    log::print("a handover is out, so the purchase is not sent:", product.productIdentifier);
+    purchaseAnswered.emit({.errorCode = ERR_HANDOVER_OUT});
   } else {
     purchase(product, PURCHASE_ATTEMPTS);
   }

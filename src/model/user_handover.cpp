@@ -62,14 +62,25 @@ void User::afterPurchase(Callback<> then) {
   purchaseAnswered.once(scope_, [this, then](const PurchaseResult&) { afterPurchase(then); });
 }
 
+Outcome<> User::whileHandoverOut(const Outcome<>& answer) {
+  ++handoversOut_;
+  return {[this, answer] {
+            --handoversOut_;
+            answer.onSuccess();
+          },
+          [this, answer](const std::string& errorCode) {
+            --handoversOut_;
+            answer.onFailure(errorCode);
+          }};
+}
+
 void User::createHandoverCode(Scope& scope, const std::string& handoverId,
                               const Outcome<>& outcome) {
   if (!admit("createHandoverCode", outcome.onFailure)) {
     return;
   }
-  const Outcome<> heard = outcome.within(scope);
   // A code is given for a save that holds every good that the account has paid for.
-  const auto issue = [this, handoverId, heard] {
+  const auto issue = [this, handoverId](const Outcome<>& heard) {
     Query keys = gameDataKeys();
     keys["handoverId"] = handoverId;
     network_.tryPost(scope_, "/handover", keys, [this, heard](const Reply& reply) {
@@ -85,7 +96,10 @@ void User::createHandoverCode(Scope& scope, const std::string& handoverId,
       heard.onSuccess();
     });
   };
-  afterPurchase([this, issue, heard] { payDueGoods({issue, heard.onFailure}); });
+  afterPurchase([this, issue, heard = outcome.within(scope)] {
+    const Outcome<> answer = whileHandoverOut(heard);
+    payDueGoods({[issue, answer] { issue(answer); }, answer.onFailure});
+  });
 }
 
 void User::uploadGameData() {
@@ -119,7 +133,7 @@ void User::handover(Scope& scope, const std::string& handoverId, const std::stri
   keys["handoverId"] = handoverId;
   keys["handoverCode"] = handoverCode;
   network_.tryGet(scope_, "/handover", keys,
-                  [this, outcome = outcome.within(scope)](const Reply& reply) {
+                  [this, outcome = whileHandoverOut(outcome.within(scope))](const Reply& reply) {
                     if (reply.isOk() && restore(reply.json()["gameData"])) {
                       outcome.onSuccess();
                     } else {

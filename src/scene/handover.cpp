@@ -27,15 +27,7 @@ private:
   }
 
   void issueCode(const std::string& id, Callback<> giveFieldBack) {
-    // The code waits for a purchase that is out, and the player with the shop's wait message.
-    const bool waits = user_.coinPassbook.isPurchasing();
-    if (waits) {
-      ui.modal.showWaitMessage(visit);
-    }
-    const auto onSuccess = [this, waits] {
-      if (waits) {
-        ui.modal.hide();
-      }
+    const auto onSuccess = [this] {
       view_.hideCreateHandoverId();
       view_.showHandoverCodeDisplayPopup();
       view_.refreshTopPage();
@@ -45,7 +37,7 @@ private:
           visit, ui.translator.getTextOr(errorCode.empty() ? Network::ERR : errorCode, "error"),
           giveFieldBack);
     };
-    user_.createHandoverCode(visit, id, {onSuccess, onFailure});
+    createHandoverCode(ui, visit, user_, id, {onSuccess, onFailure});
   }
 
   void restore(const std::string& id, const std::string& code, Callback<> hideFields,
@@ -57,9 +49,8 @@ private:
     const auto onFailure = [=, this](const std::string& errorCode) {
       hideFields();
       ui.modal.showNotice(visit,
-                          errorCode == User::ERR_PURCHASE_OUT
-                              ? tr("しばらくお待ち下さい...")
-                              : ui.translator.getTextOr(errorCode, "failed-handover"),
+                          purchaseOutMessage(ui, errorCode)
+                              .value_or(ui.translator.getTextOr(errorCode, "failed-handover")),
                           giveFieldsBack);
     };
     ui.modal.showWaitMessage(visit);

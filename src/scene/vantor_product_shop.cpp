@@ -75,6 +75,11 @@ private:
   }
 
   void showResult(const PurchaseResult& result) {
+    // The save is on its way to or from the server: the player is asked to wait for it.
+    if (result.errorCode == User::ERR_HANDOVER_OUT) {
+      ui.modal.showNotice(visit, tr("しばらくお待ち下さい..."), [this] { shop_.updateProducts(); });
+      return;
+    }
     ui.modal.show(
         visit, {.title = result.isSuccess ? "" : tr("購入失敗"),
                 .message = tr(result.isSuccess ? "商品購入成功" : failureMessage(result.errorCode)),

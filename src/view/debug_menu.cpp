@@ -151,7 +151,7 @@ void DebugMenu::issueCode(const std::string& handoverId, Callback<> showField) {
     alertHandover(errorCode == Network::ERR ? "" : errorCode);
     showField();
   };
-  player_.user().createHandoverCode(scope(), handoverId, {onSuccess, onFailure});
+  createHandoverCode(ui, scope(), player_.user(), handoverId, {onSuccess, onFailure});
 }
 
 void DebugMenu::restore(const std::string& handoverId, const std::string& code,
@@ -164,7 +164,7 @@ void DebugMenu::restore(const std::string& handoverId, const std::string& code,
   const auto onFailure = [this, showFields](const std::string& errorCode) {
     alertHandover(errorCode == "not-found-by-code"
                       ? "引き継ぎIdまたは、引き継ぎコードが間違えています。"
-                      : "");
+                      : purchaseOutMessage(ui, errorCode).value_or(""));
     showFields();
   };
   player_.user().handover(scope(), handoverId, code, {onSuccess, onFailure});

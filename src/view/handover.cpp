@@ -4,9 +4,39 @@
 #include "extension/colors.hpp"
 #include "model/user.hpp"
 #include "platform/widget/text_field.hpp"
+#include "view/modal.hpp"
 #include "view/modal_variants.hpp"
 
 namespace zq {
+
+void createHandoverCode(Ui& ui, Scope& scope, User& user, const std::string& handoverId,
+                        const Outcome<>& outcome) {
+  std::optional<int> wait;
+  if (user.coinPassbook.isPurchasing()) {
+    wait = ui.modal.showWaitMessage(scope);
+  }
+  const auto closeWait = [&ui, wait] {
+    if (wait) {
+      ui.modal.hideIfLast(*wait);
+    }
+  };
+  user.createHandoverCode(scope, handoverId,
+                          {[=] {
+                             closeWait();
+                             outcome.onSuccess();
+                           },
+                           [=](const std::string& errorCode) {
+                             closeWait();
+                             outcome.onFailure(errorCode);
+                           }});
+}
+
+std::optional<std::string> purchaseOutMessage(Ui& ui, const std::string& errorCode) {
+  if (errorCode != User::ERR_PURCHASE_OUT) {
+    return std::nullopt;
+  }
+  return ui.tr("しばらくお待ち下さい...");
+}
 namespace {
 
 constexpr const char* CANCEL_FRAME = "3x3_btn_cancel.png";

@@ -1,11 +1,19 @@
 // The pages of the data handover.
 #pragma once
 
+#include "extension/outcome.hpp"
 #include "view/titled_popup.hpp"
 
 namespace zq {
 
 class User;
+
+/// Asks for a code. While a purchase is out the code waits for its answer, and the player with the
+/// wait message, which the code's answer closes unless another modal has taken its place.
+void createHandoverCode(Ui& ui, Scope& scope, User& user, const std::string& handoverId,
+                        const Outcome<>& outcome);
+/// What a refused restore says when a purchase was out: the shop's wait message.
+std::optional<std::string> purchaseOutMessage(Ui& ui, const std::string& errorCode);
 
 /// The top page. Its three popups open above it, in its parent.
 class HandoverView : public TitledPopup {

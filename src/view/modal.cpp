@@ -49,15 +49,20 @@ Popup& addPlainModal(Modal& modal, View& layer, const ModalOptions& options) {
 }  // namespace
 
 Popup* Modal::show(Scope& owner, ModalOptions options) {
+  ++asked_;
   options.buttonListener = owner.guard(options.buttonListener);
   options.onShown = owner.guard(options.onShown);
   options.onHidden = owner.guard(options.onHidden);
-  if (deferUntilFree([this, options] { show(layer_.scope(), options); })) {
-    return nullptr;
+  return showAsked(std::move(options)) ? instance_ : nullptr;
+}
+
+bool Modal::showAsked(ModalOptions options) {
+  if (deferUntilFree([this, options] { showAsked(options); })) {
+    return false;
   }
   present(addPlainModal(*this, layer_, options), {options.effect, options.onShown},
           options.onHidden, [](const KeyEvent& key) { return key.isDown; });
-  return instance_;
+  return true;
 }
 
 void Modal::showNotice(Scope& owner, std::string message, Callback<> onClosed) {
@@ -66,12 +71,18 @@ void Modal::showNotice(Scope& owner, std::string message, Callback<> onClosed) {
                .buttonListener = onClosed});
 }
 
-void Modal::showWaitMessage(Scope& owner, Callback<> onShown) {
+int Modal::showWaitMessage(Scope& owner, Callback<> onShown) {
   show(owner, {.message = layer_.tr("しばらくお待ち下さい..."), .onShown = onShown});
+  return asked_;
 }
 
 void Modal::open(Builder build, Callback<> onHidden) {
-  if (!deferUntilFree([=, this] { open(build, onHidden); })) {
+  ++asked_;
+  openAsked(std::move(build), std::move(onHidden));
+}
+
+void Modal::openAsked(Builder build, Callback<> onHidden) {
+  if (!deferUntilFree([=, this] { openAsked(build, onHidden); })) {
     present(build(layer_), {}, onHidden, [](const KeyEvent&) { return true; });
   }
 }
@@ -114,6 +125,12 @@ void Modal::hide(const PopupTransition& transition) {
   afterClosing_.push_back(transition.onComplete);
   if (!std::exchange(isClosing_, true)) {
     instance_->hide({transition.effect, [this] { finishClosing(); }});
+  }
+}
+
+void Modal::hideIfLast(int number) {
+  if (number == asked_) {
+    hide();
   }
 }
 

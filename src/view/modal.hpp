@@ -42,13 +42,15 @@ public:
   Popup* show(Scope& owner, ModalOptions options);
   /// A message with the one button "閉じる".
   void showNotice(Scope& owner, std::string message, Callback<> onClosed = {});
-  /// "しばらくお待ち下さい...", which only `hide` closes.
-  void showWaitMessage(Scope& owner, Callback<> onShown = {});
+  /// "しばらくお待ち下さい...", which only `hide` closes. Answers its number for `hideIfLast`.
+  int showWaitMessage(Scope& owner, Callback<> onShown = {});
   /// Opens a dialog of another make. It consumes every key.
   void open(Builder build, Callback<> onHidden = {});
 
   /// With nothing open it does nothing, and does not complete. Guard `onComplete` by your scope.
   void hide(const PopupTransition& transition = {});
+  /// Closes the modal of that number unless another has been asked for since, which took its place.
+  void hideIfLast(int number);
   /// What a dialog's button does: closes, then calls back. Only the first answer counts.
   void answer(Callback<> onClosed);
 
@@ -57,6 +59,9 @@ public:
   bool isOpen() const { return instance_ != nullptr; }
 
 private:
+  /// False while another modal has yet to go.
+  bool showAsked(ModalOptions options);
+  void openAsked(Builder build, Callback<> onHidden);
   bool deferUntilFree(Callback<> retry);
   void present(Popup& popup, const PopupTransition& transition, Callback<> onHidden,
                KeyStack::Listener keys);
@@ -70,6 +75,8 @@ private:
   std::vector<Callback<>> afterClosing_;
   /// How many of those will open another modal.
   int waitingCount_ = 0;
+  /// How many modals have been asked for.
+  int asked_ = 0;
 };
 
 }  // namespace zq

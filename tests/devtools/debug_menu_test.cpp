@@ -89,6 +89,49 @@ TEST_F(DebugMenuPlay, IssuesAHandoverCodeAndRestoresFromIt) {
   waitUntilGone(text("引き継ぎコード入力"));
 }
 
+TEST_F(DebugMenuPlay, WhileAPurchaseIsOutACodeWaitsWithTheWaitMessageAndARestoreIsRefused) {
+  open();
+  User& user = player().user();
+  const auto purchase = [&] {
+    server.stall("/productPurchases");
+    user.purchaseVantorProduct(user.coinPassbook.vantorProducts().at(0));
+    wait(0ms);
+  };
+  tap(text("引き継ぎ"));
+  tap(text("引き継ぎコード発行").nth(1));
+  wait(400ms);
+  tapAt(0, 30);
+  type("tester");
+  purchase();
+  tap(text("コード発行"));
+  wait(500ms);
+  screenshot("debug_handover_code_while_a_purchase_is_out");
+  EXPECT_TRUE(sees(text("しばらくお待ち下さい...")));
+  EXPECT_EQ(server.count("/handover"), 0);
+  server.heal();
+  waitFor(text("引き継ぎコードの発行に成功しました。"));
+  waitUntilGone(text("しばらくお待ち下さい..."));
+  tap(text("OK"));
+  tap(text("閉じる"));
+  waitUntilGone(text("引き継ぎコード確認ページ"));
+
+  purchase();
+  tap(text("引き継ぎコード入力"));
+  wait(400ms);
+  tapAt(130, -110);
+  type("tester");
+  tapAt(130, 10);
+  type(user.handoverCode());
+  tap(text("引き継ぎ"));
+  wait(300ms);
+  screenshot("debug_restore_while_a_purchase_is_out");
+  EXPECT_TRUE(sees(text("しばらくお待ち下さい...")));
+  tap(text("OK"));
+  server.heal();
+  wait(1s);
+  EXPECT_FALSE(player().db.isLocked());
+}
+
 TEST_F(DebugMenuPlay, TheSecretMakesAnAdminAndTheLastRowShowsAnInterstitial) {
   configure("__adminSecret", '"' + server.options.secrets.admin + '"');
   open();

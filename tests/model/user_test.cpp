@@ -541,6 +541,38 @@ TEST_F(UserTest, ARestoreIsRefusedWhileAPurchaseIsOutAndItsGoodsStay) {
   EXPECT_EQ(user().coinPassbook.getBalance(), 1500 - 320);
 }
 
+TEST_F(UserTest, APurchaseIsRefusedWhileARestoreOrACodeIsOut) {
+  logIn();
+  user().createHandoverCode(scope, "moving_on", noted());
+  ASSERT_EQ(settled(), "ok");
+  const std::string code = user().handoverCode();
+  const auto refusedWhile = [this](const std::function<void()>& ask) {
+    server.stall("/handover");
+    ask();
+    settle();
+    EXPECT_EQ(result, "pending");
+    EXPECT_EQ(buy("ライフ大"), User::ERR_HANDOVER_OUT);
+    server.heal();
+    EXPECT_EQ(settled(), "ok");
+    EXPECT_EQ(server.count("/productPurchases"), 0);
+  };
+  // The goods would be paid into the save that the restore replaces.
+  refusedWhile([&] { user().handover(scope, "moving_on", code, noted()); });
+  restart();
+  logIn();
+  EXPECT_EQ(player().wallet().lifeTicket(), 0);
+  EXPECT_EQ(user().coinPassbook.getBalance(), 1500);
+
+  // The code would be given for a save without them.
+  refusedWhile([&] { user().createHandoverCode(scope, "moving_on", noted()); });
+  EXPECT_EQ(buy("ライフ大"), "ok");
+  user().uploadGameData();
+  settle();
+  restoreOwnCopy();
+  EXPECT_EQ(player().wallet().lifeTicket(), 20);
+  EXPECT_EQ(user().coinPassbook.getBalance(), 1500 - 320);
+}
+
 TEST_F(UserTest, APresentIsGrantedOnceAndNeverWithoutItsReceipt) {
   int grants = 0;
   const auto take = [&] { return user().receivePresent("2", "マネー", [&] { ++grants; }); };

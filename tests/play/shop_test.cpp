@@ -102,6 +102,25 @@ TEST_F(ShopPlay, AShopOpenedWhileAPurchaseIsOutTakesNoTapUntilItsAnswer) {
   EXPECT_EQ(player().wallet().lifeTicket(), 20);
 }
 
+TEST_F(ShopPlay, APurchaseAskedForWhileARestoreIsOutIsRefusedWithTheWaitMessage) {
+  startAt("scene.vantor_product_shop");
+  user().createHandoverCode(game().scope, "moving_on", {});
+  wait(1s);
+  ASSERT_FALSE(user().handoverCode().empty());
+  server.stall("/handover");
+  user().handover(game().scope, "moving_on", user().handoverCode(), {});
+  buy("ライフ大");
+  wait(500ms);
+  screenshot("purchase_while_a_restore_is_out");
+  EXPECT_TRUE(sees(text("しばらくお待ち下さい...")));
+  tap(text("閉じる"));
+  server.heal();
+  wait(1s);
+  EXPECT_TRUE(player().db.isLocked());
+  EXPECT_EQ(server.count("/productPurchases"), 0);
+  EXPECT_EQ(user().coinPassbook.getBalance(), 1500);
+}
+
 TEST_F(ShopPlay, GoodsWhoseReplyWasLostArriveWithTheNextPassbookAndANotice) {
   startAt("scene.vantor_product_shop");
   server.loseReply("/productPurchases");

@@ -367,6 +367,35 @@ TEST_F(SideMenuPlay, WhileAPurchaseIsOutACodeWaitsForItAndARestoreIsRefused) {
   EXPECT_EQ(next.player().wallet().lifeTicket(), 20);
 }
 
+TEST_F(SideMenuPlay, TheCodeClosesOnlyItsOwnWaitMessageNotTheShopsResultThatReplacedIt) {
+  configure("__isIdleAdsEnabled", "false");
+  startAt("scene.vantor_product_shop");
+  server.stall("/productPurchases");
+  tap(frame("ライフ大"));
+  tap(text("購入する"));
+  waitFor(text("しばらくお待ち下さい..."));
+  // A message from outside takes the wait message's place, and the shop stays below the menu.
+  ui().modal.showNotice(game().scope, "お知らせ");
+  tap(text("閉じる"));
+  game().sideMenu().show();
+  wait(200ms);
+  tap(text("引き継ぎ"));
+  waitForScene("scene.handover");
+  tap(text("引き継ぎコード発行").nth(1));
+  enter(*this, text("半角英数字(15文字以内)"), "moving_on");
+  tap(text("コード発行"));
+  waitFor(text("しばらくお待ち下さい..."));
+  server.heal();
+  waitFor(text("引き継ぎコード確認ページ"));
+  wait(500ms);
+  screenshot("handover_code_after_the_shops_result");
+  EXPECT_TRUE(sees(text(ui().tr("商品購入成功"))));
+  tap(text("閉じる"));
+  waitUntilGone(text(ui().tr("商品購入成功")));
+  EXPECT_TRUE(sees(text("引き継ぎコード確認ページ")));
+  EXPECT_EQ(player().wallet().lifeTicket(), 20);
+}
+
 TEST_F(SideMenuPlay, ARestoreWhoseReplyIsLostIsTriedAgainFromTheSameScreen) {
   openMenu(*this);
   player().user().createHandoverCode(game().scope, "moving_on", {});
