@@ -42,6 +42,11 @@ constexpr char REPLY_LOST[] = "reply lost";
 /// The server has restored, but its reply was lost: the device holds the old save, and its player
 /// reads the failure before entering the code again.
 constexpr char RESTORE_UNANSWERED[] = "restore unanswered";
+/// A purchase is held by the server as a code or a restore is asked for, which waits for it or is
+/// refused.
+constexpr char PURCHASE_OUT[] = "purchase out";
+/// A restore is held by the server as a purchase is asked for, which is refused.
+constexpr char RESTORE_OUT[] = "restore out";
 constexpr char PRODUCT[] = "マネー小";
 constexpr int PRODUCT_MONEY = 3000;
 constexpr int PRODUCT_PRICE = 100;
@@ -57,6 +62,9 @@ constexpr int CHARGE_SPREAD_US = 3'000;
 /// How long a player reads of a failed restore before entering the code again, in microseconds:
 /// long enough for a kill aimed at that moment to fall within it.
 constexpr int READING_US = 1'000'000;
+/// How long a purchase or a restore is held by the server while the other is asked for, in
+/// microseconds: a kill aimed at that moment falls within it about half the time.
+constexpr int HELD_US = 20'000;
 
 /// What the child has earned and spent by its own count, saved with each change that it counts.
 struct Ledger {
@@ -207,13 +215,70 @@ protected:
     }
   }
 
-  /// To this device itself, which earns meanwhile, so that what it holds differs from what it is
-  /// given.
-  void handOver() {
+  /// Whether a purchase is now held by the server, its goods due when it is let go.
+  bool holdPurchase() {
+    if (random.between(0, 2) != 0 || user().coinPassbook.getBalance() < PRODUCT_PRICE) {
+      return false;
+    }
+    server.stall("/productPurchases");
+    user().purchaseVantorProduct(product());
+    settle();
+    report(PURCHASE_OUT);
+    return true;
+  }
+
+  /// The code waits for a purchase that is out, and its save carries the goods.
+  void createCode() {
+    const bool isHeld = holdPurchase();
     user().createHandoverCode(scope, "kill_test", noted());
+    if (isHeld) {
+      settle();
+      require(result == "pending", "the code waits for the purchase");
+      usleep(HELD_US);
+      server.heal();
+    }
+  }
+
+  /// A restore asked for while a purchase is out is refused; once the purchase has answered, the
+  /// save with its goods is uploaded for the restore to bring back.
+  void restoreWhilePurchasing() {
+    if (!holdPurchase()) {
+      return;
+    }
+    user().handover(scope, user().handoverId(), user().handoverCode(), noted());
+    require(result == User::ERR_PURCHASE_OUT, "the restore is refused");
+    usleep(HELD_US);
+    server.heal();
+    settle();
+    user().uploadGameData();
+    settle();
+  }
+
+  /// A purchase asked for while the restore is out is refused, and charges nothing.
+  void purchaseWhileRestoring() {
+    server.stall("/handover");
+    user().handover(scope, user().handoverId(), user().handoverCode(), noted());
+    settle();
+    report(RESTORE_OUT);
+    std::string answer = "none";
+    user().purchaseAnswered.once(
+        scope, [&](const PurchaseResult& purchase) { answer = purchase.errorCode; });
+    user().purchaseVantorProduct(product());
+    require(answer == User::ERR_HANDOVER_OUT, "the purchase is refused");
+    usleep(HELD_US);
+    server.heal();
+    settle();
+  }
+
+  /// To this device itself, which earns meanwhile, so that what it holds differs from what it is
+  /// given. Now and then a purchase is out as the code or the restore is asked for, or asked for
+  /// while the restore is out.
+  void handOver() {
+    createCode();
     if (settled() != "ok") {
       return;
     }
+    restoreWhilePurchasing();
     earn();
     const Json uploaded = Json::parse(
         server.sql(fmt::format("SELECT game_data FROM users WHERE id = {}", user().id()))
@@ -223,12 +288,17 @@ protected:
                                    {"new", uploaded},
                                    {"id", user().handoverId()},
                                    {"code", user().handoverCode()}}));
-    const bool isReplyLost = random.between(0, 1) == 0;
+    const int way = random.between(0, 3);
+    const bool isReplyLost = way <= 1;
     if (isReplyLost) {
       server.loseReply("/handover");
     }
-    user().handover(scope, user().handoverId(), user().handoverCode(), noted());
-    settle();
+    if (way == 2) {
+      purchaseWhileRestoring();
+    } else {
+      user().handover(scope, user().handoverId(), user().handoverCode(), noted());
+      settle();
+    }
     if (isReplyLost) {
       server.heal();
       report(RESTORE_UNANSWERED);
@@ -551,6 +621,10 @@ TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
         doing = "a restore whose reply was lost";
         return;
       }
+      if (line == RESTORE_OUT) {
+        doing = "a purchase asked for while a restore is out";
+        return;
+      }
       restoring.reset();
       if (line.starts_with(DOING)) {
         doing = line.substr(std::strlen(DOING));
@@ -565,6 +639,8 @@ TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
         doing = "a purchase's payment";
       } else if (line == REPLY_LOST) {
         doing = "a purchase whose reply was lost";
+      } else if (line == PURCHASE_OUT) {
+        doing = "a handover asked for while a purchase is out";
       } else {
         reported = Ledger::read(readJson(line));
         ++reports;
@@ -574,11 +650,15 @@ TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
     // Some kills wait for an install or for a restore, the others come at any moment. One aimed
     // at a restore falls before, within or after the server's part; one aimed at a restore whose
     // reply was lost leaves the account moved away from the save that the device still holds.
-    const int aim = random.between(0, 7);
+    // One aimed at a purchase or a restore that is out falls while the other is asked for, or
+    // as the one out answers.
+    const int aim = random.between(0, 9);
     const std::string aimedAt = aim <= 1   ? INSTALLING
                                 : aim == 2 ? RESTORING
                                 : aim == 3 ? CHARGED
                                 : aim == 4 ? RESTORE_UNANSWERED
+                                : aim == 5 ? PURCHASE_OUT
+                                : aim == 6 ? RESTORE_OUT
                                            : "";
     for (int round = random.between(0, 12); round > 0 || !aimedAt.empty();) {
       const auto line = lines.next(30s);
@@ -591,8 +671,10 @@ TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
     }
     unansweredKills += aimedAt == RESTORE_UNANSWERED;
     if (aimedAt != INSTALLING && aimedAt != RESTORE_UNANSWERED) {
+      const bool isHeld = aimedAt == PURCHASE_OUT || aimedAt == RESTORE_OUT;
       usleep(random.between(0, aimedAt.empty()      ? 20'000
                                : aimedAt == CHARGED ? CHARGE_SPREAD_US
+                               : isHeld             ? 2 * HELD_US
                                                     : RESTORE_SPREAD_US));
     }
     ::kill(child, SIGKILL);
