@@ -112,8 +112,12 @@ void QuestionScene::didHide() {
 
 bool QuestionScene::onKey(const KeyEvent& key) {
   if (key.isPressOf("v") && actor_) {
+    std::vector<std::string> opened;
+    for (const bool isOpen : actor_->isCriticalCardOpenAtLevel()) {
+      opened.emplace_back(isOpen ? "true" : "false");
+    }
     log::print(actor_->turnLeft(), actor_->tryCount(), actor_->isAnswerStarted(), actor_->level(),
-               actor_->isCriticalCardOpen(actor_->level()));
+               opened);
   }
   return false;
 }
@@ -135,6 +139,7 @@ void QuestionScene::listenToActor() {
     }
   });
   actor_->levelIncremented.connect(visit, [this](QuestionActor::LevelUpBy by, Callback<> goOn) {
+    log::print(by == QuestionActor::LevelUpBy::card ? "card" : "deck");
     // The hand was laid out before the rise, when other cards could still be drawn.
     levelUp_.show(by, [this, goOn] {
       hand_.setCards(*actor_);

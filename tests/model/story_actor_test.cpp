@@ -78,6 +78,8 @@ TEST_F(StoryActorTest, WhatTheDataLacksIsWarnedAboutAndSkipped) {
   play({});
   EXPECT_THAT(events, ElementsAre("missing", "a", "finished"));
   EXPECT_FALSE(StoryActor::open(player(), {"test", "other"}));
+  EXPECT_TRUE(
+      logged.contains(R"(lineが存在しません  gone  s  {"choiceId":"gone","lineId":"gone"})"));
   EXPECT_THAT(logged.takeWarnings({"存在しないセクション", "lineが存在しません",
                                    "選択肢が存在しません", "ストーリーが見つかりません"}),
               testing::IsEmpty());

@@ -196,6 +196,7 @@ TEST_F(QuestionPlay, ARiseAboveTheDeepestCardsLeavesNoCallToDraw) {
   EXPECT_EQ(saved().level, 2);
   EXPECT_TRUE(saved().cardsInHand.empty());
   EXPECT_FALSE(sees(text("カードを引く")));
+  EXPECT_EQ(logged.count("card"), 1) << "the rise names what raised it";
 }
 
 TEST_F(QuestionPlay, TheFifthActionOffersAFreeAskOrTheCriticalCards) {
@@ -226,6 +227,9 @@ TEST_F(QuestionPlay, TheFifthActionOffersAFreeAskOrTheCriticalCards) {
   EXPECT_FALSE(sees(frame("chance_ja")));
   EXPECT_FALSE(sees(text("質問する！"))) << "the balloon's card is on the other page";
   EXPECT_EQ(saved().turnLeft, 16);
+  pressKey("v");
+  EXPECT_EQ(logged.count("16  1    1  [true]"), 1)
+      << "turns, attempt, answering, level and the levels revealed";
 }
 
 TEST_F(QuestionPlay, AVideoPaysForTheLuckyAskAndALongSilenceBringsThePrompt) {

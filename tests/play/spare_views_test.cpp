@@ -118,6 +118,20 @@ TEST_F(SpareViews, TheAnswerSheetToggles) {
   EXPECT_FALSE(sees(frame("answer_confirm_ja")));
 }
 
+TEST_F(SpareViews, ASheetWithoutItsListenerStampsToTheEndAndSaysSo) {
+  configure("__isDebug", "true");
+  View& root = startBlank();
+  auto& sheet = root.add<AnswerSheet>();
+  sheet.set(openQuestioning()->blankedQuestion(), {}, {});
+  sheet.show();
+  for (int press = 0; press < 5; ++press) {
+    pressKey("enter");
+  }
+  wait(7s);
+  EXPECT_EQ(findAll(frame("correct")).size(), 4u);
+  EXPECT_EQ(logged.count("WARNING: onCompleteが設定されていません"), 1);
+}
+
 TEST_F(SpareViews, EveryShippedAnswerFitsItsBlankOnOneRowAtTheSizeOfItsLength) {
   View& root = startBlank();
   auto& sheet = root.add<AnswerSheet>();

@@ -75,6 +75,10 @@ public:
   bool isCriticalChance() const;
   bool canOpenCriticalCard() const;
   bool isCriticalCardOpen(int level) const;
+  /// By level from 1: whose critical cards have been revealed.
+  const std::vector<bool>& isCriticalCardOpenAtLevel() const {
+    return attempt_.isCriticalCardOpenAtLevel;
+  }
 
   void takeCards(int number, ActionOptions options);
   /// Asks a card of the hand; a copy of it will do.

@@ -1,5 +1,6 @@
 #include "model/story/story_actor.hpp"
 
+#include "core/json_writing.hpp"
 #include "core/log.hpp"
 #include "model/game_progress.hpp"
 #include "model/player_state.hpp"
@@ -47,8 +48,9 @@ void StoryActor::readContent() {
 const Line* StoryActor::getCurrentLine() const {
   const Line* line = lines_.findByLineId(currentContent_->lineId);
   if (!line) {
-    log::warn("lineが存在しません", currentContent_->lineId, story_.partId,
-              currentSection_->sectionId);
+    Json content{{"lineId", currentContent_->lineId}};
+    putIfSet(content, "choiceId", currentContent_->choiceId);
+    log::warn("lineが存在しません", currentContent_->lineId, currentSection_->sectionId, content);
   }
   return line;
 }

@@ -1,6 +1,7 @@
 #include "view/question/answer_sheet.hpp"
 
 #include "config/settings.hpp"
+#include "core/log.hpp"
 #include "extension/key_stack.hpp"
 #include "view/modal.hpp"
 
@@ -92,7 +93,12 @@ void AnswerSheet::checkAnswer(const Choices& choices) {
     at += 1000ms;
     checking_.after(at, [button] { button->stamp(); });
   }
-  checking_.after(at + 2000ms, [this, choices] { onCheckComplete_(choices); });
+  checking_.after(at + 2000ms, [this, choices] {
+    if (!onCheckComplete_) {
+      log::print("WARNING: onCompleteが設定されていません");
+    }
+    onCheckComplete_(choices);
+  });
 }
 
 /// For developers, each Enter fills one blank rightly and the last confirms.

@@ -16,7 +16,13 @@ void ImageMatchPopup::show(const ImageMatch& imageMatch, std::vector<Item> items
   constexpr std::array<double, 4> PLACES{-238, -78, 78, 238};
   onInput_ = std::move(onInput);
   question_.setText(imageMatch.description);
-  open(std::move(items), [this, right = imageMatch.images] { answer(right); });
+  // For developers the popup closes first and then answers rightly.
+  open(std::move(items), [this, right = imageMatch.images] {
+    if (isShown()) {
+      hide();
+      handOver(onInput_, right);
+    }
+  });
   if (imageMatch.bgImage) {
     addPicture("image/ui/image_match/" + *imageMatch.bgImage, {0, -20});
   }
@@ -44,10 +50,11 @@ void ImageMatchPopup::addSlot(int slot, double x, const Arrangement& pictures,
   };
 }
 
-void ImageMatchPopup::answer(Arrangement arrangement) {
+/// The arrangement goes to the listener while the popup is still up, then it closes.
+void ImageMatchPopup::answer(const Arrangement& arrangement) {
   if (isShown()) {
+    handOver(onInput_, arrangement);
     hide();
-    onInput_.callOnce(arrangement);
   }
 }
 

@@ -19,7 +19,7 @@ public:
 
 private:
   void addSlot(int slot, double x, const Arrangement& pictures, const std::string& rightPicture);
-  void answer(Arrangement arrangement);
+  void answer(const Arrangement& arrangement);
 
   NineSlice& questionPanel_ = controls_.addPanel("3x3_story_popup.png", {0, -230, 800, 100});
   Text& question_ =

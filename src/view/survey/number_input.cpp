@@ -30,10 +30,11 @@ void NumberInputPopup::submit() {
   }
 }
 
+/// The answer goes to the listener while the popup is still up, then it closes.
 void NumberInputPopup::answer(std::optional<double> number) {
   if (isShown()) {
+    handOver(onInput_, number);
     hide();
-    onInput_.callOnce(number);
   }
 }
 

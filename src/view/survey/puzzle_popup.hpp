@@ -1,6 +1,7 @@
 // What the investigation's two puzzles share.
 #pragma once
 
+#include "core/log.hpp"
 #include "view/item_list_popup.hpp"
 
 namespace zq {
@@ -19,6 +20,15 @@ protected:
   void addPicture(const std::string& path, const Placement& placement);
   /// The evidence list has opened over the puzzle, or closed.
   virtual void setCovered(bool) {}
+
+  /// Hands the answer over once; a popup shown without a listener says so.
+  template <class Listener, class... Values>
+  static void handOver(Listener& onInput, const Values&... values) {
+    if (!onInput) {
+      log::print("onInput リスナーを設定してください");
+    }
+    onInput.callOnce(values...);
+  }
 
   View& controls_ = fg.addGroup();
   /// What belongs to one puzzle.
