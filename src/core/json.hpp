@@ -16,6 +16,8 @@
 namespace zq {
 
 using Json = nlohmann::json;
+/// A record whose keys keep the order in which they were put, for saves whose order is a rule.
+using OrderedJson = nlohmann::ordered_json;
 
 /// A value of the wrong shape. The message names the file and the field.
 class JsonError : public Error {
@@ -119,5 +121,6 @@ private:
 
 /// One line of JSON. Bytes that are not UTF-8 are replaced, where `dump` would throw.
 std::string encodeJson(const Json& value);
+std::string encodeOrderedJson(const OrderedJson& value);
 
 }  // namespace zq

@@ -18,13 +18,18 @@ void readState(Character& character, const JsonReader& json, const SkinCombinati
   character.isDiscoveredFavorite = json["isDiscoveredFavorite"].flag();
 }
 
-Json writeState(const Character& character) {
-  Json row{{"charaId", character.charaId}};
+/// The keys stand in the order that saves give them: id, skins, then the flags that are set.
+OrderedJson writeState(const Character& character) {
+  OrderedJson row{{"charaId", character.charaId}};
   for (size_t slot = 0; slot < SLOT_KEYS.size(); ++slot) {
     row["currentSkins"][SLOT_KEYS[slot]] = character.currentSkins[slot];
   }
-  putIfSet(row, "isIntroduced", character.isIntroduced);
-  putIfSet(row, "isDiscoveredFavorite", character.isDiscoveredFavorite);
+  if (character.isIntroduced) {
+    row["isIntroduced"] = true;
+  }
+  if (character.isDiscoveredFavorite) {
+    row["isDiscoveredFavorite"] = true;
+  }
   return row;
 }
 
@@ -113,9 +118,9 @@ Characters::List Characters::findIntroducedCharacters() const {
 }
 
 void Characters::save() {
-  Json rows = Json::array();
+  OrderedJson rows = OrderedJson::array();
   std::ranges::transform(data, std::back_inserter(rows), writeState);
-  document_.write(rows);
+  document_.writeInOrder(rows);
 }
 
 }  // namespace zq

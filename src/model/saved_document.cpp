@@ -32,6 +32,10 @@ void SavedDocument::write(const Json& document) {
   db_.update(table_, document);
 }
 
+void SavedDocument::writeInOrder(const OrderedJson& document) {
+  db_.updateInOrder(table_, document);
+}
+
 int readCount(const JsonReader& value) {
   const int count = value.integer(0);
   if (count < 0) {

@@ -19,6 +19,8 @@ public:
   /// is warned of and a copy of the file kept; a record wrapped in a list is read as that record.
   JsonReader read() const;
   void write(const Json& document);
+  /// With its keys in the order in which they were put.
+  void writeInOrder(const OrderedJson& document);
 
   Database& db() const { return db_; }
 

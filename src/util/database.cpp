@@ -156,15 +156,23 @@ JsonReader Database::select(const std::string& table) {
 }
 
 bool Database::update(const std::string& table, const Json& document) {
+  return updateText(table, encodeJson(document));
+}
+
+bool Database::updateInOrder(const std::string& table, const OrderedJson& document) {
+  return updateText(table, encodeOrderedJson(document));
+}
+
+bool Database::updateText(const std::string& table, std::string encoded) {
   if (isLocked_) {
     log::print("ロックされているので更新しません", table);
     return false;
   }
   if (depth_ == 0) {
-    return transaction([&] { update(table, document); });
+    return transaction([&] { updateText(table, encoded); });
   }
   identifier(table);
-  unsaved_.insert_or_assign(table, encodeJson(document));
+  unsaved_.insert_or_assign(table, std::move(encoded));
   return true;
 }
 

@@ -73,6 +73,8 @@ public:
   JsonReader select(const std::string& table);
   /// Replaces the document; within a transaction, at its end. False when nothing was written.
   bool update(const std::string& table, const Json& document);
+  /// The same, with its keys in the order in which they were put.
+  bool updateInOrder(const std::string& table, const OrderedJson& document);
   /// Takes a value of the wrong shape out of the document that `select` gave, for the rest of the
   /// run or until the document is replaced, and keeps a copy of the file. False when the error
   /// concerns no document of this database.
@@ -111,6 +113,7 @@ public:
 
 private:
   bool write(const std::function<void()>& body, bool isKeptForLater);
+  bool updateText(const std::string& table, std::string encoded);
   bool attempt(const std::function<void()>& access);
   void writeUnsaved();
   void makeTable(const std::string& table);

@@ -148,13 +148,17 @@ void LineView::layOut(const Page& page) {
   showCharacter(right_, page.right, page);
   fadeControls(page.isHideTextArea ? 0 : 1, 200ms);
   setScenery(page);
+  // An effect with nothing to play turns the page at once, and the next page has been laid out.
+  const int laidOut = ++layouts_;
+  startEffect(page);
+  if (layouts_ != laidOut) {
+    return;
+  }
   showStoryImages(page);
   textArea_.shake(page.isShake);
   if (page.isMabataki) {
     blink();
   }
-  // Last, because an effect with nothing to play turns the page at once.
-  startEffect(page);
 }
 
 void LineView::showCharacter(CharacterSlot& slot, const Page::Slot& wanted, const Page& page) {

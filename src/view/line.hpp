@@ -85,6 +85,8 @@ private:
   const Line* line_ = nullptr;
   /// Of the page that is shown, from 1.
   int pageIndex_ = 1;
+  /// Counts the pages laid out.
+  int layouts_ = 0;
   Callback<> onComplete_;
   bool isSkipHeld_ = false;
 

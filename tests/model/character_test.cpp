@@ -37,6 +37,17 @@ TEST_F(Cast, ASavedRowWinsWholeAndOnlyWhatIsSetIsSaved) {
               ElementsAre("hair_festive", "body_basic", "accessory_basic"));
 }
 
+TEST_F(Cast, ASavedRowKeepsItsKeysInTheirOrder) {
+  patch("json/characters.json", R"({"data": [{"charaId": "a", "name": "A", "skeleton": "a"}]})");
+  Character& chara = player().characters().data[0];
+  chara.isIntroduced = true;
+  chara.isDiscoveredFavorite = true;
+  player().characters().save();
+  EXPECT_EQ(player().db.run("SELECT data FROM characters").at(0).text(0),
+            R"([{"charaId":"a","currentSkins":{"hear":"hair_basic","body":"body_basic",)"
+            R"("accessory":"accessory_basic"},"isIntroduced":true,"isDiscoveredFavorite":true}])");
+}
+
 TEST_F(Cast, TheLogKeepsEachIdOnceAndFilesALineByItsFlags) {
   save("character_log", R"([{"characterId": "a", "characterStories": ["s1"]}])");
   CharacterLogs& logs = player().characterLogs();

@@ -155,6 +155,17 @@ TEST_F(LinePlay, AnEffectTurnsThePageByItselfAndHoldsAdsBackMeanwhile) {
   }
 }
 
+TEST_F(LinePlay, AnEffectStartsBeforeThePicturesAndTheBlinkOfItsPage) {
+  play(
+      R"({"text": "一", "fullScreenAnimations": {"fgDir": "spine_data/story", "fgSkeleton": "comet",
+           "fgAnimations": ["play"]}, "popups": ["riddle.png"], "isMabataki": true}, {"text": "二"})");
+  wait(300ms);
+  tapAt(0, 0);
+  tapAt(0, 0);
+  EXPECT_TRUE(
+      logged.contains("入力制限中です  [full_screen_animation,story_image,mabataki_animation]"));
+}
+
 TEST_F(LinePlay, ACardCanBeDrawnOnlyOnceAllAreDealt) {
   play(CARDS);
   wait(1s);

@@ -1,10 +1,12 @@
-// The investigation's two puzzle popups: what they hand over, and when they close.
+// The investigation's puzzle popups and the flourish after a choice: what they hand over, and
+// when they close.
 #include "model/product_item_bag.hpp"
 #include "model/survey/image_match.hpp"
 #include "model/survey/number_input.hpp"
 #include "support/driver.hpp"
 #include "view/survey/image_match.hpp"
 #include "view/survey/number_input.hpp"
+#include "view/survey/select_animation.hpp"
 
 namespace zq {
 namespace {
@@ -62,6 +64,16 @@ TEST_F(PuzzlePopupPlay, APopupShownWithoutAListenerSaysSoWhenAnswered) {
   wait(300ms);
   tap(text("OK"));
   EXPECT_EQ(logged.count("onInput リスナーを設定してください"), 2);
+}
+
+TEST_F(Play, TheFlourishAfterAChoiceLetsItsOwnerGoOnBeforeItFades) {
+  View& root = startBlank();
+  std::vector<bool> wasFading;
+  SelectAnimation::show(root, root.scope(), true,
+                        [&] { wasFading.push_back(root.children().back()->isAnimating()); });
+  wait(3s);
+  EXPECT_THAT(wasFading, testing::ElementsAre(false));
+  EXPECT_TRUE(root.children().empty());
 }
 
 }  // namespace

@@ -57,6 +57,11 @@ void DisplayObject::cancelAnimations() {
   }
 }
 
+bool DisplayObject::isAnimating() const {
+  return std::ranges::any_of(
+      animations_, [](const Animation& animation) { return animation.frames.isPending(); });
+}
+
 void DisplayObject::cancelTagged(std::string_view tag) {
   for (Animation& animation : animations_) {
     if (animation.tag == tag) {

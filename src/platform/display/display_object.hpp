@@ -83,6 +83,8 @@ public:
   Timer animate(Transition transition);
   /// Cancels this object's own transitions.
   void cancelAnimations();
+  /// Whether one of its own transitions is under way.
+  bool isAnimating() const;
   /// Cancels the transitions with this tag, here and in everything inside.
   virtual void cancelTagged(std::string_view tag);
 

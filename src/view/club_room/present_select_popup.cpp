@@ -39,6 +39,7 @@ void PresentSelectPopup::show(Request request) {
 
 void PresentSelectPopup::hide() {
   Popup::hide({.onComplete = [this] {
+    points_.setText(tr("獲得キズナpt：%s(+%s)", 0, 0));
     choice_.clear();
     list_.deleteAllRows();
     request_.onHidden();

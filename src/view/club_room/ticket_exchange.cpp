@@ -116,17 +116,21 @@ void TicketExchange::confirm() {
                           }});
 }
 
+/// The result is up, and the ticks gone, before the driver exchanges and reloads the list.
 void TicketExchange::convert() {
+  activeButton_.isVisible = false;
+  lockedButton_.isVisible = true;
   std::vector<Offer> taken;
   Costumes::List costumes;
   for (const Offer& offer : offers_) {
-    if (selection_.erase(offer.costume->costumeId) > 0) {
+    if (selection_.contains(offer.costume->costumeId)) {
       taken.push_back(offer);
       costumes.push_back(offer.costume);
     }
   }
-  actions_.onTapConvert(costumes);
   showResult(taken);
+  selection_.clear();
+  actions_.onTapConvert(costumes);
 }
 
 void TicketExchange::showResult(const std::vector<Offer>& taken) {

@@ -15,9 +15,16 @@ void SelectAnimation::play(bool isCorrect, Callback<> onComplete) {
   add<TapFilter>({});
   ui.keys.addKeyEventListener(scope(), [](const KeyEvent&) { return true; });
   ui.ads.addBlocker(scope(), "SelectAnimation");
+  // The owner goes on before the fade begins, so its next line starts under the fading effect;
+  // a step of the owner's that fails still leaves nothing holding the keys.
   playOnce(borrow("thrust"), isCorrect ? "good_3choice" : "bad_3choice", [this, onComplete] {
+    try {
+      onComplete();
+    } catch (...) {
+      fadeOutAndRemove(400ms);
+      throw;
+    }
     fadeOutAndRemove(400ms);
-    onComplete();
   });
   fadeIn(200ms);
 }
