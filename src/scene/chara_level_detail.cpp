@@ -89,6 +89,8 @@ private:
        .onTapExchangeBtn = [this] { game.showOverlay(COSTUME_CONVERT_SCENE); }});
   Image& band_ = page_.addImage(
       "image/ui/black.png", {0, (CONTENT_HEIGHT - BAND_HEIGHT) / 2, CONTENT_WIDTH, BAND_HEIGHT});
+  /// The giving animation, under the popups.
+  View& animation_ = container.addGroup();
   View& popups_ = container.addGroup();
   Header header_{game, page_, popups_};
   BackBtn& back_ = page_.add<BackBtn>({.onRelease = [this] { goBack(); }});
@@ -99,7 +101,7 @@ private:
   TutorialView& tutorial_ = popups_.add<TutorialView>();
   KizunaEventRewards& rewards_ = popups_.add<KizunaEventRewards>(catalogues_);
   PresentSelectPopup& presents_ = popups_.add<PresentSelectPopup>();
-  GiftFlow gifts_{game, popups_};
+  GiftFlow gifts_{game, animation_, popups_};
 };
 
 void CharaLevelDetailScene::willShow() {

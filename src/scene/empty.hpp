@@ -8,6 +8,11 @@
 namespace zq {
 
 struct EmptyParams {
+  /// Data gives the time in milliseconds.
+  static EmptyParams fromTexts(const SceneTexts& texts) {
+    return {.time = Duration(parseInteger(maybeText(texts, "time").value_or("")).value_or(0))};
+  }
+
   /// How long it stays black before `onComplete`.
   Duration time{};
   Callback<> onComplete;

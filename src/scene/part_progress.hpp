@@ -11,6 +11,13 @@ struct Part;
 
 /// It ends in one of the two callbacks, after it has hidden.
 struct PartProgressParams {
+  /// Data can name no part: the first of the prologue stands in.
+  static PartProgressParams fromTexts(const SceneTexts& texts) {
+    return {.isCleared = isTrue(texts, "isCleared"),
+            .isPartSelect = isTrue(texts, "isPartSelect"),
+            .episodeId = maybeText(texts, "episodeId").value_or(MAIN_EPISODE)};
+  }
+
   /// Opened right after `currentPart` was won.
   bool isCleared = false;
   /// From the part list, both are the tapped part.

@@ -8,6 +8,9 @@
 #include "scene/empty.hpp"
 #include "support/driver.hpp"
 #include "view/bond/chara_point_notices.hpp"
+#include "view/bond/kizuna_event_rewards.hpp"
+#include "view/club_room/present_select_popup.hpp"
+#include "view/give_to_chara.hpp"
 #include "view/modal.hpp"
 
 namespace zq {
@@ -67,6 +70,13 @@ TEST_F(BondPlay, AGiftRaisesSeveralLevelsAndAFailedOneCostsNothing) {
   server.heal();
   tap(text("プレゼントする"));
   tap(text("見ない"));
+  const Finder givingOrPopup{"the giving or the popup", [](const DisplayObject& object) {
+                               return dynamic_cast<const GiveToCharaView*>(&object) ||
+                                      dynamic_cast<const PresentSelectPopup*>(&object);
+                             }};
+  waitUntil([&] { return findAll(givingOrPopup).size() == 2; }, "the giving over the popup");
+  EXPECT_TRUE(dynamic_cast<const GiveToCharaView*>(findAll(givingOrPopup).front()))
+      << "the giving lies under the popups";
   waitFor(text("キズナポイントが300上がりました。"));
   tap(text("OK"));
   wait(3s);
@@ -216,6 +226,28 @@ TEST_F(BondPlay, PointNoticesLeaveByThemselvesOrByAKey) {
   EXPECT_EQ(ended, 1);
   wait(200ms);
   EXPECT_EQ(ended, 11);
+}
+
+TEST_F(BondPlay, ARewardRowIsAsHighAsItsRewardsAreManyEvenWhenOneIsNotFound) {
+  View& screen = startBlank();
+  const BondCatalogues catalogues{player()};
+  auto& popup = screen.add<KizunaEventRewards>(catalogues);
+  KizunaEvent event;
+  Level level;
+  level.level = 1;
+  level.pointCondition = 10;
+  level.costumeIds = {"アカリ_body_festive", "なくなった衣装"};
+  event.levels.push_back(level);
+  popup.show({.event = &event,
+              .onLoadAchievements = [](const Callback<const Achievements::List&>& loaded) {
+                loaded({});
+              }});
+  wait(300ms);
+  const Finder row{"a row", [](const DisplayObject& object) {
+                     return dynamic_cast<const Row*>(&object) != nullptr;
+                   }};
+  ASSERT_EQ(findAll(row).size(), 1);
+  EXPECT_EQ(dynamic_cast<const Row*>(findAll(row).front())->size.height, 300);
 }
 
 TEST_F(BondPlay, TheBottomBandLiesOverTheCharacter) {

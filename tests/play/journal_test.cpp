@@ -74,6 +74,25 @@ protected:
   const CharacterLog& log() { return player().characterLogs().findByCharaId("アカリ"); }
 };
 
+TEST_F(JournalPlay, EveryShowingReadsItsCataloguesAgain) {
+  open({});
+  game().gotoScene2(EMPTY_SCENE);
+  waitForScene(EMPTY_SCENE.name);
+  const auto reads = [this] {
+    std::vector<int> counts;
+    for (const char* file : {"character_story", "costumes", "stills"}) {
+      counts.push_back(logged.count(fmt::format("キャッシュにヒットしました  json/{}.json", file)));
+    }
+    return counts;
+  };
+  const std::vector<int> before = reads();
+  open({});
+  const std::vector<int> after = reads();
+  for (size_t file = 0; file < before.size(); ++file) {
+    EXPECT_GT(after[file], before[file]) << file;
+  }
+}
+
 TEST_F(JournalPlay, TheWhereToGetListLeadsFromAStillToItsStoryAndOnToACostume) {
   open({});
   look("journal_select");
@@ -286,6 +305,13 @@ TEST_F(JournalPlay, AWornCostumeLastsOverARestartUntilItIsExchanged) {
   EXPECT_EQ(player().itemBag().costumeBag.howManyNumber(body.costumeId), 1);
   EXPECT_EQ(player().itemBag().presentBag.howManyNumber(body.presentId),
             body.presentNum + (hair.presentId == body.presentId ? hair.presentNum : 0));
+}
+
+TEST_F(JournalPlay, AnAnnouncementThatNamesACostumeOffersItInTheLockerRoom) {
+  execClubRoomAdAction(
+      game(), "scene=club_room.locker_room&charaId=アカリ&presentCostumeId=アカリ_hair_festive");
+  waitForScene(LOCKER_ROOM_SCENE.name);
+  waitFor(text("衣装確認"));
 }
 
 TEST_F(JournalPlay, ACostumeJustWonIsOfferedAndCancellingGoesBack) {

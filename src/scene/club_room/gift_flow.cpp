@@ -19,12 +19,12 @@
 
 namespace zq {
 
-GiftFlow::GiftFlow(Game& game, View& layer)
+GiftFlow::GiftFlow(Game& game, View& animationLayer, View& popupLayer)
     : game_(game),
       backgrounds_(Bgs::load(game.files)),
-      giving_(layer.add<GiveToCharaView>()),
-      celebration_(layer.add<UnlockRoomChara>()),
-      playing_(layer.scope().child()) {}
+      giving_(animationLayer.add<GiveToCharaView>()),
+      celebration_(popupLayer.add<UnlockRoomChara>()),
+      playing_(popupLayer.scope().child()) {}
 
 void GiftFlow::follow(Scope& visit, Callback<const CharaLevelActor::Added&> onAdded) {
   CharaLevelActor& actor = game_.player.charaLevelActor();

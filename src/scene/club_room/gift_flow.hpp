@@ -13,8 +13,8 @@ class View;
 
 class GiftFlow {
 public:
-  /// The giving animation and the celebration of new members are shown in the layer.
-  GiftFlow(Game& game, View& layer);
+  /// The giving animation is shown in one layer, the celebration of new members in the other.
+  GiftFlow(Game& game, View& animationLayer, View& popupLayer);
 
   /// Offers the video and tells of failures until the scope is cancelled.
   void follow(Scope& visit, Callback<const CharaLevelActor::Added&> onAdded);

@@ -40,12 +40,15 @@ class JournalScene : public ContainerScene<JournalParams> {
 public:
   explicit JournalScene(Game& game) : ContainerScene(game) {
     backLayer_.add<BackBtn>({.onRelease = [this] { goBack(); }});
-    costumeActor_.pointAdded.connect(
-        scope(), [this](const CostumeActor::Outcome& outcome) { addedPointCostume(outcome); });
   }
 
 private:
   void willShow() override {
+    // Read anew at every showing, so that nothing of one showing is left in the next.
+    stories_ = CharacterStories::load(game.files);
+    costumes_ = Costumes::load(game.files);
+    stills_ = Stills::load(game.files);
+    costumeActor_.emplace(player);
     player.kizunaEvents().load();
     background_.addRepeatMoveImage("image/ui/repeat_tile/tilepattern_2.png",
                                    {.height = CONTENT_HEIGHT});
@@ -63,6 +66,8 @@ private:
   }
 
   void didShow() override {
+    costumeActor_->pointAdded.connect(
+        visit, [this](const CostumeActor::Outcome& outcome) { addedPointCostume(outcome); });
     visit.onCancel([this, prevBgm = ui.bgm.currentAudioSource()] { ui.bgm.play(prevBgm); });
     ui.bgm.play("audio/bgm/tantei_prologue4.mp3");
   }
@@ -203,7 +208,7 @@ private:
          .money = player.wallet().money()});
     levelPage_.onTapLevelUp = [this, next, missing] {
       if (next) {
-        costumeActor_.addPoint(offeredCostumeId_, missing);
+        costumeActor_->addPoint(offeredCostumeId_, missing);
       } else {
         ui.modal.showNotice(visit, tr("全てのストーリーを解放済みです。"));
       }
@@ -250,11 +255,11 @@ private:
   }
 
   const Characters& characters_ = player.characters();
-  const CharacterStories stories_ = CharacterStories::load(game.files);
-  const Costumes costumes_ = Costumes::load(game.files);
-  const Stills stills_ = Stills::load(game.files);
+  CharacterStories stories_;
+  Costumes costumes_;
+  Stills stills_;
   const FukubikiBoxes boxes_{player.services};
-  CostumeActor costumeActor_{player};
+  std::optional<CostumeActor> costumeActor_;
   /// Whose page is open.
   const Character* chara_ = nullptr;
   /// Whose level page was opened last.

@@ -92,7 +92,7 @@ private:
 }  // namespace
 
 LockerRoomParams LockerRoomParams::fromTexts(SceneTexts texts) {
-  return {.charaId = texts["charaId"]};
+  return {.charaId = texts["charaId"], .presentCostumeId = maybeText(texts, "presentCostumeId")};
 }
 
 void defineLockerRoomScene(Game& game) {

@@ -148,7 +148,7 @@ private:
   ClubRoomTutorial& tutorial_ = container.add<ClubRoomTutorial>();
   PresentConfirmPopup& confirm_ =
       container.add<PresentConfirmPopup>(player.charaLevelActor(), BondCatalogues(player));
-  GiftFlow gifts_{game, container};
+  GiftFlow gifts_{game, container, container};
   Header header_{game, headerLayer_, container};
 };
 

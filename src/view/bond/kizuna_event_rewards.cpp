@@ -86,7 +86,8 @@ void KizunaEventRewards::showPointBonus() {
       continue;
     }
     const bool isReached = level.pointCondition <= showing_.event->point;
-    Row& row = addRow(catalogues_.describe(level), level.goods, level.achievementId);
+    Row& row =
+        addRow(level.getRewardNum(), catalogues_.describe(level), level.goods, level.achievementId);
     addTickBox(row, {55, row.centerY}, isReached);
     row.addText(fmt::format("{}pt", level.pointCondition),
                 {.x = 90, .y = row.centerY, .fontSize = 28, .maxWidth = 110, .anchorX = 0});
@@ -106,7 +107,7 @@ void KizunaEventRewards::showPointBonus() {
 void KizunaEventRewards::showRankingBonus() {
   clearList();
   for (const RankingReward& band : rankingRewards_->rewards) {
-    Row& row = addRow({}, band.goods, band.achievementId);
+    Row& row = addRow(band.getRewardNum(), {}, band.goods, band.achievementId);
     const std::string last = band.maxRank ? std::to_string(*band.maxRank) : "―";
     row.addText(fmt::format("{}〜{}位", band.minRank, last),
                 {.x = 115, .y = row.centerY, .fontSize = 28, .maxWidth = 170});
@@ -118,7 +119,9 @@ void KizunaEventRewards::clearList() {
   list_.scrollToPosition({});
 }
 
-Row& KizunaEventRewards::addRow(std::vector<RewardLine> lines, const std::optional<Goods>& goods,
+/// The row is as high as its rewards are many, also when a reward's record cannot be found.
+Row& KizunaEventRewards::addRow(int rewardNum, std::vector<RewardLine> lines,
+                                const std::optional<Goods>& goods,
                                 const std::optional<std::string>& achievementId) {
   if (goods) {
     lines.push_back({goods->rewardTitle, "icon_real_badge"});
@@ -128,7 +131,7 @@ Row& KizunaEventRewards::addRow(std::vector<RewardLine> lines, const std::option
     lines.push_back({fmt::format("称号「{}」", title ? title->name : "？？？"), "icon_ties_story"});
   }
 
-  Row& row = list_.insertRow(160 + 140 * std::max(0, sizeOf(lines) - 1));
+  Row& row = list_.insertRow(160 + 140 * std::max(0, rewardNum - 1));
   row.addPanel("3x3_story_popup2.png", {row.centerX, row.centerY, row.size.width, row.size.height});
   if (lines.empty()) {
     row.addText("報酬はありません", {row.centerX, row.centerY, 26});

@@ -29,7 +29,7 @@ private:
   void showPointBonus();
   void showRankingBonus();
   void clearList();
-  Row& addRow(std::vector<RewardLine> lines, const std::optional<Goods>& goods,
+  Row& addRow(int rewardNum, std::vector<RewardLine> lines, const std::optional<Goods>& goods,
               const std::optional<std::string>& achievementId);
 
   const BondCatalogues& catalogues_;
