@@ -81,8 +81,12 @@ private:
   void sync(PresentCampaign& campaign) {
     ui.modal.showWaitMessage(visit);
     visit.after(500ms, [this, &campaign] {
-      user_.syncCampaignStatus(
-          visit, campaign, [this] { ui.modal.showNotice(visit, tr("達成状況を同期しました")); });
+      // The user completes a sync before it announces its last condition, so the rows are drawn
+      // anew here first: the notice finds every row as it now is.
+      user_.syncCampaignStatus(visit, campaign, [this] {
+        detail_.update();
+        ui.modal.showNotice(visit, tr("達成状況を同期しました"));
+      });
     });
   }
 

@@ -43,6 +43,35 @@ TEST_F(CampaignPlay, AGiveawayOpensItsFormOnceEveryConditionIsMet) {
               testing::ContainsRegex("player=1&account=[0-9a-f]{16}$"));
 }
 
+TEST_F(CampaignPlay, ASyncRedrawsTheLastConditionBeforeItSaysItIsDone) {
+  configure("__twitterKey", Json(server.options.secrets.socialKey).dump());
+  configure("__twitterSecret", Json(server.options.secrets.socialSecret).dump());
+  server.answer("/presentCampaigns", 200, R"({"data": [{"id": 1, "title": "星図", "desc": "",
+    "endAt": "2099-12-31", "formUrl": "/pages/campaign_entry", "conditions": [
+      {"type": "clear", "episodeId": "main", "chapterId": "chapter_0", "partId": "part_0_story_1"},
+      {"type": "follow"}]}]})");
+  startAt("scene.empty");
+  player().gameProgress("main").getPartData("part_0_story_1").isCleared = true;
+  game().showOverlay(PRESENT_CAMPAIGN_SCENE);
+  tap(text("詳細"));
+  tap(text("Twitter連携"));
+  tap(text("連携する"));
+  waitFor(text("フォローする"));
+  device().network.postRequest(game().scope, "/social/actions/follow",
+                               {{"target", "@zq_official"}});
+  // The notice takes the place of the wait message: how many conditions show as met by then.
+  std::vector<size_t> metWhenAnnounced;
+  const log::Listener notices([&](log::Level, const std::string& line) {
+    if (line == "すでに表示済みのモーダルがあるので削除します") {
+      metWhenAnnounced.push_back(findAll(frame("icon_check")).size());
+    }
+  });
+  tap(text("達成状況を同期する"));
+  waitFor(text("達成状況を同期しました"));
+  EXPECT_THAT(metWhenAnnounced, testing::ElementsAre(2));
+  EXPECT_TRUE(sees(text("応募する")));
+}
+
 TEST_F(CampaignPlay, APointRewardCanBeClaimedFromItsThreshold) {
   View& screen = startBlank();
   PointCampaigns& campaigns = player().pointCampaigns();
