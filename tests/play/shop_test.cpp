@@ -152,6 +152,7 @@ TEST_F(ShopPlay, ACoinShopWithoutOffersShowsOnlyTheBalanceAndTheContact) {
   EXPECT_TRUE(sees(text("99")));
   EXPECT_TRUE(sees(text("問い合わせ")));
   EXPECT_FALSE(sees(text("無料でばんとるコインをGETのチャンス！")));
+  EXPECT_FALSE(sees(text("現在購入できる商品はありません")));
   screenshot("coin_shop_without_offers");
 }
 
