@@ -5,16 +5,19 @@
 #include <fmt/format.h>
 
 #include "core/clock.hpp"
+#include "core/files.hpp"
 #include "server/local_server.hpp"
 
 int main(int argc, char** argv) {
-  zq::server::ServerOptions options{.dataDir = "zq-server",
+  zq::server::ServerOptions options{.dataDir = zq::userDataFolder("zq-server"),
                                     .port = zq::server::USUAL_PORT,
                                     .resourcePort = zq::server::USUAL_RESOURCE_PORT};
   std::optional<zq::Path> settingsFile;
 
   CLI::App app("The game server and the resource server of zq, on loopback");
-  app.add_option("--data-dir", options.dataDir, "Where the server keeps its data");
+  app.add_option("--data-dir", options.dataDir,
+                 "Where the server keeps its data; by default zq-server in $XDG_DATA_HOME, or "
+                 "else in ~/.local/share");
   app.add_option("--port", options.port, "The game server's port")->check(CLI::Range(0, 65535));
   app.add_option("--resource-port", options.resourcePort, "The resource server's port")
       ->check(CLI::Range(0, 65535));

@@ -6,17 +6,10 @@
 
 #include "app/app.hpp"
 #include "app/main_loop.hpp"
+#include "core/files.hpp"
 #include "core/text.hpp"
 
 namespace {
-
-zq::Path defaultDataDir() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
-    return zq::Path(data) / "zq";
-  }
-  const char* home = std::getenv("HOME");
-  return zq::Path(home ? home : ".") / ".local/share/zq";
-}
 
 zq::Size parseWindowSize(const std::string& text) {
   const auto sides = zq::split(text, "x");
@@ -31,12 +24,14 @@ zq::Size parseWindowSize(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  zq::AppOptions options{.device = {.dataDir = defaultDataDir()}};
+  zq::AppOptions options{.device = {.dataDir = zq::userDataFolder("zq")}};
   std::string window = "1280x720";
   zq::LoopOptions loop;
 
   CLI::App cli("ザルメノア, a mystery adventure", "zq");
-  cli.add_option("--data-dir", options.device.dataDir, "Where saves and patches are kept");
+  cli.add_option("--data-dir", options.device.dataDir,
+                 "Where saves and patches are kept; by default zq in $XDG_DATA_HOME, or else in "
+                 "~/.local/share");
   cli.add_option_function<std::string>(
       "--settings", [&](const std::string& file) { options.device.settingsFile = file; },
       "A JSON file of settings");

@@ -1,5 +1,6 @@
 #include "core/files.hpp"
 
+#include <cstdlib>
 #include <fstream>
 
 #include "core/lists.hpp"
@@ -62,6 +63,14 @@ bool writeFile(const Path& path, std::string_view contents) {
 
 Path builtResourceFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "resource";
+}
+
+Path userDataFolder(std::string_view name) {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
+    return Path(data) / name;
+  }
+  const char* home = std::getenv("HOME");
+  return Path(home ? home : ".") / ".local/share" / name;
 }
 
 }  // namespace zq

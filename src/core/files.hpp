@@ -25,5 +25,8 @@ std::optional<std::string> readFile(const Path& path);
 
 /// The resource folder of the build that the running program belongs to.
 Path builtResourceFolder();
+/// A program's own folder in the user's data folder: `$XDG_DATA_HOME/name`, or else
+/// `~/.local/share/name`.
+Path userDataFolder(std::string_view name);
 
 }  // namespace zq

@@ -1,0 +1,46 @@
+#!/usr/bin/python3
+"""Runs zq-server as a player would, without options, in a folder of its own: it keeps its data in
+the user's data folder, leaves the folder it runs in alone, and ends promptly on Ctrl-C."""
+
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+
+def main(program):
+    with tempfile.TemporaryDirectory() as folder:
+        here = Path(folder) / "here"
+        data = Path(folder) / "data"
+        here.mkdir()
+        env = dict(os.environ, XDG_DATA_HOME=str(data))
+        # Free ports, since other servers may run beside this one.
+        server = subprocess.Popen([program, "--port", "0", "--resource-port", "0"], cwd=here,
+                                  env=env, stdout=subprocess.PIPE, text=True)
+        try:
+            first = server.stdout.readline()
+            if not first.startswith("game server: http://127.0.0.1:"):
+                return f"zq-server began with: {first!r}"
+            server.send_signal(signal.SIGINT)
+            started = time.monotonic()
+            server.wait(timeout=30)
+            if time.monotonic() - started > 15:
+                return "zq-server took more than 15 s to end on SIGINT"
+        finally:
+            if server.poll() is None:
+                server.kill()
+        if list(here.iterdir()):
+            return f"zq-server wrote into the folder it ran in: {list(here.iterdir())}"
+        if not (data / "zq-server" / "server.db").is_file():
+            return "zq-server kept no server.db in $XDG_DATA_HOME/zq-server"
+    return None
+
+
+if __name__ == "__main__":
+    failure = main(sys.argv[1])
+    if failure:
+        print(failure, file=sys.stderr)
+        sys.exit(1)
