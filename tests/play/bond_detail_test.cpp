@@ -243,6 +243,7 @@ TEST_F(BondPlay, ARewardRowIsAsHighAsItsRewardsAreManyEvenWhenOneIsNotFound) {
                 loaded({});
               }});
   wait(300ms);
+  screenshot("bond_reward_rows");
   const Finder row{"a row", [](const DisplayObject& object) {
                      return dynamic_cast<const Row*>(&object) != nullptr;
                    }};

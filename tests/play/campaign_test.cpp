@@ -68,6 +68,8 @@ TEST_F(CampaignPlay, ASyncRedrawsTheLastConditionBeforeItSaysItIsDone) {
   });
   tap(text("達成状況を同期する"));
   waitFor(text("達成状況を同期しました"));
+  wait(300ms);
+  screenshot("giveaway_synced");
   EXPECT_THAT(metWhenAnnounced, testing::ElementsAre(2));
   EXPECT_TRUE(sees(text("応募する")));
 }

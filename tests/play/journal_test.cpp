@@ -312,6 +312,7 @@ TEST_F(JournalPlay, AnAnnouncementThatNamesACostumeOffersItInTheLockerRoom) {
       game(), "scene=club_room.locker_room&charaId=アカリ&presentCostumeId=アカリ_hair_festive");
   waitForScene(LOCKER_ROOM_SCENE.name);
   waitFor(text("衣装確認"));
+  look("locker_confirm_announced");
 }
 
 TEST_F(JournalPlay, ACostumeJustWonIsOfferedAndCancellingGoesBack) {
