@@ -8,6 +8,7 @@
 #include "app/main_loop.hpp"
 #include "core/files.hpp"
 #include "core/text.hpp"
+#include "platform/native/interrupts.hpp"
 
 namespace {
 
@@ -24,6 +25,7 @@ zq::Size parseWindowSize(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  zq::closeOnInterrupts();
   zq::AppOptions options{.device = {.dataDir = zq::userDataFolder("zq")}};
   std::string window = "1280x720";
   zq::LoopOptions loop;

@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Plays the release program in a real window on a new save, by clicks, from the title to the first
-page of the story. It checks each step in the game's log and the last one on screen."""
+page of the story, and ends it with Ctrl-C. It checks each step in the game's log and the last one on
+screen."""
 
 import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -127,6 +129,12 @@ def play(window):
     complaints = [line for line in lines if "\tWARNING:\t" in line or "\tERROR:\t" in line]
     if complaints:
         raise Failure("the game complained:\n" + "\n".join(complaints))
+    # Once the page is still, Ctrl-C in the terminal ends the game as closing its window does.
+    window.game.send_signal(signal.SIGINT)
+    try:
+        window.game.wait(10)
+    except subprocess.TimeoutExpired:
+        raise Failure("Ctrl-C left the game running for 10 s")
 
 
 def main():
