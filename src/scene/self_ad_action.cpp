@@ -6,10 +6,16 @@
 #include "model/user.hpp"
 #include "platform/native/system.hpp"
 #include "scene/game.hpp"
+#include "scene/survey.hpp"
 #include "view/self_ads.hpp"
 
 namespace zq {
 namespace {
+
+/// The investigation's map and rooms are opened only by the part that runs it, with its actor.
+bool isOpenedByPartsOnly(const std::string& scene) {
+  return scene == SURVEY_MAP_SCENE.name || scene == SURVEY_ROOM_SCENE.name;
+}
 
 /// An action that leads away hides what offered it: before an overlay, which would otherwise
 /// open beneath it, and after a change of scene.
@@ -22,6 +28,10 @@ void execAction(Game& game, const std::string& text, SelfAdAction::Values values
     return;
   }
   if (!game.scenes.isDefined(action.target)) {
+    return;
+  }
+  if (isOpenedByPartsOnly(action.target)) {
+    log::warn("このシーンはお知らせからは開けません", action.target);
     return;
   }
   if (action.kind == showOverlay) {

@@ -7,6 +7,8 @@
 #include "model/self_ad_action.hpp"
 #include "model/user.hpp"
 #include "scene/container_scene.hpp"
+#include "scene/empty.hpp"
+#include "scene/part_progress.hpp"
 #include "scene/self_ad_action.hpp"
 #include "support/driver.hpp"
 
@@ -94,6 +96,48 @@ TEST_F(SelfAdsPlay, ThePopupComesOnceARunAndCarriesItsActionsOut) {
   EXPECT_EQ(player().user().lastPlayedEpisodeId(), "after_normal_end");
   game().homeAnnouncements().offer(popup);
   EXPECT_FALSE(popup.isShown());
+}
+
+TEST_F(SelfAdsPlay, AnAnnouncementCannotOpenTheMapOrARoomOfAnInvestigation) {
+  const std::string before = game().scenes.currentId();
+  for (const std::string scene : {"survey_map", "survey_room"}) {
+    execClubRoomAdAction(game(), "scene=" + scene + "&partId=part_1_survey_1&episodeId=main");
+    wait(1s);
+    EXPECT_EQ(game().scenes.currentId(), before);
+    EXPECT_TRUE(logged.takeWarning("scene." + scene));
+  }
+}
+
+TEST_F(SelfAdsPlay, AnAnnouncementsTextsBecomeTheBlackHopsTimeAndTheOverlaysFlags) {
+  struct Row {
+    SceneTexts texts;
+    Duration time;
+    bool isCleared;
+    bool isPartSelect;
+    std::string episodeId;
+  };
+  for (const auto& [texts, time, isCleared, isPartSelect, episodeId] :
+       std::vector<Row>{{{}, 0ms, false, false, "main"},
+                        {{{"time", "1500"},
+                          {"isCleared", "true"},
+                          {"isPartSelect", "true"},
+                          {"episodeId", "after_normal_end"}},
+                         1500ms,
+                         true,
+                         true,
+                         "after_normal_end"},
+                        {{{"time", "soon"}, {"isCleared", "1"}, {"isPartSelect", "yes"}},
+                         0ms,
+                         false,
+                         false,
+                         "main"}}) {
+    SCOPED_TRACE(testing::PrintToString(texts));
+    EXPECT_EQ(EmptyParams::fromTexts(texts).time, time);
+    const PartProgressParams overlay = PartProgressParams::fromTexts(texts);
+    EXPECT_EQ(overlay.isCleared, isCleared);
+    EXPECT_EQ(overlay.isPartSelect, isPartSelect);
+    EXPECT_EQ(overlay.episodeId, episodeId);
+  }
 }
 
 TEST_F(SelfAdsPlay, ThePopupHidesBeforeTheCampaignItLeadsToOpens) {
