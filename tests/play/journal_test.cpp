@@ -80,7 +80,7 @@ TEST_F(JournalPlay, EveryShowingReadsItsCataloguesAgain) {
   waitForScene(EMPTY_SCENE.name);
   const auto reads = [this] {
     std::vector<int> counts;
-    for (const char* file : {"character_story", "costumes", "stills"}) {
+    for (const char* file : {"character_story", "costumes", "stills", "fukubiki_boxes"}) {
       counts.push_back(logged.count(fmt::format("キャッシュにヒットしました  json/{}.json", file)));
     }
     return counts;
@@ -308,10 +308,15 @@ TEST_F(JournalPlay, AWornCostumeLastsOverARestartUntilItIsExchanged) {
 }
 
 TEST_F(JournalPlay, AnAnnouncementThatNamesACostumeOffersItInTheLockerRoom) {
-  execClubRoomAdAction(
-      game(), "scene=club_room.locker_room&charaId=アカリ&presentCostumeId=アカリ_hair_festive");
-  waitForScene(LOCKER_ROOM_SCENE.name);
-  waitFor(text("衣装確認"));
+  for (const char* costume : {R"({"costumeId": "アカリ_hair_festive"})", "アカリ_hair_festive"}) {
+    SCOPED_TRACE(costume);
+    game().gotoScene2(EMPTY_SCENE);
+    waitForScene(EMPTY_SCENE.name);
+    execClubRoomAdAction(game(),
+                         std::string("scene=club_room.locker_room&presentCostume=") + costume);
+    waitForScene(LOCKER_ROOM_SCENE.name);
+    waitFor(text("衣装確認"));
+  }
   look("locker_confirm_announced");
 }
 

@@ -48,6 +48,7 @@ private:
     stories_ = CharacterStories::load(game.files);
     costumes_ = Costumes::load(game.files);
     stills_ = Stills::load(game.files);
+    boxes_.emplace(player.services);
     costumeActor_.emplace(player);
     player.kizunaEvents().load();
     background_.addRepeatMoveImage("image/ui/repeat_tile/tilepattern_2.png",
@@ -167,7 +168,7 @@ private:
   // Where to get what is not owned.
 
   void showSources(const auto& wanted) {
-    const RewardGetCondition finder{costumes_, stories_, boxes_, player.kizunaEvents()};
+    const RewardGetCondition finder{costumes_, stories_, *boxes_, player.kizunaEvents()};
     sources_.show(finder.getConditions(wanted));
   }
 
@@ -258,7 +259,7 @@ private:
   CharacterStories stories_;
   Costumes costumes_;
   Stills stills_;
-  const FukubikiBoxes boxes_{player.services};
+  std::optional<FukubikiBoxes> boxes_;
   std::optional<CostumeActor> costumeActor_;
   /// Whose page is open.
   const Character* chara_ = nullptr;

@@ -1,5 +1,6 @@
 #include "scene/club_room/locker_room.hpp"
 
+#include "core/json.hpp"
 #include "model/character.hpp"
 #include "model/item_bag.hpp"
 #include "scene/club_room/costume_convert.hpp"
@@ -92,7 +93,14 @@ private:
 }  // namespace
 
 LockerRoomParams LockerRoomParams::fromTexts(SceneTexts texts) {
-  return {.charaId = texts["charaId"], .presentCostumeId = maybeText(texts, "presentCostumeId")};
+  // The costume comes as its record; a bare id is taken as well.
+  std::optional<std::string> costumeId = maybeText(texts, "presentCostume");
+  if (const auto record = JsonReader::parse(costumeId.value_or(""), "presentCostume");
+      record && record->isRecord()) {
+    const JsonReader id = (*record)["costumeId"];
+    costumeId = id.isText() || id.isNumber() ? id.maybeText() : std::nullopt;
+  }
+  return {.charaId = texts["charaId"], .presentCostumeId = costumeId};
 }
 
 void defineLockerRoomScene(Game& game) {
