@@ -55,6 +55,7 @@ void QuestionScene::showMiss(const QuestionActor::Verdict& verdict) {
   addEffect<MissAnimation>(effectLayer_)
       .show(verdict.penalty.prevTurn, verdict.penalty.turnLeft, [this, verdict] {
         base_.alpha = header_.alpha = 1;
+        sheet_.reset();
         sheet_.hide();
         history_.show();
         verdict.onFailure();

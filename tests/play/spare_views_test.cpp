@@ -1,4 +1,5 @@
 // The views that no screen opens yet, each played alone.
+#include "core/lists.hpp"
 #include "model/character.hpp"
 #include "model/kizuna_event.hpp"
 #include "model/survey/survey_actor.hpp"
@@ -130,6 +131,26 @@ TEST_F(SpareViews, ASheetWithoutItsListenerStampsToTheEndAndSaysSo) {
   wait(7s);
   EXPECT_EQ(findAll(frame("correct")).size(), 4u);
   EXPECT_EQ(logged.count("WARNING: onCompleteが設定されていません"), 1);
+}
+
+TEST_F(SpareViews, HidingTheSheetKeepsItsBlanksAndStopsItsKeys) {
+  configure("__isDebug", "true");
+  View& root = startBlank();
+  auto& sheet = root.add<AnswerSheet>();
+  const auto questioning = openQuestioning();
+  const BlankedQuestion& question = questioning->blankedQuestion();
+  const auto answer = [choices = question.getChoices()](size_t blank) {
+    return text(findIf(choices.at(blank), &BlankAndChoices::Choice::isCorrect)->text);
+  };
+  sheet.set(question, {}, {});
+  sheet.show();
+  pressKey("enter");
+  EXPECT_TRUE(sees(answer(0)));
+  sheet.hide();
+  pressKey("enter");
+  sheet.toggle();
+  EXPECT_TRUE(sees(answer(0))) << "hiding is no reset";
+  EXPECT_FALSE(sees(answer(1))) << "no key reaches a hidden sheet";
 }
 
 TEST_F(SpareViews, EveryShippedAnswerFitsItsBlankOnOneRowAtTheSizeOfItsLength) {

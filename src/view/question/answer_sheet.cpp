@@ -43,7 +43,7 @@ void AnswerSheet::show() {
 }
 
 void AnswerSheet::hide() {
-  reset();
+  filling_.cancel();
   isVisible = false;
 }
 

@@ -17,12 +17,14 @@ public:
            Callback<const Choices&> onCheckComplete);
   /// Starts from empty blanks.
   void show();
+  /// Hides it and stops its keys; the blanks keep what they hold.
   void hide();
   /// Flips the visibility alone: the blanks keep what they hold.
   void toggle();
+  /// Empty blanks in their row and an opaque confirm button, for a new attempt.
+  void reset();
 
 private:
-  void reset();
   void confirm();
   void checkAnswer(const Choices& choices);
   bool onKey(const KeyEvent& key);
