@@ -80,6 +80,15 @@ TEST_F(Giving, ANewMemberIsCelebratedBeforeTheRewards) {
   EXPECT_EQ(player().gameManager().getUnlockCharas().back(), "ノア");
 }
 
+TEST_F(Giving, EveryGiftShowsTheRoomsBackgroundAsTheCatalogueHasItThen) {
+  chooseThreeFavourites();
+  dir.write("patches/json/club_room_bg.json",
+            R"({"data": [{"bgId": "デフォルト", "image": "dawn.jpg", "ownedFirst": true}]})");
+  game().files.usePatches(dir.path() / "patches");
+  tap(text("見ない"));
+  waitFor(frame("dawn"));
+}
+
 TEST_F(Giving, AGiftStillCountsAfterThePlayerHasLeft) {
   chooseThreeFavourites();
   server.stall("/friendPoints");

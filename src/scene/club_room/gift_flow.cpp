@@ -21,7 +21,6 @@ namespace zq {
 
 GiftFlow::GiftFlow(Game& game, View& animationLayer, View& popupLayer)
     : game_(game),
-      backgrounds_(Bgs::load(game.files)),
       giving_(animationLayer.add<GiveToCharaView>()),
       celebration_(popupLayer.add<UnlockRoomChara>()),
       playing_(popupLayer.scope().child()) {}
@@ -71,6 +70,7 @@ void GiftFlow::tellFailure(Scope& visit, const std::string& errorCode) {
 }
 
 void GiftFlow::play(const CharaLevelActor::Added& gift, Callback<> onPlayed) {
+  backgrounds_ = Bgs::load(game_.files);
   const auto onHidden = [this, gift, onPlayed] {
     presentRewards(gift);
     onPlayed();

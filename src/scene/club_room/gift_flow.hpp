@@ -31,7 +31,8 @@ private:
   void showRewardOverlay(const CharaLevelActor::Added& gift);
 
   Game& game_;
-  const Bgs backgrounds_;
+  /// Read again at every gift.
+  Bgs backgrounds_;
   GiveToCharaView& giving_;
   UnlockRoomChara& celebration_;
   Scope playing_;
