@@ -6,9 +6,11 @@ namespace zq {
 namespace {
 
 constexpr double BAR_Y = -324;
-/// What each of the help and explanation buttons adds to the plate, and moves the counters left by:
-/// the button's 60 and air between it and the nearest counter's plus.
-constexpr double INFO_BUTTON_ROOM = 90;
+/// What each of the help and explanation buttons adds to the plate, and moves the counters left by.
+constexpr double INFO_BUTTON_ROOM = 60;
+/// The round buttons drawn at the size of the counters' plus icons, so that each stands clear of
+/// the plus beside it within its room.
+constexpr double INFO_BUTTON_SCALE = 0.7;
 constexpr double BULLETIN_WIDTH = 800;
 /// Between the end of one copy of the bulletin and the start of the next.
 constexpr double BULLETIN_GAP = 80;
@@ -84,7 +86,8 @@ CommonHeader::CommonHeader(Ui& ui, const Options& options)
 
 void CommonHeader::addInfoButton(const char* frame, double rightEdge, Callback<> onTap) {
   Button& button =
-      addPositionedButton(atlas::COMMON, frame, {.y = BAR_Y, .onTap = [onTap] { onTap(); }});
+      addPositionedButton(atlas::COMMON, frame,
+                          {.y = BAR_Y, .scale = INFO_BUTTON_SCALE, .onTap = [onTap] { onTap(); }});
   button.x = rightEdge - button.bounds().width / 2;
 }
 
