@@ -47,9 +47,14 @@ TEST_F(BetweenPartsPlay, AWonPartLeadsIntoTheNextWhichChargesItsLifeAfterTheFirs
   wait(100ms);
   EXPECT_EQ(lives(), before) << "the popup takes no key before its tutorial has shown";
   waitFor(text("ライフについて"));
+  pressKey("enter");
+  wait(100ms);
+  EXPECT_EQ(lives(), before) << "nor while the tutorial fades in";
+  EXPECT_TRUE(sees(text("ライフについて")));
   EXPECT_TRUE(player().tutorial().isClear("lifeTicket"));
   tap(frame("btn_close"));
-  tap(text("消費して進む"));
+  wait(500ms);
+  pressKey("enter");
   waitFor(text("starts part_1_question_1"));
   EXPECT_EQ(lives(), before - 1);
 

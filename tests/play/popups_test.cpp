@@ -105,6 +105,21 @@ TEST_F(PopupPlay, APopupTakesTheTapsFromTheMomentItIsShown) {
   }
 }
 
+TEST_F(PopupPlay, ATutorialTakenDownDuringItsFadeInGivesTheKeysBack) {
+  int screenKeys = 0;
+  ui().keys.addKeyEventListener(screen.scope(), [&](const KeyEvent&) { return ++screenKeys; });
+  auto& tutorial = screen.add<TutorialView>();
+  tutorial.show({.tutorialIds = {"部室について"}, .delay = 1s});
+  wait(1100ms);
+  pressKey("enter");
+  EXPECT_EQ(screenKeys, 0) << "no key during the fade-in";
+  // Taken down as any popup is, not through the tutorial's own hide.
+  static_cast<Popup&>(tutorial).hide();
+  wait(1s);
+  pressKey("enter");
+  EXPECT_NE(screenKeys, 0);
+}
+
 TEST_F(PopupPlay, ATutorialHiddenDuringItsDelayNeverOpens) {
   auto& tutorial = screen.add<TutorialView>();
   tutorial.show({.tutorialIds = {"部室について"}, .delay = 1s});
