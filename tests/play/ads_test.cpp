@@ -173,7 +173,7 @@ TEST_F(AdsPlay, AFramedAdLiesUnderADialogAndClosesOnceTheDialogHasGone) {
   wait(1s);
   screenshot("ad_frame_over_dialog");
   EXPECT_FALSE(canTap(frame("btn_close")));
-  EXPECT_THAT(partlyCoveredButtons(), ElementsAre()) << "the ad's picture lies with its frame";
+  EXPECT_THAT(coveredButtons(), ElementsAre()) << "the ad's picture lies with its frame";
   tap(text("閉じる"));
   closeFrame();
   EXPECT_FALSE(sees(frame("ad_rectangle")));
@@ -187,7 +187,7 @@ TEST_F(AdsPlay, AnIdleAdThatComesWhileTheSideMenuIsOpenLiesWhollyUnderItsDimming
   wait(1s);
   screenshot("ad_idle_under_side_menu");
   EXPECT_TRUE(sees(frame("ad_frame")));
-  EXPECT_THAT(partlyCoveredButtons(), ElementsAre());
+  EXPECT_THAT(coveredButtons(), ElementsAre());
   EXPECT_FALSE(canTap(frame("ad_rectangle")));
   EXPECT_TRUE(canTapWhole(text("お知らせ")));
 }

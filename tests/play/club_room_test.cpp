@@ -197,7 +197,7 @@ TEST_F(Hub, TheBondScreenWaitsForTheEvents) {
   EXPECT_EQ(arrived->eventId, "bond/ゴウ");
 }
 
-TEST_F(Hub, TheHeadersHelpIconTouchesNoCounterAtEitherShape) {
+TEST_F(Hub, TheHeadersHelpIconAndTheFooterBannerTouchNoButtonAtEitherShape) {
   for (const Size window : {Size{1280, 720}, Size{960, 720}}) {
     windowSize = window;
     start();
@@ -214,6 +214,7 @@ TEST_F(Hub, TheHeadersHelpIconTouchesNoCounterAtEitherShape) {
         }
       }
       wait(1s);
+      EXPECT_THAT(coveredButtons(), testing::ElementsAre()) << "nor does the footer banner";
       screenshot(fmt::format("header_{}_{}x{}", scene, window.width, window.height));
     }
   }

@@ -61,7 +61,7 @@ TEST_F(StoryPlay, AWrongAnswerAsksAgainAndAReplayCanBeSkipped) {
   wait(300ms);
   screenshot("story_evidence");
   EXPECT_FALSE(canTap(frame("btn_back"))) << "nothing below the evidence list takes a tap";
-  EXPECT_THAT(partlyCoveredButtons(), testing::ElementsAre());
+  EXPECT_THAT(coveredButtons(), testing::ElementsAre());
   tap(frame("btn_close"));
   wait(300ms);
   answer("まちがった答え");

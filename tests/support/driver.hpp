@@ -73,8 +73,9 @@ public:
   /// Whether a tap gets to it at its centre and near each of its corners, so that nothing that
   /// takes taps lies over any part of it.
   bool canTapWhole(const Finder& finder);
-  /// The buttons that a tap gets to, but not wholly: each by its label or its art's name.
-  std::vector<std::string> partlyCoveredButtons();
+  /// The buttons that something smaller than a veil lies over, in part or wholly: each by its
+  /// label or its art's name.
+  std::vector<std::string> coveredButtons();
   std::vector<DisplayObject*> findAll(const Finder& finder);
   struct Tappable {
     DisplayObject* object;

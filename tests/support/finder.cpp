@@ -152,14 +152,17 @@ DisplayObject* Driver::findTappable(const Finder& finder) {
 
 namespace {
 
-/// A tap gets to it near each of its corners, a little inside where a button's art is rounded off.
-bool isReachableWhole(DisplayObject& object) {
+/// Its centre and points near its corners, a little inside where a button's art is rounded off.
+std::array<Vec2, 5> testPoints(const DisplayObject& object) {
   const Box box = object.contentBounds();
   const Box inner = box.grown(-std::min(box.width, box.height) * 0.2);
-  return std::ranges::all_of(
-      std::array{inner.center(), Vec2{inner.x, inner.y}, Vec2{inner.right(), inner.y},
-                 Vec2{inner.x, inner.bottom()}, Vec2{inner.right(), inner.bottom()}},
-      [&object](Vec2 point) { return reaches(object, point); });
+  return {inner.center(), Vec2{inner.x, inner.y}, Vec2{inner.right(), inner.y},
+          Vec2{inner.x, inner.bottom()}, Vec2{inner.right(), inner.bottom()}};
+}
+
+bool isReachableWhole(DisplayObject& object) {
+  return std::ranges::all_of(testPoints(object),
+                             [&object](Vec2 point) { return reaches(object, point); });
 }
 
 }  // namespace
@@ -169,15 +172,65 @@ bool Driver::canTapWhole(const Finder& finder) {
   return object && isReachableWhole(*object);
 }
 
-std::vector<std::string> Driver::partlyCoveredButtons() {
+namespace {
+
+/// What takes a tap at the point in place of the object; none when the tap gets to the object or
+/// nothing there takes it.
+const DisplayObject* takerInstead(DisplayObject& object, Vec2 point) {
+  std::vector<DisplayObject*> hits;
+  object.stage().root().collectHits(point, hits);
+  for (const DisplayObject* hit : hits) {
+    if (isWithin(hit, &object)) {
+      return nullptr;
+    }
+    for (; !isWithin(&object, hit); hit = hit->parent()) {
+      if ((hit->touchListener || hit->tapListener) && !hit->isSeeThrough) {
+        return hit;
+      }
+    }
+  }
+  return nullptr;
+}
+
+/// Something smaller than a veil lies over a part of the button, or an ad over all of it: what lies
+/// wholly over a button otherwise is a popup over the screen.
+bool isCovered(DisplayObject& button, const DisplayObject& ads) {
+  const Box screen = button.stage().visibleArea();
+  Box sight = screen;
+  if (const ScrollView* list = ScrollView::around(button)) {
+    // What a list has scrolled out of its window is out of sight.
+    sight = screen.intersected(list->worldTransform().applyToBox(list->localBounds()));
+  }
+  bool isReached = false;
+  bool isCoveredInPart = false;
+  bool isUnderAnAd = false;
+  for (const Vec2 point : testPoints(button)) {
+    if (!sight.contains(point)) {
+      continue;
+    }
+    const DisplayObject* taker = takerInstead(button, point);
+    const Box over = taker ? taker->contentBounds().intersected(screen) : Box{};
+    if (!taker) {
+      isReached = isReached || reaches(button, point);
+    } else if (over.width * over.height < screen.width * screen.height / 4) {
+      isCoveredInPart = true;
+      isUnderAnAd = isUnderAnAd || isWithin(taker, &ads);
+    }
+  }
+  return isUnderAnAd || (isCoveredInPart && isReached);
+}
+
+}  // namespace
+
+std::vector<std::string> Driver::coveredButtons() {
   std::vector<std::string> covered;
-  for (const Tappable& tappable : tappables()) {
-    auto* button = dynamic_cast<Button*>(tappable.object);
-    if (button && !isReachableWhole(*button)) {
+  visitShown(device().stage.root(), [&](DisplayObject& object) {
+    auto* button = dynamic_cast<Button*>(&object);
+    if (button && !isInvalidNow(*button) && isCovered(*button, ui().layers.ads)) {
       const auto label = button->labelImage() ? textOf(*button->labelImage()) : std::nullopt;
       covered.push_back(label ? *label : button->art.name);
     }
-  }
+  });
   return covered;
 }
 
