@@ -17,7 +17,8 @@ namespace {
 Layers addLayers(Ui& ui) {
   View& root = ui.stage.root().adopt(std::make_unique<View>(ui));
   const auto layer = [&]() -> View& { return root.addGroup(); };
-  return {root, layer(), layer(), layer(), layer(), layer(), layer(), layer(), layer(), layer()};
+  return {root,    layer(), layer(), layer(), layer(), layer(),
+          layer(), layer(), layer(), layer(), layer()};
 }
 
 SoundFinder finderIn(FileLoader& files) {

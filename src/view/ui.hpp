@@ -48,8 +48,10 @@ struct Layers {
   View& sideMenu;
   View& modal;
   View& covers;
-  /// Blocking notices, full-screen ads and tap ripples.
+  /// Blocking notices, tap ripples and the tap blockers of what waits to open.
   View& top;
+  /// The ads that fill the screen: nothing lies over them or their close buttons.
+  View& fullScreenAds;
   /// What a phone's system would draw.
   View& native;
 };

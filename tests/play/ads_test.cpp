@@ -9,6 +9,7 @@
 #include "view/ads/advertising.hpp"
 #include "view/cm_popup.hpp"
 #include "view/modal.hpp"
+#include "view/tutorial.hpp"
 
 namespace zq {
 namespace {
@@ -261,6 +262,21 @@ TEST_F(AdsPlay, AFullScreenAdLiesAboveTheModalAndEndsOnceOnEveryPlatform) {
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre("hidden"));
     EXPECT_EQ(device().audio.masterVolume(), 1);
   }
+}
+
+TEST_F(AdsPlay, NothingThatComesLaterLiesOverAFullScreenAdOrItsClose) {
+  start();
+  supply().soldOut = {AdType::banner};
+  ads().showInterstitial(screen->scope(), "resume", {.onHidden = note("hidden")});
+  wait(2s);
+  // A tutorial that starts to wait lays its tap blocker over everything else.
+  screen->add<TutorialView>().show({.tutorialIds = {"部室について"}, .delay = 10s});
+  wait(1s);
+  screenshot("ad_interstitial_over_tutorial_wait");
+  EXPECT_TRUE(canTapWhole(text("広告を閉じる")));
+  tap(text("広告を閉じる"));
+  wait(1s);
+  EXPECT_THAT(heard, ElementsAre("hidden"));
 }
 
 TEST_F(AdsPlay, AWebPageStandsInForTheBannerAndItsLinkLeadsToTheBrowser) {

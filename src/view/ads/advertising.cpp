@@ -12,7 +12,7 @@ Advertising::Advertising(Ui& ui, Device& device)
       random_(device.options.seed),
       selector_(device.scheduler, random_),
       helper_(ui.layers.ads, selector_, device.audio),
-      view_(ui.layers.top.add<LocalAdView>(ui.layers.ads)),
+      view_(ui.layers.fullScreenAds.add<LocalAdView>(ui.layers.ads)),
       supply_(device.scheduler, view_),
       environment_{device.scheduler, view_, device.settings.isIOS(), device.settings.isSimulator} {}
 
