@@ -259,7 +259,9 @@ TEST_F(ShopPlay, TheMenuOpensSilentlyFromTheAreaOverItsButtonAndEachInfoButtonHa
   bar.show({.onTapInfoArea = [&] { heard.push_back("help"); }});
   for (const auto& [name, rightEdge] : {std::pair{"btn_help", 530.0}, {"btn_explanation", 470.0}}) {
     const Box bounds = waitFor(frame(name)).contentBounds();
-    EXPECT_EQ(bounds.width, 58) << name;
+    // Drawn at the size of the counters' plus icons, so that each stands clear of the plus beside
+    // it.
+    EXPECT_NEAR(bounds.width, 58 * 0.7, 0.001) << name;
     EXPECT_NEAR(bounds.right() - CONTENT_CENTER.x, rightEdge, 0.001) << name;
     tap(frame(name));
   }
