@@ -122,12 +122,65 @@ void forgetOldest(const Call& call, std::string_view table, int kept) {
 
 namespace {
 
+/// The highest account id that SQLite's count of the ids given out still holds in a damaged
+/// file's bytes: each record ("users", n) of its counters, old copies of the page included.
+long countedAccounts(const std::string& bytes) {
+  static constexpr std::string_view NAME = "users";
+  static constexpr std::array<size_t, 7> SIZES{0, 1, 2, 3, 4, 6, 8};
+  long highest = 0;
+  for (size_t at = bytes.find(NAME); at != std::string::npos; at = bytes.find(NAME, at + 1)) {
+    // The record's header before it: its own size, the name's type, then the count's type.
+    if (at < 3 || bytes[at - 3] != 3 || bytes[at - 2] != 0x17) {
+      continue;
+    }
+    const auto type = static_cast<unsigned char>(bytes[at - 1]);
+    const size_t start = at + NAME.size();
+    if (type == 9) {
+      highest = std::max(highest, 1L);
+    }
+    if (type < 1 || type > 6 || start + SIZES.at(type) > bytes.size()) {
+      continue;
+    }
+    long count = 0;
+    for (size_t byte = 0; byte < SIZES.at(type); ++byte) {
+      count = count << 8 | static_cast<unsigned char>(bytes[start + byte]);
+    }
+    highest = std::max(highest, count);
+  }
+  return highest;
+}
+
+/// After a repair, the next account takes an id above every one that the server's data still
+/// names, so that a renewed account never comes into a lost one's coins, purchases or points.
+void countAccountsFrom(Sqlite& db, long counted) {
+  long highest = counted;
+  for (const SqlRow& table :
+       db.rows("SELECT m.name FROM sqlite_master m, pragma_table_info(m.name) c "
+               "WHERE m.type = 'table' AND (c.name = 'user_id' OR (m.name = 'users' AND c.name = "
+               "'id'))")) {
+    const std::string name = table.text(0);
+    const std::string column = name == "users" ? "id" : "user_id";
+    const std::optional<SqlRow> found = db.row(
+        fmt::format(R"(SELECT coalesce(max(CAST("{}" AS INTEGER)), 0) FROM "{}")", column, name));
+    highest = std::max(highest, found ? found->longInteger(0) : 0);
+  }
+  if (db.run("UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = 'users'", highest) == 0) {
+    db.run("INSERT INTO sqlite_sequence (name, seq) VALUES ('users', ?)", highest);
+  }
+}
+
 /// The server's file, rebuilt first from what still reads when SQLite cannot use it, as the save
 /// is: the damaged file is kept beside it. An account that is lost with it is then unknown, and
-/// the game registers anew.
-Path repaired(const Path& file) {
-  if (const std::optional<FileRepair> repair = rebuildIfDamaged(file); repair && repair->isPutOff) {
+/// the game registers anew. After a repair, `counted` holds the highest id found in its bytes.
+Path repaired(const Path& file, std::optional<long>& counted) {
+  long found = 0;
+  const std::optional<FileRepair> repair = rebuildIfDamaged(
+      file,
+      [&](Sqlite&, const std::string& bytes, FileRepair&) { found = countedAccounts(bytes); });
+  if (repair && repair->isPutOff) {
     log::warn("the server's data is damaged and read as it is until there is room to rebuild it");
+  } else if (repair) {
+    counted = found;
   }
   return file;
 }
@@ -135,8 +188,13 @@ Path repaired(const Path& file) {
 }  // namespace
 
 Api::Api(const Clock& clock, ServerOptions options)
-    : clock_(clock), options_(std::move(options)), db_(repaired(options_.dataDir / "server.db")) {
+    : clock_(clock),
+      options_(std::move(options)),
+      db_(repaired(options_.dataDir / "server.db", accountsCounted_)) {
   addFeatures(*this);
+  if (accountsCounted_) {
+    setUpSteps_.push_back([this](Sqlite& db) { countAccountsFrom(db, *accountsCounted_); });
+  }
   isStarted_ = true;
   try {
     setUp();

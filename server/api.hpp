@@ -3,6 +3,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -83,6 +84,8 @@ private:
   const Clock& clock_;
   ServerOptions options_;
   std::mutex mutex_;
+  /// After a repair of the server's file, the highest account id its bytes still held.
+  std::optional<long> accountsCounted_;
   Sqlite db_;
   std::map<std::string, Handler> routes_;
   std::vector<std::function<void(Sqlite&)>> setUpSteps_;

@@ -729,10 +729,28 @@ TEST_F(DamagedSave, TheServersDamagedFileIsRebuiltAndAnAccountItLostIsRenewedAnd
        true},
       {"header overwritten", [&] { overwrite(100); }, true},
       {"first page overwritten", [&] { overwrite(4096); }, false},
+      {"the accounts and their count overwritten",
+       [&] {
+         std::vector<long> pages;
+         for (const SqlRow& table :
+              Sqlite(serverFile)
+                  .rows("SELECT rootpage FROM sqlite_master WHERE name IN ('users', "
+                        "'sqlite_sequence')")) {
+           pages.push_back(table.longInteger(0));
+         }
+         ASSERT_EQ(pages.size(), 2);
+         std::fstream stream(serverFile, std::ios::in | std::ios::out | std::ios::binary);
+         for (const long page : pages) {
+           stream.seekp((page - 1) * 4096);
+           stream.write(std::string(4096, 'x').data(), 4096);
+         }
+       },
+       false},
   };
   for (const auto& [name, damage, isAccountKept] : damages) {
     SCOPED_TRACE(name);
     play();
+    const long lostId = std::stol(user().id());
     std::string damaged;
     server.restart([&] {
       damage();
@@ -756,6 +774,9 @@ TEST_F(DamagedSave, TheServersDamagedFileIsRebuiltAndAnAccountItLostIsRenewedAnd
     user().accountLost.connect(scope, [&] { isTold = true; });
     logIn();
     EXPECT_EQ(user().authorize() == account, isAccountKept);
+    // A renewed account takes none of the lost one's coins, purchases or points.
+    EXPECT_GE(std::stol(user().id()), lostId);
+    EXPECT_EQ(std::stol(user().id()) == lostId, isAccountKept);
     EXPECT_EQ(isTold, !isAccountKept);
     EXPECT_EQ(user().isAccountLost(), !isAccountKept);
     EXPECT_EQ(copies("replaced").size(), isAccountKept ? 0 : 1);
