@@ -295,7 +295,8 @@ Path copyName(const Path& file, std::string_view label) {
   return fmt::format("{}.{}-{:.8}", file.string(), label, digest);
 }
 
-std::optional<FileRepair> rebuildIfDamaged(const Path& file, const SalvageStep& salvage) {
+std::optional<FileRepair> rebuildIfDamaged(const Path& file, const SalvageStep& salvage,
+                                           const OwnCheck& check) {
   std::error_code missing;
   const uintmax_t size = std::filesystem::file_size(file, missing);
   if (missing) {
@@ -307,8 +308,11 @@ std::optional<FileRepair> rebuildIfDamaged(const Path& file, const SalvageStep& 
     damage = "the file is empty";
   } else {
     // Only looked at: a damaged file is kept as it was found.
-    Sqlite check(file, Sqlite::Access::readOnly);
-    damage = check.damage();
+    Sqlite sound(file, Sqlite::Access::readOnly);
+    damage = sound.damage();
+    if (!damage && check) {
+      damage = check(sound);
+    }
   }
   if (!damage) {
     return std::nullopt;

@@ -47,12 +47,18 @@ Path copyName(const Path& file, std::string_view label = "damaged");
 using SalvageStep =
     std::function<void(Sqlite& rebuilt, const std::string& damaged, FileRepair& repair)>;
 
+/// What the file's owner finds wrong with a file that SQLite reads as sound, such as a table whose
+/// rows hold none of what it is for; nothing when there is nothing wrong.
+using OwnCheck = std::function<std::optional<std::string>(Sqlite& file)>;
+
 /// Looks at the file before it is opened for use. When SQLite finds it damaged, or it is empty, as
 /// a crash can leave it, a new, sound file takes its place, holding each table and index whose rows
 /// still read, and the damaged file is kept beside it. A header that no longer says what the file
 /// is, or gives a page size that its pages do not have, is written anew first. When the file could
-/// not be replaced, as on a full disk, the repair is put off and the file is left as it was.
-/// Nothing when the file is sound or missing.
-std::optional<FileRepair> rebuildIfDamaged(const Path& file, const SalvageStep& salvage = {});
+/// not be replaced, as on a full disk, the repair is put off and the file is left as it was. A file
+/// that SQLite reads as sound but `check` does not is rebuilt all the same. Nothing when the file
+/// is sound or missing.
+std::optional<FileRepair> rebuildIfDamaged(const Path& file, const SalvageStep& salvage = {},
+                                           const OwnCheck& check = {});
 
 }  // namespace zq

@@ -92,6 +92,21 @@ bool isDocument(const SqlRow& row) {
          Json::parse(row.text(1), nullptr, false).is_object();
 }
 
+/// A save that SQLite reads as sound whose account's table holds rows, none of them the document:
+/// the account is looked for as in a damaged file.
+std::optional<std::string> findAccountDamage(Sqlite& db) {
+  if (!db.row("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?",
+              std::string(ACCOUNT_TABLE))) {
+    return std::nullopt;
+  }
+  const std::vector<SqlRow> rows =
+      db.rows(fmt::format(R"(SELECT id, data FROM "{}")", ACCOUNT_TABLE));
+  if (rows.empty() || std::ranges::any_of(rows, isDocument)) {
+    return std::nullopt;
+  }
+  return "the account's table holds no document";
+}
+
 /// The account above all: when the carried table holds no document, as when a cut left a bogus row
 /// in it, or the table could not be carried at all, the account may still be whole under another
 /// row or in the damaged bytes. A table whose rows hold no account is lost.
@@ -167,7 +182,7 @@ std::optional<SaveRepair> readNote(const Path& file) {
 }  // namespace
 
 std::optional<SaveRepair> repairIfDamaged(const Path& file) {
-  std::optional<SaveRepair> repair = rebuildIfDamaged(file, salvageAccount);
+  std::optional<SaveRepair> repair = rebuildIfDamaged(file, salvageAccount, findAccountDamage);
   if (!repair) {
     return readNote(file);
   }

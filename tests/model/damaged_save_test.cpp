@@ -181,7 +181,7 @@ TEST_P(FileDamage, AFileThatCannotBeUsedIsRebuiltFromWhatStillReadsAndSavesFromT
 
 TEST_P(FileDamage, ADamagedSaveOnADiskTooFullToRebuildItIsLeftAsItIsUntilThereIsRoom) {
   if (GetParam().isEmptied) {
-    GTEST_SKIP() << "an empty file takes no room to be kept";
+    GTEST_SKIP() << "an empty file is copied and rebuilt, empty, with no room at all";
   }
   play();
   const int before = accounts();
@@ -556,26 +556,51 @@ TEST_F(DamagedSave, ARefusedTokenKeepsTheAccountAndOnlyAnAccountThatIsGoneIsRene
   expectSavesFromNowOn();
 }
 
-TEST_F(DamagedSave, AnAccountUnderAnotherRowOfADamagedSaveIsKept) {
-  play();
-  const int before = accounts();
-  restart([&] {
-    Sqlite db(file());
-    db.run("UPDATE user SET id = 7");
-    const long page =
-        db.row("SELECT rootpage FROM sqlite_master WHERE name = 'user'")->longInteger(0);
-    db.runScript("PRAGMA wal_checkpoint(TRUNCATE)");
-    // The tables after the account's are cut away.
-    std::filesystem::resize_file(file(), page * 4096);
-  });
-  logged.takeWarnings({"the save cannot be used", "cannot be read", "is kept as"});
-  EXPECT_TRUE(logged.takeWarning("found under another row"));
-  EXPECT_FALSE(user().isAccountLost());
-  logIn();
-  EXPECT_EQ(user().authorize(), account);
-  EXPECT_EQ(accounts(), before);
-  player().db.forgetRepair();
-  expectSavesFromNowOn();
+TEST_F(DamagedSave, AnAccountUnderAnotherRowIsKeptAndOneThatIsNowhereIsToldAsLost) {
+  // Whether SQLite finds the file damaged or not, the account is looked for as in a damaged file.
+  for (const bool isCut : {true, false}) {
+    for (const bool isAccountLeft : {true, false}) {
+      SCOPED_TRACE(fmt::format("cut {}, account left {}", isCut, isAccountLeft));
+      play();
+      const int before = accounts();
+      restart([&] {
+        Sqlite db(file());
+        db.run("UPDATE user SET id = 7");
+        if (!isAccountLeft) {
+          db.run("UPDATE user SET data = 'not a document'");
+          // No copy of the row is left in the file's bytes.
+          db.runScript("VACUUM");
+        }
+        const long page =
+            db.row("SELECT rootpage FROM sqlite_master WHERE name = 'user'")->longInteger(0);
+        db.runScript("PRAGMA wal_checkpoint(TRUNCATE)");
+        if (isCut) {
+          // The tables after the account's are cut away.
+          std::filesystem::resize_file(file(), page * 4096);
+        }
+      });
+      logged.takeWarnings({"the save cannot be used", "cannot be read", "is kept as"});
+      EXPECT_EQ(logged.takeWarning("found under another row"), isAccountLeft);
+      EXPECT_EQ(logged.takeWarning("holds no account"), !isAccountLeft);
+      ASSERT_TRUE(player().db.repair());
+      EXPECT_EQ(user().isAccountLost(), !isAccountLeft);
+      logIn();
+      EXPECT_EQ(logged.takeWarning("the saved account cannot be read"), !isAccountLeft);
+      EXPECT_EQ(user().authorize() == account, isAccountLeft);
+      EXPECT_EQ(accounts(), isAccountLeft ? before : before + 1);
+      player().db.forgetRepair();
+      expectSavesFromNowOn();
+      restart([&] {
+        server.sql("DELETE FROM users");
+        std::filesystem::remove(file());
+        for (const std::string_view label : {"damaged", "replaced"}) {
+          for (const Path& copy : copies(label)) {
+            std::filesystem::remove(copy);
+          }
+        }
+      });
+    }
+  }
 }
 
 /// From now on the process opens files as a player who owns the save's folder but not the save
