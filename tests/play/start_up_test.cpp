@@ -223,8 +223,10 @@ TEST_F(StartUp, OnlyASuccessfulLoginNamesThePlayerToAnalyticsAndSendsThePushId) 
   EXPECT_EQ(server.count("/onesignalUserIds"), 2);
 }
 
-TEST_F(StartUp, AnAccountTheServerLosesMidRunAsksForARestartAndIsThenRenewed) {
+TEST_F(StartUp, AnAccountTheServerLosesMidRunAsksForARestartAndIsThenRenewedAndTold) {
+  const auto notice = [&] { return text(ui().tr("セーブデータ破損の注意")); };
   start();
+  EXPECT_FALSE(sees(notice())) << "a first start has lost nothing";
   const std::string lost = user().id();
   const int money = player().wallet().money() + 5;
   player().wallet().earn({.money = 5});
@@ -238,6 +240,8 @@ TEST_F(StartUp, AnAccountTheServerLosesMidRunAsksForARestartAndIsThenRenewed) {
   EXPECT_TRUE(user().isLoggedIn());
   EXPECT_NE(user().id(), lost);
   EXPECT_EQ(player().wallet().money(), money);
+  waitFor(notice());
+  screenshot("lost_account");
 }
 
 TEST_F(StartUp, ResumesDuringAnOutageShareOneSessionCheck) {
