@@ -64,12 +64,19 @@ std::optional<SaveFault> faultOfFile(const Path& file) {
   return std::nullopt;
 }
 
-/// The save and the log beside it, as another user's run may have left them.
+/// The save and the log beside it, as another user's run may have left them, and the folder that
+/// the log is made in.
 std::optional<SaveFault> faultOf(const Path& file) {
   for (const char* suffix : {"", "-wal", "-shm"}) {
     if (auto fault = faultOfFile(file.string() + suffix)) {
       return fault;
     }
+  }
+  const Path folder = file.parent_path();
+  // Asked with the rights that files are opened with.
+  if (std::filesystem::is_directory(folder) &&
+      faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0) {
+    return faultOf(folder, std::error_code(errno, std::generic_category()));
   }
   return std::nullopt;
 }

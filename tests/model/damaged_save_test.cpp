@@ -610,9 +610,13 @@ class NotTheOwner {
 public:
   static constexpr uid_t PLAYER = 65534;
 
-  NotTheOwner(const Path& folder, const Path& file) : file_(file) {
+  /// `file` may be a folder, which the player can then open but not write into.
+  NotTheOwner(const Path& folder, const Path& file)
+      : file_(file), mode_(status(file).permissions()) {
+    using enum std::filesystem::perms;
+    const bool isFolder = std::filesystem::is_directory(file);
     if (geteuid() != 0) {
-      std::filesystem::permissions(file, std::filesystem::perms::none);
+      std::filesystem::permissions(file, isFolder ? owner_read | owner_exec : none);
       return;
     }
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
@@ -621,14 +625,14 @@ public:
     EXPECT_EQ(lchown(folder.c_str(), PLAYER, PLAYER), 0);
     EXPECT_EQ(chown(file.c_str(), 0, 0), 0);
     std::filesystem::permissions(
-        file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        file, isFolder ? owner_all | group_read | group_exec | others_read | others_exec
+                       : owner_read | owner_write);
     setfsgid(PLAYER);
     setfsuid(PLAYER);
   }
   ~NotTheOwner() {
     if (geteuid() != 0) {
-      std::filesystem::permissions(
-          file_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+      std::filesystem::permissions(file_, mode_);
       return;
     }
     setfsuid(0);
@@ -639,6 +643,7 @@ public:
 
 private:
   Path file_;
+  std::filesystem::perms mode_;
 };
 
 TEST_F(DamagedSave, ASaveThatCannotBeOpenedIsLeftAloneAndPlaysOnOnceItOpens) {
@@ -653,6 +658,8 @@ TEST_F(DamagedSave, ASaveThatCannotBeOpenedIsLeftAloneAndPlaysOnOnceItOpens) {
     /// Nothing was written in its place.
     std::function<bool()> isUntouched;
     std::function<void()> mend;
+    /// What cannot be opened, when not the save itself.
+    Path where;
   };
   std::string saved;
   const std::vector<Fault> faults{
@@ -698,7 +705,20 @@ TEST_F(DamagedSave, ASaveThatCannotBeOpenedIsLeftAloneAndPlaysOnOnceItOpens) {
          notTheOwner.reset();
          std::filesystem::remove(shm);
          EXPECT_EQ(readFile(file()), saved);
-       }},
+       },
+       shm},
+      // SQLite opens the save but can make no log beside it, and then refuses every write.
+      {"a folder it cannot write into", SaveFault::Kind::notPermitted,
+       [&] {
+         saved = readFile(file()).value();
+         notTheOwner.emplace(dir.path(), file().parent_path());
+       },
+       [&] { return true; },
+       [&] {
+         notTheOwner.reset();
+         EXPECT_EQ(readFile(file()), saved);
+       },
+       file().parent_path()},
   };
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.name);
@@ -714,7 +734,7 @@ TEST_F(DamagedSave, ASaveThatCannotBeOpenedIsLeftAloneAndPlaysOnOnceItOpens) {
       EXPECT_TRUE(logged.takeWarning("the save cannot be opened"));
       ASSERT_TRUE(player().db.fault());
       EXPECT_EQ(player().db.fault()->kind, fault.kind);
-      EXPECT_EQ(player().db.fault()->file, fault.name.ends_with("log") ? shm : file());
+      EXPECT_EQ(player().db.fault()->file, fault.where.empty() ? file() : fault.where);
       EXPECT_FALSE(player().db.repair());
       user().login(scope, noted());
       EXPECT_EQ(settled(), User::ERR_SAVE_DAMAGED);
