@@ -92,8 +92,9 @@ bool isDocument(const SqlRow& row) {
          Json::parse(row.text(1), nullptr, false).is_object();
 }
 
-/// A save that SQLite reads as sound whose account's table holds rows, none of them the document:
-/// the account is looked for as in a damaged file.
+/// A save that SQLite reads as sound whose account's table holds rows but not row 1, where the
+/// document lies: the account is looked for as in a damaged file. A row 1 that does not read is
+/// told when it is read.
 std::optional<std::string> findAccountDamage(Sqlite& db) {
   if (!db.row("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?",
               std::string(ACCOUNT_TABLE))) {
@@ -101,10 +102,11 @@ std::optional<std::string> findAccountDamage(Sqlite& db) {
   }
   const std::vector<SqlRow> rows =
       db.rows(fmt::format(R"(SELECT id, data FROM "{}")", ACCOUNT_TABLE));
-  if (rows.empty() || std::ranges::any_of(rows, isDocument)) {
+  if (rows.empty() ||
+      std::ranges::any_of(rows, [](const SqlRow& row) { return row.text(0) == "1"; })) {
     return std::nullopt;
   }
-  return "the account's table holds no document";
+  return "the account's table holds no row 1";
 }
 
 /// The account above all: when the carried table holds no document, as when a cut left a bogus row
