@@ -55,6 +55,30 @@ void expectHandedOver(Driver& next, Driver& old, int money) {
   EXPECT_EQ(next.player().user().id(), old.player().user().id());
 }
 
+/// In the shop: buys a big life pack whose purchase the server holds, so that it stays out.
+void buyWhileTheServerHoldsThePurchase(Play& device) {
+  device.configure("__isIdleAdsEnabled", "false");
+  device.startAt("scene.vantor_product_shop");
+  device.server.stall("/productPurchases");
+  device.tap(frame("ライフ大"));
+  device.tap(text("購入する"));
+  device.waitFor(text("しばらくお待ち下さい..."));
+}
+
+/// A message from outside takes the wait message's place; then the side menu's handover screen
+/// is asked for a code.
+void askForACodeThroughTheMenu(Driver& device) {
+  device.ui().modal.showNotice(device.game().scope, "お知らせ");
+  device.tap(text("閉じる"));
+  device.game().sideMenu().show();
+  device.wait(200ms);
+  device.tap(text("引き継ぎ"));
+  device.waitForScene("scene.handover");
+  device.tap(text("引き継ぎコード発行").nth(1));
+  enter(device, text("半角英数字(15文字以内)"), "moving_on");
+  device.tap(text("コード発行"));
+}
+
 using SideMenuPlay = Play;
 
 TEST_F(SideMenuPlay, VolumesAndNotificationSettingsAreKept) {
@@ -315,24 +339,11 @@ TEST_F(SideMenuPlay, ASaveIsHandedOverAndTheOldDeviceRefused) {
 }
 
 TEST_F(SideMenuPlay, WhileAPurchaseIsOutACodeWaitsForItAndARestoreIsRefused) {
-  configure("__isIdleAdsEnabled", "false");
-  startAt("scene.vantor_product_shop");
-  server.stall("/productPurchases");
-  tap(frame("ライフ大"));
-  tap(text("購入する"));
-  waitFor(text("しばらくお待ち下さい..."));
-  // A launch address takes the player away meanwhile, and its message the wait message's place.
+  buyWhileTheServerHoldsThePurchase(*this);
+  // A launch address takes the player away meanwhile.
   game().gotoScene2(EMPTY_SCENE);
   waitForScene(EMPTY_SCENE.name);
-  ui().modal.showNotice(game().scope, "お知らせ");
-  tap(text("閉じる"));
-  game().sideMenu().show();
-  wait(200ms);
-  tap(text("引き継ぎ"));
-  waitForScene("scene.handover");
-  tap(text("引き継ぎコード発行").nth(1));
-  enter(*this, text("半角英数字(15文字以内)"), "moving_on");
-  tap(text("コード発行"));
+  askForACodeThroughTheMenu(*this);
   wait(500ms);
   EXPECT_TRUE(sees(text("しばらくお待ち下さい...")));
   EXPECT_FALSE(sees(text("引き継ぎコード確認ページ")));
@@ -368,22 +379,9 @@ TEST_F(SideMenuPlay, WhileAPurchaseIsOutACodeWaitsForItAndARestoreIsRefused) {
 }
 
 TEST_F(SideMenuPlay, TheCodeClosesOnlyItsOwnWaitMessageNotTheShopsResultThatReplacedIt) {
-  configure("__isIdleAdsEnabled", "false");
-  startAt("scene.vantor_product_shop");
-  server.stall("/productPurchases");
-  tap(frame("ライフ大"));
-  tap(text("購入する"));
-  waitFor(text("しばらくお待ち下さい..."));
-  // A message from outside takes the wait message's place, and the shop stays below the menu.
-  ui().modal.showNotice(game().scope, "お知らせ");
-  tap(text("閉じる"));
-  game().sideMenu().show();
-  wait(200ms);
-  tap(text("引き継ぎ"));
-  waitForScene("scene.handover");
-  tap(text("引き継ぎコード発行").nth(1));
-  enter(*this, text("半角英数字(15文字以内)"), "moving_on");
-  tap(text("コード発行"));
+  buyWhileTheServerHoldsThePurchase(*this);
+  // The shop stays below the menu.
+  askForACodeThroughTheMenu(*this);
   waitFor(text("しばらくお待ち下さい..."));
   server.heal();
   waitFor(text("引き継ぎコード確認ページ"));
