@@ -35,6 +35,15 @@ struct UserTest : OnlineFixture {
     logIn();
   }
 
+  /// Uploads the save and restores that copy: it holds one big life pack, bought with coins.
+  void expectTheUploadedCopyToCarryOnePurchase() {
+    user().uploadGameData();
+    settle();
+    restoreOwnCopy();
+    EXPECT_EQ(player().wallet().lifeTicket(), 20);
+    EXPECT_EQ(user().coinPassbook.getBalance(), 1500 - 320);
+  }
+
   /// Through a login that cannot reach the server.
   void readLives() {
     server.drop();
@@ -534,11 +543,7 @@ TEST_F(UserTest, ARestoreIsRefusedWhileAPurchaseIsOutAndItsGoodsStay) {
   EXPECT_EQ(player().wallet().lifeTicket(), 20);
 
   // Once it has answered the save may go, and the copy uploaded since carries the goods.
-  user().uploadGameData();
-  settle();
-  restoreOwnCopy();
-  EXPECT_EQ(player().wallet().lifeTicket(), 20);
-  EXPECT_EQ(user().coinPassbook.getBalance(), 1500 - 320);
+  expectTheUploadedCopyToCarryOnePurchase();
 }
 
 TEST_F(UserTest, APurchaseIsRefusedWhileARestoreOrACodeIsOut) {
@@ -566,11 +571,7 @@ TEST_F(UserTest, APurchaseIsRefusedWhileARestoreOrACodeIsOut) {
   // The code would be given for a save without them.
   refusedWhile([&] { user().createHandoverCode(scope, "moving_on", noted()); });
   EXPECT_EQ(buy("ライフ大"), "ok");
-  user().uploadGameData();
-  settle();
-  restoreOwnCopy();
-  EXPECT_EQ(player().wallet().lifeTicket(), 20);
-  EXPECT_EQ(user().coinPassbook.getBalance(), 1500 - 320);
+  expectTheUploadedCopyToCarryOnePurchase();
 }
 
 TEST_F(UserTest, APresentIsGrantedOnceAndNeverWithoutItsReceipt) {
