@@ -201,8 +201,8 @@ void User::requestLogin(const Outcome<>& outcome, Registration registration) {
     }
     std::optional<LoginReply> login = readLogin(reply, registration != Registration::none);
     std::string errorCode = reply.errorCode();
-    // Taking another account would leave the saved one's token nowhere, so it counts as a failed
-    // login.
+    // Taking another account or token would leave the saved one's token nowhere, so it counts as
+    // a failed login.
     if (login && isAnotherAccount(login->user, "/login")) {
       login.reset();
       errorCode = ERR_OTHER_ACCOUNT;
@@ -244,12 +244,20 @@ void User::acceptLogin(const LoginReply& reply, Registration registration) {
 }
 
 bool User::isAnotherAccount(const ServerUser& serverUser, std::string_view endpoint) const {
-  if (id_.empty() || serverUser.id.value_or("").empty() || *serverUser.id == id_) {
-    return false;
+  if (!id_.empty() && !serverUser.id.value_or("").empty() && *serverUser.id != id_) {
+    log::warn(
+        fmt::format("{}: the reply names another account ({}, not {}), so none of it is taken",
+                    endpoint, *serverUser.id, id_));
+    return true;
   }
-  log::warn(fmt::format("{}: the reply names another account ({}, not {}), so none of it is taken",
-                        endpoint, *serverUser.id, id_));
-  return true;
+  // The server checks the token it issued, so a new one would lock the account out and leave the
+  // saved one nowhere. Tokens are never logged.
+  if (!token_.empty() && !serverUser.token.value_or("").empty() && *serverUser.token != token_) {
+    log::warn(fmt::format("{}: the reply gives the account another token, so none of it is taken",
+                          endpoint));
+    return true;
+  }
+  return false;
 }
 
 bool User::merge(const ServerUser& serverUser, std::string_view endpoint) {

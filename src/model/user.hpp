@@ -113,7 +113,7 @@ public:
 
   /// Registers on the first run, and again when the server has no account of the saved id or the
   /// save's account could not be read; a refused token keeps the account, and so does a reply that
-  /// names another account, which fails and takes nothing.
+  /// names another account or another token, which fails and takes nothing.
   void login(Scope& scope, const Outcome<>& outcome = {});
   /// The save held an account that could not be read, or that the server no longer knows, so a
   /// new one is registered: the player has to be told, since only a handover code brings the old
@@ -263,9 +263,10 @@ private:
   bool isInServedCountry() const;
   void save();
   /// Takes the server's record field by field; false, taking nothing, when it names another
-  /// account.
+  /// account or token.
   bool merge(const ServerUser& serverUser, std::string_view endpoint);
-  /// Whether the server's record is of an account other than the one held, which is warned of.
+  /// Whether the server's record is of an account other than the one held, or gives it another
+  /// token, which is warned of.
   bool isAnotherAccount(const ServerUser& serverUser, std::string_view endpoint) const;
   void checkSession();
   /// Records a receipt for each present of the list that has none.

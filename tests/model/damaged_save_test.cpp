@@ -450,11 +450,19 @@ TEST_F(DamagedSave, ALoginReplyWithoutCredentialsKeepsTheSavedOnes) {
   EXPECT_EQ(accounts(), 1);
 }
 
-TEST_F(DamagedSave, ALoginReplyForAnotherAccountChangesNothingAndIsAskedAgain) {
+TEST_F(DamagedSave, ALoginReplyForAnotherAccountOrAnotherTokenChangesNothingAndIsAskedAgain) {
   play();
   const Json saved = savedUser(file());
   const long other = std::stol(account["userId"]) + 1;
-  for (const Json& named : {Json{{"id", other}, {"token", "their-token"}}, Json{{"id", "0"}}}) {
+  // The server would refuse a new token that it never issued, and the saved one would be lost.
+  const struct {
+    Json named;
+    std::string_view warning;
+  } misnamed[] = {{{{"id", other}, {"token", "their-token"}}, "another account"},
+                  {{{"id", "0"}}, "another account"},
+                  {{{"id", account["userId"]}, {"token", "a-new-token"}}, "another token"},
+                  {{{"token", "a-new-token"}}, "another token"}};
+  for (const auto& [named, warning] : misnamed) {
     SCOPED_TRACE(named.dump());
     std::vector<bool> answered;
     user().loginAnswered.connect(scope, [&](bool isLogin) { answered.push_back(isLogin); });
@@ -462,7 +470,7 @@ TEST_F(DamagedSave, ALoginReplyForAnotherAccountChangesNothingAndIsAskedAgain) {
                   encodeJson({{"user", named}, {"coinPassbook", {{"freeBalance", 9}}}}));
     user().login(scope, noted());
     EXPECT_EQ(settled(), User::ERR_OTHER_ACCOUNT);
-    EXPECT_TRUE(logged.takeWarning("another account"));
+    EXPECT_TRUE(logged.takeWarning(warning));
     EXPECT_THAT(answered, testing::ElementsAre(false));
     EXPECT_FALSE(user().isLoggedIn());
     EXPECT_EQ(user().authorize(), account);
