@@ -13,6 +13,13 @@
 
 namespace zq {
 
+namespace {
+
+/// Begins the record of a purchase, which the product's id follows.
+constexpr std::string_view PURCHASE = "purchase:";
+
+}  // namespace
+
 VantorProduct VantorProduct::read(const JsonReader& json) {
   return {.productIdentifier = json["productIdentifier"].text(),
           .title = json["title"].text(""),
@@ -45,10 +52,18 @@ CoinPassbook::CoinPassbook(PlayerState& player)
     : player_(player),
       pendingDocument_(player.db, PENDING_TABLE, DocumentKind::list),
       pending_(pendingDocument_.read().list(Pending::read)),
-      scope_(player.services.scheduler) {}
+      paidDocument_(player.db, PAID_TABLE),
+      scope_(player.services.scheduler) {
+  const JsonReader paid = paidDocument_.read();
+  if (paid["userId"].isText() && paid["zougenIds"].isList()) {
+    paidAccount_ = paid["userId"].text();
+    paid_ = paid["zougenIds"].list([](const JsonReader& id) { return id.text(); });
+  }
+}
 
 bool CoinPassbook::isPurchased(const std::string& productIdentifier) const {
-  return findBy(records_, &CoinRecord::abstract, "purchase:" + productIdentifier) != nullptr;
+  return findBy(records_, &CoinRecord::abstract, std::string(PURCHASE) + productIdentifier) !=
+         nullptr;
 }
 
 bool CoinPassbook::isPending(std::string_view zougenId) const {
@@ -82,13 +97,18 @@ void CoinPassbook::setData(CoinBalances balances) {
   freeBalance_ = balances.freeBalance;
   records_ = std::move(balances.records);
   player_.services.analytics.setUserProperties("own_coin", getBalance());
+  if (paidAccount_ != userId_) {
+    startPaidList();
+  }
   payInShown(records_);
+  payInUnpaid();
   payInBoughtProducts();
   dataSet.emit(*this);
 }
 
 void CoinPassbook::setProducts(std::vector<VantorProduct> products) {
   vantorProducts_ = std::move(products);
+  payInUnpaid();
   payInBoughtProducts();
   productsSet.emit(vantorProducts_);
 }
@@ -146,7 +166,7 @@ void CoinPassbook::post(const Pending& purchase, Callback<const Reply&> onReply)
 /// shows only that a one-time product was bought.
 void CoinPassbook::payInShown(const std::vector<CoinRecord>& records) {
   for (const Pending& purchase : std::vector(pending_)) {
-    const std::string abstract = "purchase:" + purchase.product.productIdentifier;
+    const std::string abstract = std::string(PURCHASE) + purchase.product.productIdentifier;
     std::optional<Proof> proof;
     for (const CoinRecord& record : records) {
       if (record.abstract != abstract) {
@@ -180,9 +200,70 @@ bool CoinPassbook::deliver(const std::string& zougenId, Proof proof) {
     if (isDue) {
       payIn(purchase.product);
     }
+    notePaid(zougenId);
     forget(zougenId);
   });
   return isDue;
+}
+
+bool CoinPassbook::isPaid(const std::string& zougenId) const {
+  return std::ranges::find(paid_, zougenId) != paid_.end();
+}
+
+void CoinPassbook::notePaid(const std::string& zougenId) {
+  if (!isPaid(zougenId)) {
+    paid_.push_back(zougenId);
+  }
+  paidDocument_.write({{"userId", userId_}, {"zougenIds", paid_}});
+}
+
+/// A save of an earlier version, or of another account, has paid what the account's records show
+/// so far, but for the purchases whose outcome it still awaits.
+void CoinPassbook::startPaidList() {
+  paidAccount_ = userId_;
+  paid_.clear();
+  for (const CoinRecord& record : records_) {
+    if (record.zougenId && record.abstract.starts_with(PURCHASE) && !isPending(*record.zougenId)) {
+      paid_.push_back(*record.zougenId);
+    }
+  }
+  paidDocument_.write({{"userId", userId_}, {"zougenIds", paid_}});
+}
+
+/// The server's records name every purchase of the account, and the save those it has paid: what
+/// a restore brought back from an earlier copy, or emptied from the due ones, is paid in here. A
+/// product that the list does not hold yet is paid when the list comes.
+void CoinPassbook::payInUnpaid() {
+  // A restored save is no longer this run's to write.
+  if (player_.db.isLocked() || paidAccount_ != userId_) {
+    return;
+  }
+  for (const CoinRecord& record : std::vector(records_)) {
+    const VantorProduct* product = findProduct(record.abstract);
+    if (!record.zougenId || !product || isPending(*record.zougenId) || isPaid(*record.zougenId)) {
+      continue;
+    }
+    const bool isDue = !product->isOneTime || holdsGoodsOf(*product) != true;
+    const VantorProduct paid = *product;
+    player_.db.transaction([&] {
+      if (isDue) {
+        payIn(paid);
+      }
+      notePaid(*record.zougenId);
+    });
+    if (isDue) {
+      log::print("a purchase that the save had not paid is paid in:", *record.zougenId);
+      latePurchasePaid.emit(paid);
+    }
+  }
+}
+
+const VantorProduct* CoinPassbook::findProduct(const std::string& abstract) const {
+  if (!abstract.starts_with(PURCHASE)) {
+    return nullptr;
+  }
+  return findBy(vantorProducts_, &VantorProduct::productIdentifier,
+                std::string_view(abstract).substr(PURCHASE.size()));
 }
 
 void CoinPassbook::forget(const std::string& zougenId) {

@@ -57,12 +57,18 @@ struct CoinBalances {
 /// again: what is saved is each purchase from its sending until its goods are paid in or the server
 /// refuses it, so that one whose reply was lost is paid in when a later passbook shows it, by its
 /// zougenId (or, from a server whose records name none, a one-time product by its record).
-/// Paying the goods in and forgetting the purchase are one transaction, so it is paid once.
+/// The save also keeps the ids of the account's purchases whose goods it holds, and travels with
+/// them: a save restored from a copy pays in each purchase of the server's records that its copy
+/// had not paid. Paying the goods in, noting the id and forgetting the purchase are one
+/// transaction, so each is paid once.
 class CoinPassbook {
 public:
-  /// Purchases whose goods are not yet paid in. They are not handed over with the save; a
-  /// restore empties the table, as they belong to the account that this device leaves.
+  /// Purchases whose goods are not yet paid in. They are not handed over with the save, and a
+  /// restore empties the table: the restored save finds those of its account in the server's
+  /// records, since its list of paid purchases lacks them.
   static constexpr char PENDING_TABLE[] = "pending_purchases";
+  /// The account whose purchases the save has paid, and their ids. Handed over with the save.
+  static constexpr char PAID_TABLE[] = "paid_purchases";
 
   explicit CoinPassbook(PlayerState& player);
 
@@ -120,6 +126,11 @@ private:
 
   void post(const Pending& purchase, Callback<const Reply&> onReply);
   void payInShown(const std::vector<CoinRecord>& records);
+  bool isPaid(const std::string& zougenId) const;
+  void notePaid(const std::string& zougenId);
+  void startPaidList();
+  void payInUnpaid();
+  const VantorProduct* findProduct(const std::string& abstract) const;
   bool deliver(const std::string& zougenId, Proof proof);
   void forget(const std::string& zougenId);
   void payInBoughtProducts();
@@ -133,6 +144,11 @@ private:
   std::vector<VantorProduct> vantorProducts_;
   SavedDocument pendingDocument_;
   std::vector<Pending> pending_;
+  SavedDocument paidDocument_;
+  /// Whose purchases `paid_` names; a list of another account, or none, is started anew from the
+  /// next passbook.
+  std::optional<std::string> paidAccount_;
+  std::vector<std::string> paid_;
   /// The id of the purchase that is out.
   std::optional<std::string> outgoing_;
   std::string userId_;

@@ -1,6 +1,8 @@
 // The save against a process that is killed at any moment: a child plays saving work against the
 // real local server, the parent kills it and opens what it left in a fresh game. ZQ_KILLS sets how
 // many kills a run makes.
+#include <set>
+
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -140,6 +142,12 @@ protected:
     fail("no such product");
   }
 
+  /// As the game loads them at each start; a restored save pays from them what it had not paid.
+  void loadProducts() {
+    user().coinPassbook.setProducts(
+        files.loadJson("server/products.json").list(VantorProduct::read));
+  }
+
   std::string patchFile(const std::string& name) {
     return readFile(dir.path() / "json" / name).value_or("none");
   }
@@ -227,6 +235,21 @@ protected:
     return true;
   }
 
+  /// After the save was uploaded, now and then with the reply lost and no passbook asked for: the
+  /// copy that the restore brings back has not paid it, nor does the device await it any more.
+  void buyAfterTheUpload() {
+    const int way = random.between(0, 2);
+    if (way == 0 || user().coinPassbook.getBalance() < PRODUCT_PRICE) {
+      return;
+    }
+    if (way == 2) {
+      server.loseReply("/productPurchases");
+    }
+    user().purchaseVantorProduct(product());
+    settle();
+    server.heal();
+  }
+
   /// The code waits for a purchase that is out, and its save carries the goods.
   void createCode() {
     const bool isHeld = holdPurchase();
@@ -279,6 +302,7 @@ protected:
       return;
     }
     restoreWhilePurchasing();
+    buyAfterTheUpload();
     earn();
     const Json uploaded = Json::parse(
         server.sql(fmt::format("SELECT game_data FROM users WHERE id = {}", user().id()))
@@ -310,6 +334,7 @@ protected:
     usleep(RESTORE_SPREAD_US / 3);
     restart();
     report(RESTORED);
+    loadProducts();
     logIn();
   }
 
@@ -337,6 +362,7 @@ protected:
 TEST_F(KillChild, DISABLED_Plays) {
   random = Random(std::stoul(std::getenv(SEED_VARIABLE)));
   server.afterServing("/productPurchases", [this] { report(CHARGED); });
+  loadProducts();
   logIn();
   keepLeftPrizes();
   report("ready");
@@ -450,6 +476,7 @@ protected:
     if (restoring) {
       askAgainIfMovedAway(*restoring);
     }
+    const int unpaid = chargedAndUnpaid();
     restart();
     player().itemBag();
     player().productItemBag();
@@ -469,6 +496,7 @@ protected:
 
     // The purchases whose replies were lost are asked again at the login.
     if (!user().id().empty()) {
+      loadProducts();
       logIn();
       settle();
       const int bought = server
@@ -480,8 +508,10 @@ protected:
       EXPECT_EQ(user().coinPassbook.getBalance(), WELCOME_COINS - bought * PRODUCT_PRICE);
       EXPECT_EQ(player().wallet().money(), saved.money + bought * PRODUCT_MONEY);
       EXPECT_EQ(chargedAndDue(), 0) << "what the server charged is paid in";
+      EXPECT_EQ(chargedAndUnpaid(), 0) << "what a restored save had not paid is paid in";
       figures_.purchases = std::max(figures_.purchases, bought);
       figures_.paidAfterTheKill += due;
+      figures_.paidAfterARestore += unpaid;
     }
     PatchStore store(dir.path(), player().db);
     for (int file = 1; file < PATCH_FILES; ++file) {
@@ -508,6 +538,30 @@ protected:
                       purchase["zougenId"].get<std::string>())));
     }
     return due;
+  }
+
+  /// Purchases that the server carried out and the save neither has paid nor awaits: those made
+  /// after the copy that a restore brought back.
+  int chargedAndUnpaid() {
+    const Json saved = savedTables(player().db.file());
+    if (!saved.contains(CoinPassbook::PAID_TABLE) || !saved.contains("user")) {
+      return 0;
+    }
+    std::set<std::string> known;
+    for (const Json& id : saved[CoinPassbook::PAID_TABLE]["zougenIds"]) {
+      known.insert(id.get<std::string>());
+    }
+    for (const Json& purchase : saved.value(CoinPassbook::PENDING_TABLE, Json::array())) {
+      known.insert(purchase["zougenId"].get<std::string>());
+    }
+    const Json& id = saved["user"]["id"];
+    int unpaid = 0;
+    for (const SqlRow& row : server.sql(fmt::format(
+             "SELECT zougen_id FROM coin_records WHERE user_id = {} AND zougen_id IS NOT NULL",
+             id.is_string() ? id.get<std::string>() : id.dump()))) {
+      unpaid += known.contains(row.text(0)) ? 0 : 1;
+    }
+    return unpaid;
   }
 
   /// The device holds the save that it had or the one that it was given, whole.
@@ -593,6 +647,7 @@ protected:
     int handoversDone = 0;
     int handoversAskedAgain = 0;
     int paidAfterTheKill = 0;
+    int paidAfterARestore = 0;
   } figures_;
 };
 
@@ -695,11 +750,12 @@ TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
       << "a kill after a lost restore leaves the account moved away";
   std::cout << fmt::format(
       "{} kills after {} reports; {} coin purchases, {} kills in a purchase, which left {} charged "
-      "with their goods due, each then paid once; {} tickets drawn for {} prizes; {} handovers "
-      "cut off with the old save kept ({} of them asked again) and {} with the new one\n",
-      kills, reports, figures_.purchases, purchaseKills, figures_.paidAfterTheKill, figures_.draws,
-      figures_.prizes, figures_.handoversKept, figures_.handoversAskedAgain,
-      figures_.handoversDone);
+      "with their goods due, each then paid once; {} charged after the copy that a restore brought "
+      "back, each then paid once; {} tickets drawn for {} prizes; {} handovers cut off with the "
+      "old save kept ({} of them asked again) and {} with the new one\n",
+      kills, reports, figures_.purchases, purchaseKills, figures_.paidAfterTheKill,
+      figures_.paidAfterARestore, figures_.draws, figures_.prizes, figures_.handoversKept,
+      figures_.handoversAskedAgain, figures_.handoversDone);
   for (const auto& [doing, count] : killedIn) {
     std::cout << fmt::format("  {} killed in {}\n", count, doing);
   }

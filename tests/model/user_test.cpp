@@ -492,6 +492,62 @@ TEST_F(UserTest, AHandoverCarriesTheGoodsOfAPurchaseWhoseReplyWasLost) {
   EXPECT_EQ(player().wallet().money(), 0);
 }
 
+TEST_F(UserTest, ARestoreByTheAccountsOwnCodePaysOnceEachPurchaseThatItsCopyHasNotPaid) {
+  logIn();
+  const struct {
+    const char* purchases;
+    std::function<void()> afterTheCode;
+    int tickets;
+    int money;
+    int price;
+  } cases[] = {
+      {"one", [this] { EXPECT_EQ(buy("ライフ大"), "ok"); }, 20, 0, 320},
+      {"two with an upload between them",
+       [this] {
+         EXPECT_EQ(buy("ライフ大"), "ok");
+         user().uploadGameData();
+         settle();
+         EXPECT_EQ(buy("ライフ大"), "ok");
+       },
+       40, 0, 640},
+      {"one whose reply was lost",
+       [this] {
+         server.loseReply("/productPurchases");
+         EXPECT_EQ(buy("マネー大"), "");
+         server.heal();
+       },
+       0, 12000, 300},
+  };
+  int tickets = 0;
+  int money = 0;
+  int balance = 1500;
+  for (const auto& [purchases, afterTheCode, paidTickets, paidMoney, price] : cases) {
+    SCOPED_TRACE(purchases);
+    user().createHandoverCode(scope, "own_code", noted());
+    ASSERT_EQ(settled(), "ok");
+    const int uploadedTickets = player().wallet().lifeTicket();
+    afterTheCode();
+    tickets += paidTickets;
+    money += paidMoney;
+    balance -= price;
+    user().handover(scope, user().handoverId(), user().handoverCode(), noted());
+    ASSERT_EQ(settled(), "ok");
+    // The passbook may come before the products or after them, and later starts pay nothing.
+    for (const bool productsFirst : {false, true, false}) {
+      restart();
+      if (productsFirst) {
+        user().coinPassbook.setProducts(products());
+      }
+      logIn();
+      user().coinPassbook.setProducts(products());
+      EXPECT_GE(player().wallet().lifeTicket(), uploadedTickets);
+      EXPECT_EQ(player().wallet().lifeTicket(), tickets);
+      EXPECT_EQ(player().wallet().money(), money);
+      EXPECT_EQ(user().coinPassbook.getBalance(), balance);
+    }
+  }
+}
+
 TEST_F(UserTest, ACodeAndAnUploadWaitForThePurchaseThatIsOutAndCarryItsGoods) {
   logIn();
   const auto uploadedTickets = [this] {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/digest.hpp"
+#include "core/lists.hpp"
 #include "model/character.hpp"
 #include "model/user.hpp"
 #include "model/wallet.hpp"
@@ -336,6 +337,47 @@ TEST_F(SideMenuPlay, ASaveIsHandedOverAndTheOldDeviceRefused) {
   waitFor(text("別の端末へ引き継がれました"));
   EXPECT_EQ(server.count("/login"), logins + 1);
   EXPECT_FALSE(logged.contains(code));
+}
+
+TEST_F(SideMenuPlay, ANewDeviceIsPaidOnceWhatTheAccountBoughtAfterTheUpload) {
+  openMenu(*this);
+  User& user = player().user();
+  user.createHandoverCode(game().scope, "moving_on", {});
+  wait(0ms);
+  const auto buy = [&](const std::string& id) {
+    user.purchaseVantorProduct(
+        *findBy(user.coinPassbook.vantorProducts(), &VantorProduct::productIdentifier, id));
+    wait(0ms);
+  };
+  buy("ライフ大");
+  // Charged, but its goods still due as the save goes.
+  server.loseReply("/productPurchases");
+  buy("マネー大");
+  server.heal();
+  EXPECT_EQ(player().wallet().lifeTicket(), 20);
+  EXPECT_EQ(player().wallet().money(), 0);
+
+  Driver next(*this, dir.path() / "next");
+  fillInRestore(next, "moving_on", user.handoverCode());
+  next.tap(text("引き継ぎ"));
+  next.waitFor(text("引き継ぎが完了しました"));
+  // The first start on the restored save pays the money; the day's bonus may add to it.
+  int money = 12000;
+  for (int start = 0; start < 3; ++start) {
+    SCOPED_TRACE(start);
+    next.startAt();
+    next.wait(1s);
+    EXPECT_EQ(next.sees(text(next.ui().tr("購入した商品が届きました"))), start == 0);
+    if (start == 0) {
+      next.screenshot("restored_purchases_paid");
+      EXPECT_GE(next.player().wallet().money(), money);
+      money = next.player().wallet().money();
+    }
+    EXPECT_EQ(next.player().wallet().lifeTicket(), 20);
+    EXPECT_EQ(next.player().wallet().money(), money);
+    EXPECT_EQ(next.player().user().coinPassbook.getBalance(), 1500 - 320 - 300);
+  }
+  EXPECT_EQ(server.count("/users"), 2) << "the new device's first start registered";
 }
 
 TEST_F(SideMenuPlay, WhileAPurchaseIsOutACodeWaitsForItAndARestoreIsRefused) {
