@@ -57,8 +57,8 @@ struct CoinBalances {
 /// again: what is saved is each purchase from its sending until its goods are paid in or the server
 /// refuses it, so that one whose reply was lost is paid in when a later passbook shows it, by its
 /// zougenId (or, from a server whose records name none, a one-time product by its record).
-/// The save also keeps the ids of the account's purchases whose goods it holds, and travels with
-/// them: a save restored from a copy pays in each purchase of the server's records that its copy
+/// The save also keeps the ids of the account's purchases whose goods it holds, and they travel
+/// with it: a save restored from a copy pays in each purchase of the server's records that the copy
 /// had not paid. Paying the goods in, noting the id and forgetting the purchase are one
 /// transaction, so each is paid once.
 class CoinPassbook {
