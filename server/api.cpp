@@ -3,6 +3,7 @@
 #include "core/digest.hpp"
 #include "core/lists.hpp"
 #include "core/log.hpp"
+#include "core/shown_characters.hpp"
 #include "core/sqlite_repair.hpp"
 #include "core/text.hpp"
 #include "server/features.hpp"
@@ -47,11 +48,33 @@ bool isHiddenInAName(char32_t c) {
   return isBidiControl || isSeparator || isNoncharacter || isPrivateUse || c == 0xFEFF;
 }
 
+/// More would stack above and below a ranking's row and cover its neighbours; a kana's voiced mark,
+/// an accent or two, or a keycap's two fit.
+constexpr int MAX_MARKS_ON_A_CHARACTER = 4;
+
+/// Whether some character carries more combining marks than fit its row. Marks count from the
+/// last character that shows; what shows nothing between them does not end their stack.
+bool isOverdrawn(std::u32string_view characters) {
+  int marks = 0;
+  for (const char32_t c : characters) {
+    if (isCombiningMark(c)) {
+      ++marks;
+    } else if (!showsNothing(c)) {
+      marks = 0;
+    }
+    if (marks > MAX_MARKS_ON_A_CHARACTER) {
+      return true;
+    }
+  }
+  return false;
+}
+
 /// A player's name is shown to the others, in the ranking: it shows what it is, and something.
 void checkName(std::string_view name) {
   const std::u32string characters = readUtf8(name).value_or(U"");
-  refuseUnless(std::ranges::none_of(characters, isHiddenInAName), 400, "invalid-text");
-  refuseUnless(!trimUnicodeSpaces(characters).empty(), 400, "invalid-user-name");
+  refuseUnless(std::ranges::none_of(characters, isHiddenInAName) && !isOverdrawn(characters), 400,
+               "invalid-text");
+  refuseUnless(!std::ranges::all_of(characters, showsNothing), 400, "invalid-user-name");
 }
 
 /// The door of everything that a caller sends: each key and value is text, and bounded.

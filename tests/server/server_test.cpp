@@ -385,6 +385,13 @@ TEST_F(ServerTest, ANameThatIsNotWhatItShowsIsRefusedAtTheDoor) {
   const auto named = [&](const std::string& name) {
     return ask("POST", "/profile", user().authorize({{"userName", name}}));
   };
+  const auto repeated = [](std::string_view text, int times) {
+    std::string repeats;
+    for (int i = 0; i < times; ++i) {
+      repeats += text;
+    }
+    return repeats;
+  };
   ASSERT_TRUE(named("最初の名前").isOk());
   for (const auto& [name, errorCode] : std::vector<std::pair<std::string, std::string>>{
            {"abc\u202E"
@@ -408,6 +415,22 @@ TEST_F(ServerTest, ANameThatIsNotWhatItShowsIsRefusedAtTheDoor) {
            {"\u3000\u3000", "invalid-user-name"},
            {" \u00A0\u2003\u3000\u205F ", "invalid-user-name"},
            {"", "invalid-user-name"},
+           // Nothing that shows: fillers, blanks and marks without a character to carry them.
+           {"\u200B", "invalid-user-name"},
+           {"\u3164\u3164", "invalid-user-name"},  // the Hangul filler
+           {"\u115F\u1160\uFFA0", "invalid-user-name"},
+           {"\u2800\u2800\u2800", "invalid-user-name"},  // braille without dots
+           {"\u00AD\u034F\u2060\u200D", "invalid-user-name"},
+           {"\uFE0F\U000E0041\U000E007F", "invalid-user-name"},
+           {"\u0301\u0308\u0301", "invalid-user-name"},
+           {"\u3099", "invalid-user-name"},
+           {"\u20E3\u20DD", "invalid-user-name"},  // enclosing marks
+           {" \u200B\u3000\u3164 ", "invalid-user-name"},
+           // A character under a stack of marks covers the ranking's rows around it.
+           {"a" + repeated("\u0301", 19), "invalid-text"},
+           {"名\u0300\u0301\u0302\u0303\u0304", "invalid-text"},
+           {"\u0E01\u0E48\u0E49\u0E4A\u0E4B\u0E4C", "invalid-text"},  // Thai tone marks
+           {"a\u0301\u0302\u200B\u0303\u0304\u0305", "invalid-text"},
        }) {
     const Reply reply = named(name);
     EXPECT_EQ(reply.status, 400) << testing::PrintToString(name);
@@ -426,6 +449,14 @@ TEST_F(ServerTest, ANameThatIsNotWhatItShowsIsRefusedAtTheDoor) {
            {"𠮷野家", "𠮷野家"},
            {"葛\U000E0100城", "葛\U000E0100城"},  // a chosen form of a kanji
            {"ゔぁ〜ー", "ゔぁ〜ー"},
+           {"か\u3099ら\u3099す", "か\u3099ら\u3099す"},  // a voiced mark apart
+           {"E\u0301milie Vie\u0323\u0302t", "E\u0301milie Vie\u0323\u0302t"},
+           {"1\uFE0F\u20E3", "1\uFE0F\u20E3"},  // a keycap
+           {"🏳\uFE0F\u200D🌈", "🏳\uFE0F\u200D🌈"},
+           {"🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F",
+            "🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F"},  // a tag flag
+           {"a\u0301\u0302\u0303\u0304b", "a\u0301\u0302\u0303\u0304b"},
+           {"\u2800名", "\u2800名"},
        }) {
     EXPECT_TRUE(named(name).isOk()) << name;
     EXPECT_EQ(server.sql("SELECT name FROM users").at(0).text(0), stored);
