@@ -74,6 +74,26 @@ TEST_F(UserProfilePlay, ANameAndAnIconAreSavedOnTheServerAfterAFailedTry) {
   EXPECT_EQ(player().user().getIconCharaId(), "ミミ");
 }
 
+TEST_F(UserProfilePlay, ASaveAnsweredForAnotherAccountIsToldInTheGamesWords) {
+  open();
+  tap(text("編集"));
+  tap(frame("text_field"));
+  type("星野");
+  const long other = std::stol(player().user().id()) + 1;
+  server.answer("/profile", 200,
+                fmt::format(R"({{"user": {{"id": {}, "userName": "他人"}}}})", other));
+  tap(text("保存する"));
+  waitFor(text("別のアカウントの情報が届いたため、"));
+  wait(300ms);
+  screenshot("profile_other_account");
+  EXPECT_FALSE(sees(text(User::ERR_OTHER_ACCOUNT)));
+  EXPECT_TRUE(logged.takeWarning("another account"));
+  tap(text("閉じる"));
+  wait(500ms);
+  EXPECT_TRUE(canTap(text("保存する")));
+  EXPECT_NE(player().user().userName(), "他人");
+}
+
 TEST_F(UserProfilePlay, ACancelledChoiceIsForgottenAndTheServerJudgesTheName) {
   open();
   tap(text("編集"));
