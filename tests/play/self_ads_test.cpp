@@ -98,13 +98,17 @@ TEST_F(SelfAdsPlay, ThePopupComesOnceARunAndCarriesItsActionsOut) {
   EXPECT_FALSE(popup.isShown());
 }
 
-TEST_F(SelfAdsPlay, AnAnnouncementCannotOpenTheMapOrARoomOfAnInvestigation) {
+TEST_F(SelfAdsPlay, AnAnnouncementCannotOpenWhatOnlyAPartOpens) {
   const std::string before = game().scenes.currentId();
-  for (const std::string scene : {"survey_map", "survey_room"}) {
-    execClubRoomAdAction(game(), "scene=" + scene + "&partId=part_1_survey_1&episodeId=main");
+  // The investigation's map and rooms, and the overlay between parts, with or without an episode.
+  for (const std::string action : {"scene=survey_map&partId=part_1_survey_1&episodeId=main",
+                                   "scene=survey_room&partId=part_1_survey_1&episodeId=main",
+                                   "scene=part_progress&episodeId=main", "scene=part_progress"}) {
+    execClubRoomAdAction(game(), action);
     wait(1s);
-    EXPECT_EQ(game().scenes.currentId(), before);
-    EXPECT_TRUE(logged.takeWarning("scene." + scene));
+    EXPECT_EQ(game().scenes.currentId(), before) << action;
+    EXPECT_NE(game().scenes.overlayId(), PART_PROGRESS_SCENE.name) << action;
+    EXPECT_TRUE(logged.takeWarning(action.substr(6, action.find('&') - 6))) << action;
   }
 }
 
