@@ -17,8 +17,10 @@ from .lettering import Lettering
 
 # Where the log had a page's line feed: not drawn, and a row may break there.
 SOFT_BREAK = "\u200b"
-# The typewriter lets these hang past the margin, at the end of their row.
-HANGING = set("。、？?！!♪　")
+# The typewriter lets these hang past the margin, at the end of their row; the log, which breaks
+# its rows only where phrases end, lets a full-width space hang too.
+HANGING = set("。、？?！!♪")
+HANGING_IN_LOG = HANGING | {"　"}
 # Never at the start of a row.
 CLOSING = set("　、。，．,.！？!?：；・）」』】〉》〕］｝”’)…ー～〜♪々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ")
 OPENING = set("（「『【〈《〔［｛“‘(")
@@ -81,7 +83,7 @@ class Window:
 
     def _passes(self, right, character):
         if self.typed:
-            return character not in HANGING and right > self.width
+            return character not in (HANGING_IN_LOG if self.log else HANGING) and right > self.width
         return right > self.width + 0.01
 
     def _step(self, character):

@@ -21,9 +21,11 @@ void MarkerText::setText(std::string text, Callback<> onComplete) {
   shownCount_ = 0;
 
   // Character by character: a character whose right edge passes the margin starts a new row,
-  // unless it is one of the marks that close a phrase or a full-width space, which stay at the end
-  // of their row.
-  constexpr std::u32string_view STAYS_ON_ROW = U"。、？?！!♪　";
+  // unless it is one of the seven marks that close a phrase, which stay at the end of their row.
+  // Our texts are broken beforehand so that no row starts with a full-width space; a text that
+  // keeps its phrases is broken only here, so there a space stays on its row too, rather than
+  // open the next one or send its whole phrase down.
+  constexpr std::u32string_view STAYS_ON_ROW = U"。、？?！!♪";
   constexpr std::u32string_view ENDS_PHRASE = U"、。！？!?」』）)　♪";
   pen_ = {0, options_.top};
   bool isHighlighted = false;
@@ -50,7 +52,8 @@ void MarkerText::setText(std::string text, Callback<> onComplete) {
                                               .color = isHighlighted ? options_.color1 : WHITE,
                                               .font = options_.font,
                                               .anchorX = 0});
-    const bool staysOnRow = STAYS_ON_ROW.find(code) != STAYS_ON_ROW.npos;
+    const bool staysOnRow = STAYS_ON_ROW.find(code) != STAYS_ON_ROW.npos ||
+                            (options_.keepsPhrases && code == U'\u3000');
     if (!staysOnRow && pen_.x + character.width() > options_.width) {
       const bool carries = options_.keepsPhrases && opportunity > rowStart;
       startRow(rowStart = carries ? opportunity : characters_.size());

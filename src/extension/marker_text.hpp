@@ -9,9 +9,10 @@ namespace zq {
 
 /// Reveals a text character by character; "*" switches the highlight on and off, and every text
 /// starts unhighlighted. A character whose right edge would pass `width` starts a new row, but for
-/// 。、？?！!♪ and a full-width space, which stay at the end of theirs. Nothing shows until `start`
-/// or `showAll`. `SOFT_BREAK` is not drawn: with `keepsPhrases` a row breaks there, or after a mark
-/// that ends a phrase, and moves the rest of its phrase down with it.
+/// 。、？?！!♪, which stay at the end of theirs. Nothing shows until `start` or `showAll`.
+/// `SOFT_BREAK` is not drawn: with `keepsPhrases` a row breaks there, or after a mark that ends a
+/// phrase, and moves the rest of its phrase down with it; a full-width space then stays at the end
+/// of its row too.
 class MarkerText : public Group {
 public:
   /// Where a row may break, in a text that keeps its phrases.

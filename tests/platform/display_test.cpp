@@ -364,7 +364,8 @@ TEST_F(Display, TheTypewriterBreaksARowWhereACharacterPassesTheMargin) {
       {"あいうえお", 60, "あいう/えお"},
       {"あいう、？!♪えお", 60, "あいう、？!♪/えお"},
       {"あいうぇ", 60, "あいう/ぇ"},
-      {"あいう　え", 60, "あいう　/え"},
+      // Only the seven marks hang: a full-width space goes down like a character.
+      {"あいう　え", 60, "あいう/　え"},
       {"あい\nう", 60, "あい/う"},
       {"あい", 10, "/あ/い"},
       {"。", 10, "。"},
@@ -380,6 +381,7 @@ TEST_F(Display, TheTypewriterBreaksARowWhereACharacterPassesTheMargin) {
       {"あ、いうえ", true, "あ、/いうえ"},
       {"あ、」いうえ", true, "あ、」/いうえ"},
       {"あ？　いう", true, "あ？　/いう"},
+      {"あいう　え", true, "あいう　/え"},
       {"あ。……い", true, "あ。/……い"},
       {"あい……うえ", true, "あい…/…うえ"},
       {"あ*い*\u200bう\u200bえおか", true, "あいう/えおか"},
