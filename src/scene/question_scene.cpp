@@ -188,7 +188,6 @@ void QuestionScene::lookAtCard(const Card& card, int slot) {
     balloon_.hide();
   };
   balloon_.show(card, slot, [this, ask] { offer(CardAction::ask, ask); });
-  actor_->checkCard(card);
 }
 
 void QuestionScene::offerCriticalChance() {

@@ -113,6 +113,7 @@ private:
              offer(CardAction::draw, [this](auto options) { actor_->takeCards(1, options); });
            },
        .tapCard = [this](const Card& card, int slot) { lookAtCard(card, slot); },
+       .checkCard = [this](const Card& card) { actor_->checkCard(card); },
        .tapArrow = [this] { balloon_.hide(); }});
   Button& criticalButton_ =
       cardLayer_.addButton("3x3_btn_plain_purple.png",

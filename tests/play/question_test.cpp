@@ -1,4 +1,5 @@
 // The questioning screen.
+#include "core/log.hpp"
 #include "extension/marker_text.hpp"
 #include "model/character.hpp"
 #include "model/question/result.hpp"
@@ -181,6 +182,28 @@ TEST_F(QuestionPlay, AsksAndDrawsCostTurnsAndAreKeptOverARestart) {
   EXPECT_TRUE(sees(text("質問その6")) && sees(text("質問その1")) && sees(text("5枚")));
   tap(frame("btn_draw_card"));
   waitFor(text("これ以上カードを引けません"));
+}
+
+TEST_F(QuestionPlay, ALookedAtCardLosesItsBadgeBeforeItIsSavedAsSeen) {
+  start();
+  prepare(10, 3);
+  open();
+  const size_t unseen = findAll(frame("icon_new")).size();
+  ASSERT_EQ(unseen, 3u);
+  // The badges that show at the moment the card is saved as seen.
+  std::vector<size_t> atSave;
+  const log::Listener listener([&](log::Level, const std::string& message) {
+    if (message.find("尋問パートのデータをセーブします") != std::string::npos) {
+      atSave.push_back(findAll(frame("icon_new")).size());
+    }
+  });
+  tap(frame("questioncard"));
+  EXPECT_THAT(atSave, testing::ElementsAre(unseen - 1));
+  waitFor(text("質問する！"));
+
+  start();
+  open();
+  EXPECT_EQ(findAll(frame("icon_new")).size(), unseen - 1);
 }
 
 TEST_F(QuestionPlay, ARiseAboveTheDeepestCardsLeavesNoCallToDraw) {

@@ -85,6 +85,7 @@ void CardList::addCard(const Card& card, bool isSparkling) {
   button.onTap = [this, card, badge, slot = (column.index - 1) % CARDS_IN_PAGE + 1]() mutable {
     options_.tapCard(card, slot);
     badge.remove();
+    options_.checkCard(card);
   };
   loop(group, {.y = column.centerY - 5,
                .time = Duration(ui.random.between(600, 1000)),

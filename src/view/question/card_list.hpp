@@ -19,6 +19,8 @@ public:
     Callback<> onTapDraw;
     /// With its slot on the page, from 1.
     Callback<const Card&, int> tapCard;
+    /// Marks a tapped card seen, once its badge is gone, and saves that.
+    Callback<const Card&> checkCard;
     Callback<> tapArrow;
   };
 
