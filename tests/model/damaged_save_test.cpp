@@ -93,6 +93,11 @@ struct Damage {
   bool isEmptied = false;
 };
 
+/// A result line names the damage, not the bytes of the struct.
+void PrintTo(const Damage& damage, std::ostream* out) {
+  *out << damage.name;
+}
+
 struct FileDamage : DamagedSave, testing::WithParamInterface<Damage> {
   uintmax_t keptSize(const Damage& how) {
     if (how.isEmptied) {
@@ -238,17 +243,26 @@ TEST_P(FileDamage, ADamagedSaveOnADiskTooFullToRebuildItIsLeftAsItIsUntilThereIs
   EXPECT_LE(accounts(), before + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Damages, FileDamage,
-    testing::Values(Damage{"Halved", 0.5}, Damage{"CutTo4KB", 1, 4096},
-                    Damage{"HeaderOverwritten", 1, 0, 100},
-                    Damage{"FirstPageOverwritten", 1, 0, 4096},
-                    Damage{.name = "PageSizeOverwritten", .pageSize = "xx"},
-                    Damage{.name = "PageSizeDoubled", .pageSize = std::string("\x20\x00", 2)},
-                    Damage{.name = "PageSizeQuartered", .pageSize = std::string("\x04\x00", 2)},
-                    Damage{.name = "CutInTheAccountsPage", .isCutInTheAccountsPage = true},
-                    Damage{.name = "Emptied", .isEmptied = true}),
-    [](const auto& info) { return info.param.name; });
+const std::vector<Damage> DAMAGES{
+    {"Halved", 0.5},
+    {"CutTo4KB", 1, 4096},
+    {"HeaderOverwritten", 1, 0, 100},
+    {"FirstPageOverwritten", 1, 0, 4096},
+    {.name = "PageSizeOverwritten", .pageSize = "xx"},
+    {.name = "PageSizeDoubled", .pageSize = std::string("\x20\x00", 2)},
+    {.name = "PageSizeQuartered", .pageSize = std::string("\x04\x00", 2)},
+    {.name = "CutInTheAccountsPage", .isCutInTheAccountsPage = true},
+    {.name = "Emptied", .isEmptied = true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Damages, FileDamage, testing::ValuesIn(DAMAGES),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Damages, EachCaseIsReportedByItsDamage) {
+  for (const Damage& damage : DAMAGES) {
+    EXPECT_EQ(testing::PrintToString(damage), damage.name);
+  }
+}
 
 TEST_F(DamagedSave, TheLogBesideADamagedSaveIsKeptWithItAndNeverAppliedToTheNewFile) {
   play();
