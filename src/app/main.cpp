@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
       "--settings", [&](const std::string& file) { options.device.settingsFile = file; },
       "A JSON file of settings");
   cli.add_flag("--simulator", options.device.isSimulator, "Use the developer's configuration");
-  cli.add_option("--window", window, "The size of the window, as WxH");
+  cli.add_option("--window", window, "The size of the window, as WxH")->capture_default_str();
   cli.add_option_function<std::string>(
       "--frame-log", [&](const std::string& file) { loop.frameLog = file; },
       "Write what each frame cost to a file, for measuring");
