@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Runs zq-server as a player would, without options, in a folder of its own: it keeps its data in
-the user's data folder, leaves the folder it runs in alone, and ends promptly on Ctrl-C."""
+the user's data folder, leaves the folder it runs in alone, and ends promptly on Ctrl-C or SIGTERM,
+as the README says."""
 
 import os
 import signal
@@ -12,6 +13,13 @@ from pathlib import Path
 
 
 def main(program):
+    for stop in (signal.SIGINT, signal.SIGTERM):
+        if failure := run(program, stop):
+            return failure
+    return None
+
+
+def run(program, stop):
     with tempfile.TemporaryDirectory() as folder:
         here = Path(folder) / "here"
         data = Path(folder) / "data"
@@ -24,11 +32,13 @@ def main(program):
             first = server.stdout.readline()
             if not first.startswith("game server: http://127.0.0.1:"):
                 return f"zq-server began with: {first!r}"
-            server.send_signal(signal.SIGINT)
+            server.send_signal(stop)
             started = time.monotonic()
             server.wait(timeout=30)
             if time.monotonic() - started > 15:
-                return "zq-server took more than 15 s to end on SIGINT"
+                return f"zq-server took more than 15 s to end on {stop.name}"
+            if server.returncode != 0:
+                return f"zq-server ended with {server.returncode} on {stop.name}"
         finally:
             if server.poll() is None:
                 server.kill()
