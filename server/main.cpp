@@ -18,9 +18,12 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", options.dataDir,
                  "Where the server keeps its data; by default zq-server in $XDG_DATA_HOME, or "
                  "else in ~/.local/share");
-  app.add_option("--port", options.port, "The game server's port")->check(CLI::Range(0, 65535));
+  app.add_option("--port", options.port, "The game server's port")
+      ->check(CLI::Range(0, 65535))
+      ->capture_default_str();
   app.add_option("--resource-port", options.resourcePort, "The resource server's port")
-      ->check(CLI::Range(0, 65535));
+      ->check(CLI::Range(0, 65535))
+      ->capture_default_str();
   app.add_option("--patches", options.patchesDir, "A folder with one folder for each patch");
   app.add_option("--settings", settingsFile, "The game's settings file, for its secrets");
   CLI11_PARSE(app, argc, argv);

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Holds the README to the programs: every option that `zq --help` lists is in the table of
-options, with the window's default size, and the README says how `zq-server` stops."""
+options, with its default where it has one, and the README gives the ports of `zq-server` and says
+how it stops."""
 
 import re
 import subprocess
@@ -11,7 +12,8 @@ from pathlib import Path
 def options_of(program):
     """Each option of the program's help, with its default when the help gives one."""
     shown = subprocess.run([program, "--help"], capture_output=True, text=True, check=True).stdout
-    return dict(re.findall(r"^\s+(--[a-z-]+)\b[^\[\n]*(?:\[([^\]]*)\])?", shown, re.M))
+    heads = re.findall(r"^\s+(--[a-z-]+)(.*?)(?:\s{2,}|$)", shown, re.M)
+    return {option: head.rpartition("=")[2] if "=" in head else "" for option, head in heads}
 
 
 def faults(readme, game, server):
@@ -29,8 +31,10 @@ def faults(readme, game, server):
     servers = [p for p in text.split("\n\n") if "zq-server" in p and "ports" in p]
     if not servers or not all(s in servers[0] for s in ("Ctrl-C", "SIGTERM")):
         found.append("the README does not say how zq-server stops")
-    if "--port" not in options_of(server):
-        found.append("zq-server's help lists no --port")
+    ports = options_of(server)
+    for option in ("--port", "--resource-port"):
+        if not ports.get(option) or not servers or ports[option] not in servers[0]:
+            found.append(f"the README does not give zq-server's {option}, {ports.get(option)}")
     return found
 
 
