@@ -130,7 +130,7 @@ TEST_F(AdsPlay, OnlyOneRectangleShowsAtATime) {
   ads().showRectangle(screen->scope(), "progress_popup", {.onFailure = note("refused")});
   ads().showInterstitial(screen->scope(), "idle", {.onFailure = note("no frame")});
   ads().hide("progress_popup");
-  EXPECT_EQ(waitFor(frame("ad_rectangle")).contentBounds(), (Box{210, 60, 600, 500}));
+  EXPECT_EQ(laidOut(waitFor(frame("ad_rectangle"))), (Box{210, 60, 600, 500}));
   ads().hide("item_list");
   EXPECT_THAT(heard, ElementsAre("shown", "refused", "no frame", "hidden"));
   EXPECT_FALSE(ads().isBlocked());
@@ -284,7 +284,7 @@ TEST_F(AdsPlay, AWebPageStandsInForTheBannerAndItsLinkLeadsToTheBrowser) {
   supply().soldOut = {AdType::banner};
   ads().hideFooters();
   ads().showFooters();
-  EXPECT_EQ(waitFor(frame("banner")).contentBounds(), (Box{460, 620, 640, 100}));
+  EXPECT_EQ(laidOut(waitFor(frame("banner"))), (Box{460, 620, 640, 100}));
   wait(1s);
   screenshot("ad_web_banner");
   tap(frame("banner"));

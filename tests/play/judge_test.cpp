@@ -11,8 +11,10 @@ constexpr const char* EVIDENCE =
     R"({"lineId": "open", "targetCharaId": "リツ", "evidenceChoiceId": "e"})";
 constexpr const char* CHOICE = R"({"lineId": "open", "targetCharaId": "ミミ", "choicesId": "q"})";
 constexpr const char* PUZZLE = R"({"lineId": "open", "targetCharaId": "スダチ", "puzzleId": "p"})";
-/// Where the photograph shows what is wrong with it.
+/// Where the photograph shows what is wrong with it, from its centre, and a part of it that shows
+/// nothing wrong.
 constexpr Vec2 SPOT{162, 0};
+constexpr Vec2 CLEAR{-230, 220};
 
 class JudgePlay : public PartPlay {
 protected:
@@ -82,9 +84,9 @@ TEST_F(JudgePlay, EvidenceAndAPuzzleClearTheTrial) {
 
   readUntil(text("おかしな所は？"));
   screenshot("judge_puzzle");
-  tapAt(-230, 220);
+  tap(frame("photo"), CLEAR);
   EXPECT_TRUE(sees(text("おかしな所は？"))) << "the clear part of the spot's sheet is a miss";
-  tapAt(SPOT.x, SPOT.y);
+  tap(frame("photo"), SPOT);
   closeResult();
   EXPECT_TRUE(record("part").isCleared);
   EXPECT_EQ(player().wallet().money(), 900);
@@ -93,7 +95,7 @@ TEST_F(JudgePlay, EvidenceAndAPuzzleClearTheTrial) {
   enter(JUDGE_SCENE, "part");
   present("timer");
   readUntil(text("おかしな所は？"));
-  tapAt(SPOT.x, SPOT.y);
+  tap(frame("photo"), SPOT);
   closeResult();
   EXPECT_EQ(player().wallet().money(), 900 + 180) << "a replay pays the smaller reward";
 }
@@ -142,10 +144,11 @@ TEST_F(JudgePlay, WrongTapsCostSecondsAndTheLastMistakeLeadsToTheBadEnd) {
 
   readUntil(text("おかしな所は？"));
   for (int beside = 0; beside < 3; ++beside) {
-    tapAt(-460, 230);  // Beside the picture: the backdrop takes it and the clock keeps its time.
+    // Beside the picture: the backdrop takes it and the clock keeps its time.
+    tap(frame("photo"), {-460, 230});
   }
   for (int miss = 0; miss < 7; ++miss) {
-    tapAt(-230, 220);
+    tap(frame("photo"), CLEAR);
   }
   wait(2500ms);
   EXPECT_TRUE(sees(text("おかしな所は？")));
@@ -160,14 +163,15 @@ TEST_F(JudgePlay, WrongTapsCostSecondsAndTheLastMistakeLeadsToTheBadEnd) {
 
 TEST_F(JudgePlay, AQuestionTakesNoTapFromAFingerThatWasDownBeforeItAppeared) {
   start(zq::fill("%s, %s", PUZZLE, CHOICE));
-  // A finger rests on the screen as the line ends, while the puzzle comes up under it.
-  putFingerAt(SPOT);
+  // A finger rests on the screen as the line ends, while the puzzle comes up under it, centred on
+  // the screen.
+  putFingerAt(SPOT * ui().containerScale());
   readUntil(text("おかしな所は？"));
   wait(500ms);
   lift();
   ASSERT_TRUE(sees(text("おかしな所は？"))) << screenTexts();
   EXPECT_FALSE(sees(text("そのとおり"))) << "the spot was found before it could be seen";
-  tapAt(SPOT.x, SPOT.y);
+  tap(frame("photo"), SPOT);
   readUntil(text("宿主はだれ？"));
   // An answer pressed while it still waits for its second is not taken when it is let go.
   const Vec2 first = waitFor(text("正しい答え")).contentBounds().center() - CONTENT_CENTER;

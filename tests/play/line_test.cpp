@@ -169,11 +169,11 @@ TEST_F(LinePlay, AnEffectStartsBeforeThePicturesAndTheBlinkOfItsPage) {
 TEST_F(LinePlay, ACardCanBeDrawnOnlyOnceAllAreDealt) {
   play(CARDS);
   wait(1s);
-  tapAt(-520, -10);
+  tap(frame("card_back").nth(0));
   wait(1s);
   EXPECT_EQ(findAll(frame("card_back")).size(), 10);
   screenshot("line_cards");
-  tapAt(-520, -10);
+  tap(frame("card_back").nth(0));
   waitFor(text("閉じる"));
   wait(300ms);
   screenshot("line_card_drawn");

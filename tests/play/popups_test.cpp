@@ -157,7 +157,7 @@ TEST_F(PopupPlay, ABannerStaysFiveSecondsFromItsLatestMessage) {
   wait(4s);
   banner.show("アルバイトが完了しました！報酬を受け取りに行きましょう！", [&] { ++actions; });
   wait(4900ms);
-  EXPECT_EQ(banner.y, -310);
+  EXPECT_EQ(banner.y, -310 + ui().padding()) << "still wholly in, below the band";
   screenshot("banner");
   tap(text("部室へ"));
   wait(100ms);
@@ -266,7 +266,8 @@ TEST_F(PopupPlay, TheCastListDarkensStrangersNameAndAllAndTheProfileSpreadsOutAb
   wait(300ms);
   screenshot("chara_profile_long_birthday");
   const Box birthday = waitFor(text("12月22日")).contentBounds();
-  EXPECT_GE(waitFor(text("身長")).contentBounds().x - birthday.right(), 30);
+  EXPECT_GE((waitFor(text("身長")).contentBounds().x - birthday.right()) / ui().containerScale(),
+            30);
   EXPECT_LE(waitFor(frame("bg_chara_profile")).contentBounds().bottom(),
             waitFor(frame("bg_ad_banner")).contentBounds().y)
       << "the card's frame shows whole above the footer banner";

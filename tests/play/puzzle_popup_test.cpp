@@ -39,7 +39,7 @@ TEST_F(PuzzlePopupPlay, AnAnswerComesWhileThePopupIsUpButDevelopersMatchPictures
   };
 
   showNumber();
-  tapAt(70, -150);
+  tap(textField());
   type("007");
   tap(text("OK"));
   showNumber();

@@ -5,6 +5,7 @@
 #include "model/question/result.hpp"
 #include "model/tutorial.hpp"
 #include "model/wallet.hpp"
+#include "platform/widget/scroll_view.hpp"
 #include "scene/chapter_select.hpp"
 #include "scene/container_scene.hpp"
 #include "support/part_play.hpp"
@@ -48,9 +49,22 @@ protected:
     waitUntilGone(frame("effect_fireball"));
   }
 
+  /// The card in this place of the hand's page on show, counting from 1.
+  static Finder card(int slot) {
+    const Finder shown{
+        "a card of the page on show", [](const DisplayObject& object) {
+          const ScrollView* strip = ScrollView::around(object);
+          const Box page = strip ? strip->worldTransform().applyToBox(strip->localBounds()) : Box{};
+          return object.name == "questioncard" && page.contains(object.contentBounds().center())
+                     ? 1
+                     : 0;
+        }};
+    return shown.nth(slot - 1);
+  }
+
   void pickCard(int slot) {
     wait(200ms);
-    tapAt(-356 + 100.0 * slot, 95);
+    tap(card(slot));
     tap(text("質問する！"));
   }
 
@@ -240,7 +254,7 @@ TEST_F(QuestionPlay, TheFifthActionOffersAFreeAskOrTheCriticalCards) {
 
   tap(frame("arrow_switching"));
   wait(200ms);
-  tapAt(-256, 95);
+  tap(card(1));
   tap(frame("chance_ja"));
   wait(300ms);
   screenshot("question_critical");

@@ -203,7 +203,7 @@ TEST_F(ShopPlay, TheMoneyCounterExplainsItselfOnceThenLeadsToItsProductAndBack) 
   EXPECT_EQ(game().scenes.currentId(), "scene.empty");
   tap(frame("icon_money_area"));
   waitForScene("scene.vantor_product_shop");
-  EXPECT_NEAR(waitFor(frame("マネー大")).contentBounds().center().y, 185, 1);
+  EXPECT_NEAR(laidOut(waitFor(frame("マネー大"))).center().y, 185, 1);
   tap(frame("btn_back"));
   waitForScene("scene.empty");
 
@@ -258,7 +258,7 @@ TEST_F(ShopPlay, TheMenuOpensSilentlyFromTheAreaOverItsButtonAndEachInfoButtonHa
   bar.view.onTapTutorialArea = [&] { heard.push_back("explanation"); };
   bar.show({.onTapInfoArea = [&] { heard.push_back("help"); }});
   for (const auto& [name, rightEdge] : {std::pair{"btn_help", 530.0}, {"btn_explanation", 470.0}}) {
-    const Box bounds = waitFor(frame(name)).contentBounds();
+    const Box bounds = laidOut(waitFor(frame(name)));
     // Drawn at the size of the counters' plus icons, so that each stands clear of the plus beside
     // it.
     EXPECT_NEAR(bounds.width, 58 * 0.7, 0.001) << name;

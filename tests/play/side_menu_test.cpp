@@ -8,6 +8,7 @@
 #include "model/character.hpp"
 #include "model/user.hpp"
 #include "model/wallet.hpp"
+#include "platform/widget/slider.hpp"
 #include "scene/empty.hpp"
 #include "support/driver.hpp"
 #include "util/audio_manager.hpp"
@@ -86,7 +87,9 @@ TEST_F(SideMenuPlay, VolumesAndNotificationSettingsAreKept) {
   openMenu(*this);
   screenshot("side_menu");
   EXPECT_FALSE(sees(text("パッチ変更")) || sees(text("プレゼント企画")));
-  drag({590, 305}, {480, 305});
+  const Box music = waitFor(any<Slider>("the music's slider").nth(0)).contentBounds();
+  drag(Vec2{music.right() - music.height / 2, music.center().y} - CONTENT_CENTER,
+       music.center() - CONTENT_CENTER);
   const auto popups = [this] {
     return std::ranges::count_if(ui().layers.sideMenu.children(), [](const auto& child) {
       return dynamic_cast<const NotificationSettingPopup*>(child.get()) != nullptr;
@@ -190,13 +193,13 @@ TEST_F(SideMenuPlay, ThirtyTapsAndTheRightCodeMakeAnAdmin) {
   wait(300ms);
   for (int i = 0; i < 30; ++i) {
     EXPECT_FALSE(sees(text("決定")));
-    tapAt(0, -30);
+    tap(text("ユーザーID"));
   }
   type("ope");
   screenshot("access_code");
   tap(text("決定"));
   EXPECT_FALSE(game().settings.isDebug);
-  tapAt(190, -280);
+  tap(textField(), {190, 0});  // At the end of the code.
   type("n");
   wait(400ms);
   tap(text("決定"));
@@ -321,7 +324,7 @@ TEST_F(SideMenuPlay, ASaveIsHandedOverAndTheOldDeviceRefused) {
   EXPECT_EQ(server.requests("/handover").back().text("handoverCode"), code.substr(0, 4) + "-引");
   next.tap(text("閉じる"));
   next.wait(400ms);
-  next.tapAt(340, 10);
+  next.tap(textField().nth(1), {210, 0});  // At the end of the code.
   next.pressKey("back");
   next.pressKey("back");
   next.type(code.substr(4));

@@ -8,6 +8,7 @@
 #include "support/part_play.hpp"
 #include "view/line/judgement_animation.hpp"
 #include "view/question/answer_sheet.hpp"
+#include "view/question/blank_button.hpp"
 #include "view/question/check_card_to_use.hpp"
 #include "view/question/result.hpp"
 #include "view/survey/get_friend_point_popup.hpp"
@@ -167,7 +168,7 @@ TEST_F(SpareViews, EveryShippedAnswerFitsItsBlankOnOneRowAtTheSizeOfItsLength) {
           const std::string& answer = choices[blank].at(nth).text;
           SCOPED_TRACE(question.partId + ": " + answer);
           wait(200ms);
-          tapAt(-467 + 150.0 * blank, 135);
+          tap(any<BlankButton>("a blank").nth(blank));
           const auto* row = dynamic_cast<const Text*>(&waitFor(text(answer)));
           ASSERT_NE(row, nullptr);
           EXPECT_LE(row->width(), 420.5) << "the picker's row shrinks to fit";

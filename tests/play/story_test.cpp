@@ -98,12 +98,11 @@ TEST_F(StoryPlay, TheClubRoomButtonOfTheFirstChoicesHelpOnlyClosesItAndTheStoryG
 TEST_F(StoryPlay, AProfileWaitsUntilItsLineHasBeenReadWhole) {
   start();
   enter(STORY_SCENE, "part");
-  waitFor(text("はじまり"));
-  tapAt(0, 250);
+  tapOver(text("はじまり"));
   wait(500ms);
   EXPECT_FALSE(sees(text("誕生日")));
   EXPECT_TRUE(sees(text("はじまり")));
-  tapAt(0, 250);
+  tapOver(text("はじまり"));
   waitFor(text("誕生日"));
 }
 
@@ -130,11 +129,12 @@ TEST_F(StoryPlay, AProfileInARoomWaitsToo) {
   wait(3s);
   tap(frame("living_yuzu_1"));
   wait(300ms);
-  tapAt(0, 250);
+  const Finder line = text("あたしがユズで");
+  tapOver(line);
   wait(500ms);
   screenshot("room_profile_1");
   EXPECT_FALSE(sees(text("誕生日")));
-  tapAt(0, 250);
+  tapOver(line);
   waitFor(text("誕生日"));
 }
 

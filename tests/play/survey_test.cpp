@@ -80,7 +80,7 @@ protected:
   void enterNumber(const std::string& digits) {
     tap(frame("living_clock"));
     readLine("調べてみる");
-    tapAt(70, -150);
+    tap(textField());
     type(digits);
     screenshot("survey_number");
     tap(text("OK"));
@@ -132,8 +132,7 @@ TEST_F(SurveyPlay, PuzzlesAndEvidenceAdvanceTheStepWhichSurvivesARestart) {
   EXPECT_FALSE(sees(frame("3f_ja")));
   // The bar is 900 units wide however many floors are open: two tabs stand half of it apart.
   const auto middleOf = [this](const std::string& name) {
-    const Box box = waitFor(frame(name)).contentBounds();
-    return box.x + box.width / 2;
+    return laidOut(waitFor(frame(name))).center().x;
   };
   EXPECT_NEAR(middleOf("2f_ja") - middleOf("1f_ja"), 450, 0.5);
   screenshot("survey_map_two_floors");
@@ -151,8 +150,8 @@ TEST_F(SurveyPlay, PuzzlesAndEvidenceAdvanceTheStepWhichSurvivesARestart) {
   tap(frame("bedroom_bear"));
   wait(300ms);
   screenshot("survey_images");
-  tapAt(-238, 22);
-  tapAt(-78, 22);
+  tap(frame("3x3_selecting_frame_red").nth(0));
+  tap(frame("3x3_selecting_frame_red").nth(1));
   tap(text("OK"));
   readLine("あたり");
   tap(text("OK!"));
@@ -269,7 +268,7 @@ TEST_F(SurveyPlay, TheNumberFieldTakesASignAndEscapeLeavesThePopupFromTheField) 
   readLine("ちがう");  // A lone sign is no number, and no number is a wrong answer.
   tap(frame("living_clock"));
   readLine("調べてみる");
-  tapAt(70, -150);
+  tap(textField());
   type("7");
   pressKey("escape");
   wait(300ms);
@@ -294,7 +293,7 @@ TEST_F(SurveyPlay, OnlyTheListedPlaceholdersAreLooseFilesAndAnyOtherNameIsAFrame
       {"objectId": "stand_in", "lineId": "look"}, {"objectId": "lookalike", "lineId": "yes"}]}])");
   open("scene.survey_room");
 
-  const Box placeholder = waitFor(frame("dammy_left")).contentBounds();
+  const Box placeholder = laidOut(waitFor(frame("dammy_left")));
   screenshot("survey_placeholder");
   EXPECT_NEAR(placeholder.x + placeholder.width / 2, 300, 0.5);
   EXPECT_FALSE(sees(frame("dammy_spare"))) << "a name that only begins like one is no placeholder";

@@ -81,19 +81,20 @@ TEST_F(WidgetsPlay, TabsReportEveryPressUnlessLocked) {
                     .imagePath = "tab_a"});
   }
   TabBar& rounded = view.add<RoundedRectTabBar>({.y = -100, .width = 300, .buttons = tabs});
-  EXPECT_EQ(rounded.getTabBtn("2F")->contentBounds().center().x, CONTENT_CENTER.x + 75);
+  EXPECT_EQ(laidOut(*rounded.getTabBtn("2F")).center().x, CONTENT_CENTER.x + 75);
   EXPECT_FALSE(rounded.getSelected());
   rounded.selectTab("2F");
-  tapAt(75, -100);
+  tap(object(*rounded.getTabBtn("2F"), "the rounded bar's 2F"));
   rounded.selectTab("none");
 
   tabs[0].selected = true;
   CustomImageTabBar& floors = view.add<CustomImageTabBar>({.width = 460, .buttons = tabs});
   floors.lock("2F");
-  tapAt(120, 0);
+  const Finder upstairs = object(*floors.getTabBtn("2F"), "the floors' 2F");
+  tap(upstairs);
   EXPECT_EQ(floors.getSelected(), "1F");
   floors.unlock("2F");
-  tapAt(120, 0);
+  tap(upstairs);
   EXPECT_THAT(heard, ElementsAre("2F", "2F", "2F"));
   EXPECT_EQ(view.add<CustomImageTabBar>({.buttons = floors.tabs()}).getSelected(), "2F");
 }

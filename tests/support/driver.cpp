@@ -193,6 +193,27 @@ void Driver::tap(const Finder& finder) {
   tapAt(at.x, at.y);
 }
 
+void Driver::tapOver(const Finder& finder) {
+  const Vec2 at = waitFor(finder).contentBounds().center() - CONTENT_CENTER;
+  tapAt(at.x, at.y);
+}
+
+void Driver::tap(const Finder& finder, Vec2 fromCentre) {
+  waitUntil([&] { return canTap(finder); }, "a chance to tap " + finder.description);
+  const DisplayObject& object = *findTappable(finder);
+  const Transform parent = object.parent()->worldTransform();
+  const Vec2 centre = parent.inverse().apply(object.contentBounds().center());
+  const Vec2 at = parent.apply(centre + fromCentre) - CONTENT_CENTER;
+  tapAt(at.x, at.y);
+}
+
+Box Driver::laidOut(const DisplayObject& object) {
+  const double scale = ui().containerScale();
+  const Box shown = object.contentBounds();
+  const Vec2 corner = CONTENT_CENTER + (Vec2{shown.x, shown.y} - CONTENT_CENTER) * (1 / scale);
+  return {corner.x, corner.y, shown.width / scale, shown.height / scale};
+}
+
 void Driver::tapAt(double x, double y) {
   drag({x, y}, {x, y});
 }

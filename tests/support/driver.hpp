@@ -29,6 +29,16 @@ Finder text(const std::string& shown);
 /// An image by its frame or file name without extension, or any object by its `name`.
 Finder frame(const std::string& name);
 
+/// Any object of this kind, such as each blank of an answer sheet.
+template <class Kind>
+Finder any(const std::string& description) {
+  return {description,
+          [](const DisplayObject& object) { return dynamic_cast<const Kind*>(&object) ? 1 : 0; }};
+}
+Finder textField();
+/// This very object.
+Finder object(const DisplayObject& shown, const std::string& description);
+
 /// What all devices of a test share.
 struct PlayWorld {
   LogWatch logged;
@@ -90,6 +100,15 @@ public:
 
   /// Waits until nothing blocks the object, scrolls it into view if need be, and taps its centre.
   void tap(const Finder& finder);
+  /// Taps the middle of where the object is shown, whatever takes the tap there: a line of the
+  /// dialogue, under the tap area that reads on.
+  void tapOver(const Finder& finder);
+  /// Taps so far from the object's centre, in the units that its parent lays it out in: a spot of
+  /// a picture, the end of a field, or the backdrop beside a picture, at any shape of window.
+  void tap(const Finder& finder, Vec2 fromCentre);
+  /// Where the object lies in the layout of a screen: the 1560 by 720 units of a view fitted to
+  /// the screen, which a window less elongated than 16:9 shows smaller, between black bands.
+  Box laidOut(const DisplayObject& object);
   /// Positions are from the centre of the canvas. These do not wait.
   void tapAt(double x, double y);
   void drag(Vec2 from, Vec2 to);

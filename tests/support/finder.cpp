@@ -1,6 +1,7 @@
 // How the driver finds things on screen.
 #include "core/lists.hpp"
 #include "platform/widget/scroll_view.hpp"
+#include "platform/widget/text_field.hpp"
 #include "support/driver.hpp"
 #include "view/button.hpp"
 
@@ -118,6 +119,14 @@ Finder frame(const std::string& name) {
           [name](const DisplayObject& object) { return object.name == name ? 1 : 0; }};
 }
 
+Finder textField() {
+  return any<TextField>("a text field");
+}
+
+Finder object(const DisplayObject& shown, const std::string& description) {
+  return {description, [&shown](const DisplayObject& object) { return &object == &shown ? 1 : 0; }};
+}
+
 std::vector<DisplayObject*> Driver::findAll(const Finder& finder) {
   std::vector<DisplayObject*> found;
   int best = 1;
@@ -193,8 +202,9 @@ const DisplayObject* takerInstead(DisplayObject& object, Vec2 point) {
 }
 
 /// Something smaller than a veil lies over a part of the button, or an ad over all of it: what lies
-/// wholly over a button otherwise is a popup over the screen.
-bool isCovered(DisplayObject& button, const DisplayObject& ads) {
+/// wholly over a button otherwise is a popup over the screen. A veil is measured against the part
+/// of the layout on show, so that a popup is one at every shape of window.
+bool isCovered(DisplayObject& button, const DisplayObject& ads, const Box& layout) {
   const Box screen = button.stage().visibleArea();
   Box sight = screen;
   if (const ScrollView* list = ScrollView::around(button)) {
@@ -209,10 +219,10 @@ bool isCovered(DisplayObject& button, const DisplayObject& ads) {
       continue;
     }
     const DisplayObject* taker = takerInstead(button, point);
-    const Box over = taker ? taker->contentBounds().intersected(screen) : Box{};
+    const Box over = taker ? taker->contentBounds().intersected(layout) : Box{};
     if (!taker) {
       isReached = isReached || reaches(button, point);
-    } else if (over.width * over.height < screen.width * screen.height / 4) {
+    } else if (over.width * over.height < layout.width * layout.height / 4) {
       isCoveredInPart = true;
       isUnderAnAd = isUnderAnAd || isWithin(taker, &ads);
     }
@@ -223,10 +233,14 @@ bool isCovered(DisplayObject& button, const DisplayObject& ads) {
 }  // namespace
 
 std::vector<std::string> Driver::coveredButtons() {
+  const double scale = ui().containerScale();
+  const Box layout = Box{CONTENT_CENTER.x * (1 - scale), CONTENT_CENTER.y * (1 - scale),
+                         CONTENT_WIDTH * scale, CONTENT_HEIGHT * scale}
+                         .intersected(device().stage.visibleArea());
   std::vector<std::string> covered;
   visitShown(device().stage.root(), [&](DisplayObject& object) {
     auto* button = dynamic_cast<Button*>(&object);
-    if (button && !isInvalidNow(*button) && isCovered(*button, ui().layers.ads)) {
+    if (button && !isInvalidNow(*button) && isCovered(*button, ui().layers.ads, layout)) {
       const auto label = button->labelImage() ? textOf(*button->labelImage()) : std::nullopt;
       covered.push_back(label ? *label : button->art.name);
     }

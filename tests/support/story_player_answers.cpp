@@ -5,7 +5,6 @@
 #include "model/game_progress.hpp"
 #include "model/question/question_actor.hpp"
 #include "model/survey/survey_actor.hpp"
-#include "platform/widget/text_field.hpp"
 #include "support/story_player.hpp"
 #include "view/modal.hpp"
 
@@ -19,12 +18,6 @@ constexpr int LAST_TURNS_TO_ASK = 10;
 
 Finder picture(const std::string& file) {
   return frame(Path(file).stem());
-}
-
-Finder textField() {
-  return {"a text field", [](const DisplayObject& object) {
-            return dynamic_cast<const TextField*>(&object) ? 1 : 0;
-          }};
 }
 
 }  // namespace
