@@ -79,7 +79,7 @@ TEST_F(Hub, AChosenPairAndBackgroundStayAndThePairTalks) {
   EXPECT_EQ(room.roomBgId(), "温室");
 
   const auto talk = Conversations::load(game().files).findById("レイカ_talk_2")->lineId;
-  tapAt(-250, 0);
+  tapOver(frame("reika"));  // The stage takes a tap on either character.
   for (const Page& page : player().lines("main").findByLineId(talk)->pages) {
     pressKey("enter");
     EXPECT_TRUE(sees(text(*page.text))) << screenTexts();

@@ -7,6 +7,7 @@
 #include "model/character_log.hpp"
 #include "model/game_manager.hpp"
 #include "model/item_bag.hpp"
+#include "model/still.hpp"
 #include "model/tutorial.hpp"
 #include "model/wallet.hpp"
 #include "scene/club_room/locker_room.hpp"
@@ -209,7 +210,7 @@ TEST_F(JournalPlay, AStoryGrantsItsStillOnceAndAlwaysAsksTheQuestionnaire) {
   EXPECT_THAT(log().stills, testing::ElementsAre("アカリ_1"));
   EXPECT_EQ(ui().bgm.currentAudioSource(), "audio/bgm/tantei_prologue4.mp3");
   tap(text("スチル"));
-  tapAt(0, -120);
+  tap(text(Stills::load(game().files).findById("アカリ_1")->name));
   look("journal_still");
   EXPECT_FALSE(canTap(text("スチル")));
 }

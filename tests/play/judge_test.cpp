@@ -165,7 +165,7 @@ TEST_F(JudgePlay, AQuestionTakesNoTapFromAFingerThatWasDownBeforeItAppeared) {
   start(zq::fill("%s, %s", PUZZLE, CHOICE));
   // A finger rests on the screen as the line ends, while the puzzle comes up under it, centred on
   // the screen.
-  putFingerAt(SPOT * ui().containerScale());
+  putFingerAt(onScreen(SPOT));
   readUntil(text("おかしな所は？"));
   wait(500ms);
   lift();

@@ -99,7 +99,8 @@ TEST_F(PopupPlay, APopupTakesTheTapsFromTheMomentItIsShown) {
   for (const PopupEffect effect : {PopupEffect::fade, PopupEffect::fromTop}) {
     auto& popup = screen.add<CommonPopup>(CommonPopup::Options{});
     popup.show({.effect = effect});
-    tapAt(0, 300);
+    const Vec2 below = onScreen({0, 300});  // The screen, under the popup's veil.
+    tapAt(below.x, below.y);
     EXPECT_EQ(screenTaps, 0);
     popup.removeSelf();
   }

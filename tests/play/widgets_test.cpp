@@ -51,7 +51,7 @@ TEST_F(WidgetsPlay, ADropdownAppliesAChoiceAndShieldsWhatLiesBelowIt) {
        .onSelected = [this](const Dropdown::Element& element) { heard.push_back(*element.text); },
        .elements = {{.text = "一個", .value = "1", .selected = true}, {.text = "二個"}}});
   EXPECT_EQ(dropdown.selectedValue(), "1");
-  tapAt(0, -50);
+  tapOver(frame("3x3_btn_cancel"));
   tap(frame("dropdown"));
 
   view.add<Switch>({.x = 400, .y = -200, .isOn = true});
@@ -103,8 +103,9 @@ TEST_F(WidgetsPlay, ANumberSelectorStaysWithinItsBounds) {
   std::vector<int> counts;
   view.add<NumberSelector>(
       {.num = 1, .maxNum = 2, .listener = [&](int num) { counts.push_back(num); }});
-  for (const double x : {56, 56, -56, -56, -56}) {
-    tapAt(x, 0);
+  for (const char* button : {"btn_small_plus", "btn_small_plus", "btn_small_minus",
+                             "btn_small_minus", "btn_small_minus"}) {
+    tap(frame(button));
   }
   EXPECT_THAT(counts, ElementsAre(2, 1, 0));
 }

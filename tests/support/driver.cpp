@@ -94,6 +94,14 @@ private:
   Duration sinceDrawn_{};
 };
 
+Size Driver::defaultWindowSize() {
+  Size size{1280, 720};
+  if (const char* wanted = std::getenv("ZQ_WINDOW")) {
+    std::sscanf(wanted, "%lfx%lf", &size.width, &size.height);
+  }
+  return size;
+}
+
 Driver::Driver(PlayWorld& world, Path dataDir)
     : options{.device = {.dataDir = std::move(dataDir), .isHeadless = true, .seed = 1},
               .localServer = {{world.server.url(), world.server.resourceUrl()}}},
@@ -121,9 +129,6 @@ void Driver::launch() {
   require(writeFile(*options.device.settingsFile, settings.dump()), "cannot write the settings");
 
   app_ = std::make_unique<App>(options, world_.clock);
-  if (const char* size = std::getenv("ZQ_WINDOW")) {
-    std::sscanf(size, "%lfx%lf", &windowSize.width, &windowSize.height);
-  }
   device().stage.setScreenSize(windowSize);
   app_->start();
   step(0ms);

@@ -106,6 +106,10 @@ public:
   /// Taps so far from the object's centre, in the units that its parent lays it out in: a spot of
   /// a picture, the end of a field, or the backdrop beside a picture, at any shape of window.
   void tap(const Finder& finder, Vec2 fromCentre);
+  /// Where a point of the layout, from its centre, is shown: from the centre of the canvas, as
+  /// `tapAt` takes it. For a place on a screen that has yet to come up, or whose every part lies
+  /// under a veil.
+  Vec2 onScreen(Vec2 laidOut) { return laidOut * ui().containerScale(); }
   /// Where the object lies in the layout of a screen: the 1560 by 720 units of a view fitted to
   /// the screen, which a window less elongated than 16:9 shows smaller, between black bands.
   Box laidOut(const DisplayObject& object);
@@ -131,10 +135,14 @@ public:
 
   /// Changes to the options of the next launch.
   AppOptions options;
-  Size windowSize{1280, 720};
+  /// In pixels: 16:9 unless `ZQ_WINDOW=960x720` (say) gives every test another, as CI does for the
+  /// play tests. A test that needs a shape of its own sets it here.
+  Size windowSize = defaultWindowSize();
 
 private:
   class Costs;
+
+  static Size defaultWindowSize();
 
   void step(Duration elapsed);
   DisplayObject* findTappable(const Finder& finder);
