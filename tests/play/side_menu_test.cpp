@@ -8,6 +8,7 @@
 #include "model/character.hpp"
 #include "model/user.hpp"
 #include "model/wallet.hpp"
+#include "platform/widget/scroll_view.hpp"
 #include "platform/widget/slider.hpp"
 #include "scene/empty.hpp"
 #include "support/driver.hpp"
@@ -138,7 +139,10 @@ TEST_F(SideMenuPlay, EveryShapeOfWindowShowsItsButtonsWholeAndEachOpeningStartsA
     EXPECT_NEAR(button.right(), shown.right(), 1);
     EXPECT_GE(button.y, shown.y + ui().padding());
 
-    drag({480, 200}, {480, -300});
+    // A swipe up the menu's list.
+    const Vec2 list =
+        ScrollView::around(waitFor(text("お知らせ")))->contentBounds().center() - CONTENT_CENTER;
+    drag(list, list - Vec2{0, 500});
     wait(1s);
     EXPECT_TRUE(sees(text("キャッシュ削除")));
     game().sideMenu().hide();
