@@ -1,6 +1,7 @@
 // The debug menu: grants, the volume, the handover, the admin secret, videos and the monitor.
 #include "model/preference.hpp"
 #include "model/user.hpp"
+#include "platform/widget/slider.hpp"
 #include "support/driver.hpp"
 #include "util/device.hpp"
 #include "view/device_resource_info.hpp"
@@ -27,17 +28,18 @@ TEST_F(DebugMenuPlay, GrantsShowAtOnceTheVolumeIsSavedAndASwipeClosesTheList) {
   EXPECT_TRUE(sees(text("SPライフ: 100")) && sees(text("マネー: 1000\n福引券: 10")));
   EXPECT_EQ(server.count("/adminUsers"), 0) << "there is no secret";
 
-  const Vec2 label = waitFor(text("音量")).contentBounds().center() - CONTENT_CENTER;
-  drag({label.x + 100, label.y + 36}, {label.x, label.y + 36});
+  const Box volume = waitFor(any<Slider>("the volume's slider")).contentBounds();
+  drag(Vec2{volume.right() - volume.height / 2, volume.center().y} - CONTENT_CENTER,
+       volume.center() - CONTENT_CENTER);
   EXPECT_EQ(device().audio.masterVolume(), 0.5);
   EXPECT_EQ(player().preference().audioVolume(), 0.5);
   game().deviceResourceInfo().show();
   wait(1s);
   screenshot("debug_menu");
 
-  drag({450, -80}, {600, -80});
+  drag(onScreen({450, -80}), onScreen({600, -80}));
   wait(200ms);
-  EXPECT_GT(waitFor(text("福引券+10")).contentBounds().x, CONTENT_CENTER.x + 640);
+  EXPECT_GT(laidOut(waitFor(text("福引券+10"))).x, CONTENT_CENTER.x + 640);
 }
 
 TEST_F(DebugMenuPlay, TheHandoverNeedsTheLatestVersion) {
@@ -54,14 +56,15 @@ TEST_F(DebugMenuPlay, TheHandoverNeedsTheLatestVersion) {
 
 TEST_F(DebugMenuPlay, IssuesAHandoverCodeAndRestoresFromIt) {
   open();
-  const auto fillIn = [this](Vec2 field, const std::string& characters) {
+  const auto fillIn = [this](const Finder& field, const std::string& characters,
+                             Vec2 fromCentre = {}) {
     wait(400ms);
-    tapAt(field.x, field.y);
+    tap(field, fromCentre);
     type(characters);
   };
   tap(text("引き継ぎ"));
   tap(text("引き継ぎコード発行").nth(1));
-  fillIn({0, 30}, "tester");
+  fillIn(text("半角英数字(15文字以内)"), "tester");
   server.drop("/handover");
   tap(text("コード発行"));
   tap(text("OK"));
@@ -77,12 +80,12 @@ TEST_F(DebugMenuPlay, IssuesAHandoverCodeAndRestoresFromIt) {
 
   const std::string code = player().user().handoverCode();
   tap(text("引き継ぎコード入力"));
-  fillIn({130, -110}, "tester");
-  fillIn({130, 10}, code.substr(0, 4));
+  fillIn(textField().nth(0), "tester");
+  fillIn(textField().nth(1), code.substr(0, 4));
   tap(text("引き継ぎ"));
   waitFor(text("引き継ぎIdまたは、引き継ぎコードが間違えています。"));
   tap(text("OK"));
-  fillIn({340, 10}, code.substr(4));
+  fillIn(textField().nth(1), code.substr(4), {210, 0});  // At the end of the code.
   tap(text("引き継ぎ"));
   waitFor(text("引き継ぎに成功しました。"));
   tap(text("OK"));
@@ -100,7 +103,7 @@ TEST_F(DebugMenuPlay, WhileAPurchaseIsOutACodeWaitsWithTheWaitMessageAndARestore
   tap(text("引き継ぎ"));
   tap(text("引き継ぎコード発行").nth(1));
   wait(400ms);
-  tapAt(0, 30);
+  tap(text("半角英数字(15文字以内)"));
   type("tester");
   purchase();
   tap(text("コード発行"));
@@ -118,9 +121,9 @@ TEST_F(DebugMenuPlay, WhileAPurchaseIsOutACodeWaitsWithTheWaitMessageAndARestore
   purchase();
   tap(text("引き継ぎコード入力"));
   wait(400ms);
-  tapAt(130, -110);
+  tap(textField().nth(0));
   type("tester");
-  tapAt(130, 10);
+  tap(textField().nth(1));
   type(user.handoverCode());
   tap(text("引き継ぎ"));
   wait(300ms);
