@@ -193,6 +193,39 @@ TEST_F(NetworkTest, ASlowReplyTimesOutOnlyWhenItStops) {
   EXPECT_TRUE(replies.at(0).isError);
 }
 
+TEST_F(NetworkTest, ATricklingReplyFailsAsOneThatNeverConnectedAndASlowOneCompletes) {
+  // A byte a second keeps the time-out off for good.
+  SlowLine trickle;
+  http.request(scope, {.url = trickle.url(), .timeout = 5s}, keep());
+  trickle.send(http, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n");
+  for (int second = 1; second < 15; ++second) {
+    scheduler.advance(1s);
+    trickle.send(http, "x");
+  }
+  EXPECT_TRUE(replies.empty()) << "a reply stalled before its time";
+  for (int second = 15; second <= 20 && replies.empty(); ++second) {
+    scheduler.advance(1s);
+    trickle.send(http, "x");
+  }
+  ASSERT_EQ(replies.size(), 1);
+  EXPECT_TRUE(replies[0].isError);
+  EXPECT_FALSE(http.isBusy());
+
+  constexpr int PIECE_BYTES = 3 << 10;
+  constexpr int PIECES = 40;
+  SlowLine slow;
+  http.request(scope, {.url = slow.url(), .timeout = 5s}, keep());
+  slow.send(http,
+            fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", PIECE_BYTES * PIECES));
+  for (int piece = 0; piece < PIECES; ++piece) {
+    scheduler.advance(1s);
+    slow.send(http, std::string(PIECE_BYTES, 'x'));
+  }
+  ASSERT_EQ(replies.size(), 2);
+  EXPECT_TRUE(replies[1].isOk()) << replies[1].response;
+  EXPECT_EQ(replies[1].response.size(), size_t{PIECE_BYTES * PIECES});
+}
+
 /// Sleeps as the main loop does while transfers are under way, and tells whether news woke it.
 bool sleepWatching(Http& http, Duration limit) {
   std::mutex mutex;

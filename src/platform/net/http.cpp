@@ -21,6 +21,11 @@ constexpr size_t MAX_BODY_BYTES = 256 << 20;
 /// A download's reply other than 200 is kept in memory to be read for its error code, so it is
 /// short or it is cut off.
 constexpr size_t MAX_REFUSAL_BYTES = 64 << 10;
+/// A reply that has begun keeps coming at least this fast over each stretch of this time, or it
+/// fails as one that never connected: a server that trickles would otherwise hold it for good,
+/// since every byte puts the time-out off.
+constexpr curl_off_t LEAST_BYTES_PER_SECOND = 1024;
+constexpr Seconds STALL_TIME = 15s;
 
 }  // namespace
 
@@ -109,8 +114,9 @@ struct Http::Transfer {
   Transfer(const Transfer&) = delete;
   ~Transfer();
 
-  /// Puts the time-out off when bytes have moved since the last look.
-  void noteProgress(Duration now);
+  /// Puts the time-out off when bytes have moved since the last look. True once the reply has
+  /// come too slowly for a whole stretch.
+  [[nodiscard]] bool noteProgress(Duration now);
   /// Curl's writer: the body of a 200 download goes to the draft, any other body to memory.
   static size_t take(char* bytes, size_t, size_t count, void* transfer);
 
@@ -125,6 +131,9 @@ struct Http::Transfer {
   Timer timeout;
   curl_off_t movedBytes = 0;
   Duration movedAt{};
+  /// Where the current stretch of the reply began, and how much of it had come by then.
+  std::optional<Duration> stretchAt;
+  curl_off_t stretchBytes = 0;
   ReplyListener listener;
 };
 
@@ -183,14 +192,35 @@ size_t Http::Transfer::take(char* bytes, size_t, size_t count, void* target) {
   return count;
 }
 
-void Http::Transfer::noteProgress(Duration now) {
+bool Http::Transfer::noteProgress(Duration now) {
   curl_off_t sent = 0;
   curl_off_t received = 0;
+  long head = 0;
   curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &sent);
   curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
-  if (std::exchange(movedBytes, sent + received) != sent + received) {
+  curl_easy_getinfo(easy, CURLINFO_HEADER_SIZE, &head);
+  const curl_off_t replied = received + head;
+  if (std::exchange(movedBytes, sent + replied) != sent + replied) {
     timeout.add(now - std::exchange(movedAt, now));
   }
+  // Until the reply begins, the server may be thinking: only the time-out waits for that.
+  if (replied == 0) {
+    return false;
+  }
+  if (!stretchAt) {
+    stretchAt = now;
+    stretchBytes = replied;
+  }
+  const auto stretch = std::chrono::floor<Seconds>(now - *stretchAt);
+  if (stretch < STALL_TIME) {
+    return false;
+  }
+  if (replied - stretchBytes < LEAST_BYTES_PER_SECOND * stretch.count()) {
+    return true;
+  }
+  stretchAt = now;
+  stretchBytes = replied;
+  return false;
 }
 
 /// Waits for the transfers on its own thread. Only one thread at a time uses the multi handle; the
@@ -329,15 +359,22 @@ bool Http::deliverFinished() {
   std::erase_if(transfers_, [](const auto& transfer) { return !transfer->lifetime.isAlive(); });
   int count = 0;
   curl_multi_perform(multi_.get(), &count);
-  for (const auto& transfer : transfers_) {
-    transfer->noteProgress(scheduler_.now());
-  }
 
   bool hasDelivered = false;
   while (const CURLMsg* news = curl_multi_info_read(multi_.get(), &count)) {
     const CURLcode result = news->data.result;
     finish(**findBy(transfers_, &Transfer::easy, news->easy_handle),
            result == CURLE_OK ? nullptr : curl_easy_strerror(result));
+    hasDelivered = true;
+  }
+  std::vector<Transfer*> stalled;
+  for (const auto& transfer : transfers_) {
+    if (transfer->noteProgress(scheduler_.now()) && transfer->lifetime.isAlive()) {
+      stalled.push_back(transfer.get());
+    }
+  }
+  for (Transfer* transfer : stalled) {
+    finish(*transfer, "the reply stalled");
     hasDelivered = true;
   }
   return hasDelivered;
