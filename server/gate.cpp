@@ -62,39 +62,54 @@ bool isNamed(std::string_view line, std::string_view name) {
          });
 }
 
-/// The size of the body that a head announces, or the status that refuses it.
-std::variant<size_t, int> bodySize(std::string_view head, size_t most) {
+/// The length that one `Content-Length` line gives, or the status that refuses it.
+std::variant<size_t, int> lengthOf(std::string_view line, size_t most) {
+  std::string_view value = line.substr(std::string_view("content-length:").size());
+  while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) {
+    value.remove_prefix(1);
+  }
+  while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) {
+    value.remove_suffix(1);
+  }
   size_t size = 0;
+  const auto [rest, error] = std::from_chars(value.data(), value.data() + value.size(), size);
+  if (value.empty() || error == std::errc::result_out_of_range) {
+    return value.empty() ? 400 : 413;
+  }
+  if (error != std::errc() || rest != value.data() + value.size()) {
+    return 400;
+  }
+  return size > most ? std::variant<size_t, int>(413) : size;
+}
+
+/// The size of the body that a head announces, or the status that refuses it. A head whose
+/// framing could be read two ways is refused, since the worker's parser might read it the other
+/// way: two lengths that differ, or a length beside chunks.
+std::variant<size_t, int> bodySize(std::string_view head, size_t most) {
+  std::optional<size_t> length;
+  bool isChunked = false;
   for (size_t start = head.find("\r\n"); start != head.npos && start + 2 < head.size();) {
     const size_t end = head.find("\r\n", start + 2);
     const std::string_view line = head.substr(start + 2, end - start - 2);
     start = end;
-    if (isNamed(line, "transfer-encoding")) {
-      // A body in chunks cannot be waited for whole; the game's client always gives a length.
-      return 411;
-    }
+    isChunked = isChunked || isNamed(line, "transfer-encoding");
     if (!isNamed(line, "content-length")) {
       continue;
     }
-    std::string_view value = line.substr(std::string_view("content-length:").size());
-    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) {
-      value.remove_prefix(1);
+    const auto size = lengthOf(line, most);
+    if (std::holds_alternative<int>(size)) {
+      return size;
     }
-    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) {
-      value.remove_suffix(1);
-    }
-    const auto [rest, error] = std::from_chars(value.data(), value.data() + value.size(), size);
-    if (value.empty() || error == std::errc::result_out_of_range) {
-      return value.empty() ? 400 : 413;
-    }
-    if (error != std::errc() || rest != value.data() + value.size()) {
+    if (length && *length != std::get<size_t>(size)) {
       return 400;
     }
-    if (size > most) {
-      return 413;
-    }
+    length = std::get<size_t>(size);
   }
-  return size;
+  if (isChunked) {
+    // A body in chunks cannot be waited for whole; the game's client always gives a length.
+    return length ? 400 : 411;
+  }
+  return length.value_or(0);
 }
 
 void close(int socket) {

@@ -16,7 +16,8 @@ namespace zq::server {
 /// Takes the connections of a listening socket and hands on each one whose request line, headers
 /// and announced body have arrived whole, so that a client that sends them slowly, or never, holds
 /// no worker. A client that runs out of time or of room is answered 408, 411, 413 or 431 and let
-/// go, and one that finds no room with the workers, or whose body finds no room in memory, 503.
+/// go, one whose head gives its body's length two ways 400, and one that finds no room with the
+/// workers, or whose body finds no room in memory, 503.
 /// What a client that is let go still sends is thrown away, for a while, so that it reads the
 /// answer before the connection closes.
 class Gate {

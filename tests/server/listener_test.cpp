@@ -162,10 +162,18 @@ TEST_F(Ports, ABodyOutOfTimeOrRoomIsAnsweredAndLetGo) {
            {"Content-Length: -1", "HTTP/1.1 400"},
            {"Content-Length: 1x", "HTTP/1.1 400"},
            {"Transfer-Encoding: chunked", "HTTP/1.1 411"},
+           // Framing that the worker's parser might read otherwise than the gate.
+           {"Content-Length: 5\r\nContent-Length: 50", "HTTP/1.1 400"},
+           {"Content-Length: 50\r\ncontent-length: 5", "HTTP/1.1 400"},
+           {"Content-Length: 5\r\nTransfer-Encoding: chunked", "HTTP/1.1 400"},
+           {"Transfer-Encoding: chunked\r\nContent-Length: 5", "HTTP/1.1 400"},
        }) {
     const Client refused(server->url());
-    refused.send(post(header));
-    EXPECT_THAT(refused.reply(), testing::StartsWith(status)) << header;
+    refused.send(post(header) + "body=");
+    const std::string reply = refused.reply();
+    EXPECT_THAT(reply, testing::StartsWith(status)) << header;
+    EXPECT_THAT(reply, testing::HasSubstr("Connection: close")) << header;
+    EXPECT_THAT(reply, testing::EndsWith(R"({"errorCode":"bad-request"})")) << header;
   }
 }
 

@@ -1,15 +1,51 @@
 #!/usr/bin/python3
 """Runs zq-server as a player would, without options, in a folder of its own: it keeps its data in
-the user's data folder, leaves the folder it runs in alone, and ends promptly on Ctrl-C or SIGTERM,
-as the README says."""
+the user's data folder, leaves the folder it runs in alone, refuses a request whose framing can be
+read two ways, and ends promptly on Ctrl-C or SIGTERM, as the README says."""
 
 import os
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
 import time
 from pathlib import Path
+
+
+# Heads whose body's length can be read two ways, each with five bytes of body.
+TWO_WAYS = [
+    "Content-Length: 5\r\nContent-Length: 50",
+    "Content-Length: 50\r\nContent-Length: 5",
+    "Content-Length: 5\r\nTransfer-Encoding: chunked",
+    "Transfer-Encoding: chunked\r\nContent-Length: 5",
+]
+
+
+def refusal_of(port, framing):
+    """What the server answers before it closes the connection, or None when it does not close."""
+    with socket.create_connection(("127.0.0.1", port)) as client:
+        # A server that waits for a body that never comes answers only once its own time is up.
+        client.settimeout(60)
+        client.sendall((f"POST /forms/contact HTTP/1.1\r\nHost: 127.0.0.1\r\n{framing}\r\n"
+                        "Content-Type: application/x-www-form-urlencoded\r\n\r\nbody=").encode())
+        reply = b""
+        try:
+            while piece := client.recv(4096):
+                reply += piece
+        except socket.timeout:
+            return None
+        return reply.decode(errors="replace")
+
+
+def check_framing(port):
+    for framing in TWO_WAYS:
+        reply = refusal_of(port, framing)
+        if reply is None:
+            return f"{framing!r} kept the connection open"
+        if not reply.startswith("HTTP/1.1 400") or '{"errorCode":"bad-request"}' not in reply:
+            return f"{framing!r} was answered: {reply!r}"
+    return None
 
 
 def main(program):
@@ -32,6 +68,8 @@ def run(program, stop):
             first = server.stdout.readline()
             if not first.startswith("game server: http://127.0.0.1:"):
                 return f"zq-server began with: {first!r}"
+            if failure := check_framing(int(first.strip().rsplit(":", 1)[1])):
+                return failure
             server.send_signal(stop)
             started = time.monotonic()
             server.wait(timeout=30)
