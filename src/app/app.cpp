@@ -10,7 +10,11 @@ namespace zq {
 
 App::App(const AppOptions& options, const Clock& clock)
     : device(options.device, clock), launchUrl_(options.launchUrl), scope_(device.scheduler) {
-  localServer_ = options.localServer ? *options.localServer : startLocalServer();
+  if (options.localServer) {
+    localServer_ = *options.localServer;
+  } else if (device.settings.isSimulator || !device.settings.namesBothServers()) {
+    localServer_ = startLocalServer();
+  }
   device.settings.useLocalServer(localServer_.game, localServer_.resources);
   device.system.suspended.connect(scope_, [this] { device.audio.setMuted(true); });
   device.system.resumed.connect(scope_, [this] { device.audio.setMuted(false); });

@@ -23,13 +23,24 @@ std::string channelUrl(const Settings& settings, std::string_view resourceServer
   return fmt::format("{}/v2/{}/{}", resourceServer, settings.projectName, settings.patchEnv);
 }
 
-/// Tokens, saves and patches travel to and from these.
-void requireSecureServers(const Settings& settings) {
-  for (const std::string& url :
-       {settings.apiUrl, settings.resUrlBase, settings.errorReportUrl, settings.pushApiUrl,
-        settings.trelloApiUrl, settings.socialApiUrl}) {
-    if (!url.empty() && !isSecureAddress(url)) {
-      throw Error(fmt::format("{} is neither an HTTPS address nor on this machine", url));
+/// Tokens, saves, patches and the pages that the game shows travel to and from these, so none may
+/// be read or changed on the way: each is HTTPS, or on this machine.
+void requireSecureAddresses(const Settings& settings) {
+  const auto refuse = [](std::string_view name, std::string_view url) {
+    throw Error(fmt::format("{} is {}, neither an HTTPS address nor on this machine", name, url));
+  };
+  for (const auto& [name, field] : addressSettings()) {
+    if (const std::string& url = settings.*field; !url.empty() && !isSecureAddress(url)) {
+      refuse(name, url);
+    }
+  }
+  // A list may also hold a link into an app, which the system opens.
+  for (const auto& [name, urls] :
+       {std::pair{"__snsUrls", &settings.snsUrls}, std::pair{"__appsUrls", &settings.appsUrls}}) {
+    for (const std::string& url : *urls) {
+      if (isWebAddress(url) ? !isSecureAddress(url) : !isOpenableAddress(url)) {
+        refuse(name, url);
+      }
     }
   }
 }
@@ -54,17 +65,19 @@ Settings Settings::load(const SettingsSources& sources) {
   if (settings.env == "staging" || settings.env == "production") {
     settings.apiUrl = file[settings.env + "ApiUrl"].text(file["__apiUrl"].text(""));
   }
-  requireSecureServers(settings);
+  requireSecureAddresses(settings);
   return settings;
 }
 
-void Settings::useLocalServer(const std::string& gameServer, const std::string& resourceServer) {
+void Settings::useLocalServer(const std::string& localServer, const std::string& resourceServer) {
   const auto fallBack = []<class T>(T& address, T local) {
     if (address.empty()) {
       address = std::move(local);
     }
   };
-  fallBack(apiUrl, gameServer);
+  // What the file leaves out is found on the game server that it names.
+  fallBack(apiUrl, localServer);
+  const std::string gameServer = apiUrl;
   fallBack(resUrlBase, channelUrl(*this, resourceServer));
   fallBack(errorReportUrl, gameServer + "/cgame/kv/error_reports.php");
   fallBack(adHostUrl, gameServer);

@@ -36,8 +36,11 @@ struct Settings {
   /// Throws when the settings file is unusable or names a server that is not secure.
   static Settings load(const SettingsSources& sources);
 
-  /// Points every server and page that has no address at the local server.
-  void useLocalServer(const std::string& gameServer, const std::string& resourceServer);
+  /// Points every server and page that has no address at the game server, and the game server
+  /// and resource server, when they have none, at the local ones.
+  void useLocalServer(const std::string& localServer, const std::string& resourceServer);
+  /// Whether the local servers would serve nothing.
+  bool namesBothServers() const { return !apiUrl.empty() && !resUrlBase.empty(); }
 
   /// Stores a switch and announces it: `settings.set(&Settings::isDebug, true)`.
   void set(Switch key, bool value);

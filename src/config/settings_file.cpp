@@ -104,30 +104,11 @@ void applyDeveloperSettings(const Overrides& take, Settings& settings) {
   take("__adminSecret", settings.adminSecret);
 }
 
-/// The servers, and the pages that the game opens.
+/// The servers, the pages that the game opens, and what it shares.
 void applyAddresses(const Overrides& take, Settings& settings) {
-  take("__apiUrl", settings.apiUrl);
-  take("__resUrlBase", settings.resUrlBase);
-  take("__errorReportUrl", settings.errorReportUrl);
-  take("__pushApiUrl", settings.pushApiUrl);
-  take("__trelloApiUrl", settings.trelloApiUrl);
-  take("__socialApiUrl", settings.socialApiUrl);
-  take("__infoUrl", settings.infoUrl);
-  take("__earlyBonusHintUrl", settings.earlyBonusHintUrl);
-  take("__freeCoinHelpUrl", settings.freeCoinHelpUrl);
-  take("__vkrConnectionHintUrl", settings.vkrConnectionHintUrl);
-  take("__handoverHintUrl", settings.handoverHintUrl);
-  take("__previousDeviceHintUrl", settings.previousDeviceHintUrl);
-  take("__maintenanceUrl", settings.maintenanceUrl);
-  take("__presentCampaignHintUrl", settings.presentCampaignHintUrl);
-  take("__snsPostUrl", settings.snsPostUrl);
-  take("__adHostUrl", settings.adHostUrl);
-  take("__videoHelpUrl", settings.videoHelpUrl);
-  take("__contactFormUrl", settings.contactFormUrl);
-  take("__handoverFormUrl", settings.handoverFormUrl);
-  take("__storyQuestionnaireUrl", settings.storyQuestionnaireUrl);
-  take("__questionnaireUrl", settings.questionnaireUrl);
-  take("__episodeQuestionnaireUrl", settings.episodeQuestionnaireUrl);
+  for (const auto& [name, field] : addressSettings()) {
+    take(name, settings.*field);
+  }
   take("__endCardShareText", settings.endCardShareText);
   take("__supportMailAddress", settings.supportMailAddress);
   take("__snsUrls", settings.snsUrls);
@@ -138,13 +119,42 @@ void applyAddresses(const Overrides& take, Settings& settings) {
 void applyServices(const Overrides& take, Settings& settings) {
   take("__twitterKey", settings.twitterKey);
   take("__twitterSecret", settings.twitterSecret);
-  take("__twitterCallbackUrl", settings.twitterCallbackUrl);
   take("__officialScreenName", settings.officialScreenName);
   take("__trelloSetting", settings.trelloSetting);
   take("__onesignal", settings.onesignal);
 }
 
+constexpr AddressSetting ADDRESSES[] = {
+    {"__apiUrl", &Settings::apiUrl},
+    {"__resUrlBase", &Settings::resUrlBase},
+    {"__errorReportUrl", &Settings::errorReportUrl},
+    {"__adHostUrl", &Settings::adHostUrl},
+    {"__pushApiUrl", &Settings::pushApiUrl},
+    {"__trelloApiUrl", &Settings::trelloApiUrl},
+    {"__socialApiUrl", &Settings::socialApiUrl},
+    {"__twitterCallbackUrl", &Settings::twitterCallbackUrl},
+    {"__infoUrl", &Settings::infoUrl},
+    {"__earlyBonusHintUrl", &Settings::earlyBonusHintUrl},
+    {"__freeCoinHelpUrl", &Settings::freeCoinHelpUrl},
+    {"__vkrConnectionHintUrl", &Settings::vkrConnectionHintUrl},
+    {"__handoverHintUrl", &Settings::handoverHintUrl},
+    {"__previousDeviceHintUrl", &Settings::previousDeviceHintUrl},
+    {"__maintenanceUrl", &Settings::maintenanceUrl},
+    {"__presentCampaignHintUrl", &Settings::presentCampaignHintUrl},
+    {"__snsPostUrl", &Settings::snsPostUrl},
+    {"__videoHelpUrl", &Settings::videoHelpUrl},
+    {"__contactFormUrl", &Settings::contactFormUrl},
+    {"__handoverFormUrl", &Settings::handoverFormUrl},
+    {"__storyQuestionnaireUrl", &Settings::storyQuestionnaireUrl},
+    {"__questionnaireUrl", &Settings::questionnaireUrl},
+    {"__episodeQuestionnaireUrl", &Settings::episodeQuestionnaireUrl},
+};
+
 }  // namespace
+
+std::span<const AddressSetting> addressSettings() {
+  return ADDRESSES;
+}
 
 void applyRules(Settings& settings, const JsonReader& record) {
   const Overrides take{record};

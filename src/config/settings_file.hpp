@@ -1,6 +1,8 @@
 // The names under which settings stand in the settings file.
 #pragma once
 
+#include <span>
+
 #include "config/settings.hpp"
 
 namespace zq {
@@ -9,5 +11,14 @@ namespace zq {
 void applySettingsFile(Settings& settings, const JsonReader& file);
 /// The same for the features and rules alone, which is all that a patch may change.
 void applyRules(Settings& settings, const JsonReader& record);
+
+/// A single address that the settings file may give, under its name.
+struct AddressSetting {
+  std::string_view name;
+  std::string Settings::*field;
+};
+/// Every single address of the settings: the servers, the pages and the social network's callback.
+/// The two lists of pages to open stand apart.
+std::span<const AddressSetting> addressSettings();
 
 }  // namespace zq

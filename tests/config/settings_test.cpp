@@ -1,6 +1,7 @@
 // The settings: the environment files, the settings file and the servers they name.
 #include "config/settings.hpp"
 
+#include "config/settings_file.hpp"
 #include "support/fixture.hpp"
 
 namespace zq {
@@ -20,7 +21,7 @@ TEST_F(SettingsTest, TheEnvironmentFilesChooseServerAndChannel) {
   settings.useLocalServer("http://127.0.0.1:1", "http://127.0.0.1:2");
   EXPECT_EQ(settings.storeUrl(), "https://live.test/store?gameId=zq");
   EXPECT_EQ(settings.resUrlBase, "https://res.test/v2/zq/1.00");
-  EXPECT_EQ(settings.infoUrl, "http://127.0.0.1:1/pages/info");
+  EXPECT_EQ(settings.infoUrl, "https://live.test/pages/info");
   EXPECT_EQ(settings.idleAdsIntervalSec, 7s);
   EXPECT_FALSE(settings.isDebug);
 
@@ -35,10 +36,41 @@ TEST_F(SettingsTest, TheEnvironmentFilesChooseServerAndChannel) {
   EXPECT_EQ(load(file).resUrlBase, "https://res.test/v2/zq/test_1.00");
 }
 
-TEST_F(SettingsTest, RefusesABadFileAndServersInTheClear) {
-  for (const auto* file : {"{", R"({"__isDebug": []})", R"({"__apiUrl": "http://live.test"})"}) {
+TEST_F(SettingsTest, RefusesABadFileAndEveryAddressInTheClear) {
+  for (const auto* file : {"{", R"({"__isDebug": []})", R"({"__snsUrls": ["http://sns.test"]})",
+                           R"({"__appsUrls": ["twitter://apps", "javascript:void"]})"}) {
     EXPECT_THROW(load(file), Error) << file;
   }
+  for (const auto& [name, field] : addressSettings()) {
+    EXPECT_THROW(load(fmt::format(R"({{"{}": "http://off.test/page"}})", name)), Error) << name;
+    const Settings settings = load(fmt::format(R"({{"{}": "https://on.test/page"}})", name));
+    EXPECT_EQ(settings.*field, "https://on.test/page") << name;
+  }
+  const Settings settings =
+      load(R"({"__snsUrls": ["twitter://user?screen_name=zq", "https://sns.test"]})");
+  EXPECT_EQ(settings.snsUrls.size(), 2);
+}
+
+TEST_F(SettingsTest, WhatTheFileLeavesOutFollowsTheGameServerItNames) {
+  Settings settings = load(
+      R"({"__apiUrl": "http://127.0.0.1:3006", "resourceServerUrl": "http://127.0.0.1:3007"})");
+  EXPECT_TRUE(settings.namesBothServers());
+  settings.useLocalServer("http://127.0.0.1:1", "http://127.0.0.1:2");
+  EXPECT_EQ(settings.resUrlBase, "http://127.0.0.1:3007/v2/zq/1.00");
+  for (const std::string* url :
+       {&settings.errorReportUrl, &settings.adHostUrl, &settings.pushApiUrl, &settings.socialApiUrl,
+        &settings.trelloApiUrl, &settings.infoUrl, &settings.contactFormUrl,
+        &settings.handoverFormUrl, &settings.questionnaireUrl, &settings.videoHelpUrl,
+        &settings.snsUrls.front(), &settings.appsUrls.front()}) {
+    EXPECT_THAT(*url, testing::StartsWith("http://127.0.0.1:3006"));
+  }
+  EXPECT_THAT(settings.endCardShareText, testing::HasSubstr("http://127.0.0.1:3006/pages/info"));
+
+  settings = load(R"({"__pushApiUrl": "https://push.test"})");
+  EXPECT_FALSE(settings.namesBothServers());
+  settings.useLocalServer("http://127.0.0.1:1", "http://127.0.0.1:2");
+  EXPECT_EQ(settings.pushApiUrl, "https://push.test");
+  EXPECT_EQ(settings.errorReportUrl, "http://127.0.0.1:1/cgame/kv/error_reports.php");
 }
 
 TEST_F(SettingsTest, APatchsNumberOutOfItsRangeKeepsTheBuiltInValueAndIsNamed) {
