@@ -2,6 +2,7 @@
 
 import os
 import subprocess
+from pathlib import Path
 
 
 class VirtualDisplay:
@@ -32,3 +33,11 @@ def stop(process):
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
+
+
+def keep_screenshots(folder, prefix):
+    """Moves the screenshots of a run out of its folder into $ZQ_SHOTS, where that is set."""
+    if shots := os.environ.get("ZQ_SHOTS"):
+        os.makedirs(shots, exist_ok=True)
+        for picture in Path(folder).glob("*.png"):
+            picture.replace(Path(shots) / f"{prefix}_{picture.name}")

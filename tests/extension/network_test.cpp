@@ -211,7 +211,7 @@ TEST_F(NetworkTest, ATricklingReplyFailsAsOneThatNeverConnectedAndASlowOneComple
   EXPECT_TRUE(replies[0].isError);
   EXPECT_FALSE(http.isBusy());
 
-  constexpr int PIECE_BYTES = 3 << 10;
+  constexpr int PIECE_BYTES = 512;
   constexpr int PIECES = 40;
   SlowLine slow;
   http.request(scope, {.url = slow.url(), .timeout = 5s}, keep());

@@ -17,7 +17,7 @@ from pathlib import Path
 from PIL import ImageGrab
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-from virtual_display import VirtualDisplay, stop  # noqa: E402
+from virtual_display import VirtualDisplay, keep_screenshots, stop  # noqa: E402
 
 SKIP = 77
 # Any shape; nothing is found at a fixed point.
@@ -137,10 +137,7 @@ def in_a_game(program, settings, play, prepare=None):
             raise
         finally:
             game.close()
-            if shots := os.environ.get("ZQ_SHOTS"):
-                Path(shots).mkdir(parents=True, exist_ok=True)
-                for picture in Path(folder).glob("*.png"):
-                    picture.replace(Path(shots) / f"servers_{picture.name}")
+            keep_screenshots(folder, "servers")
 
 
 def started(game, name):

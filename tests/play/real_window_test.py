@@ -14,7 +14,7 @@ from pathlib import Path
 from PIL import ImageGrab
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-from virtual_display import VirtualDisplay, stop  # noqa: E402
+from virtual_display import VirtualDisplay, keep_screenshots, stop  # noqa: E402
 
 SKIP = 77
 WIDTH, HEIGHT = 1280, 720
@@ -158,10 +158,7 @@ def main():
             return 1
         finally:
             window.close()
-            if shots := os.environ.get("ZQ_SHOTS"):
-                Path(shots).mkdir(parents=True, exist_ok=True)
-                for picture in Path(folder).glob("*.png"):
-                    picture.replace(Path(shots) / f"window_{picture.name}")
+            keep_screenshots(folder, "window")
 
 
 if __name__ == "__main__":

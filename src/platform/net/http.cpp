@@ -23,8 +23,9 @@ constexpr size_t MAX_BODY_BYTES = 256 << 20;
 constexpr size_t MAX_REFUSAL_BYTES = 64 << 10;
 /// A reply that has begun keeps coming at least this fast over each stretch of this time, or it
 /// fails as one that never connected: a server that trickles would otherwise hold it for good,
-/// since every byte puts the time-out off.
-constexpr curl_off_t LEAST_BYTES_PER_SECOND = 1024;
+/// since every byte puts the time-out off. Low enough for each of a patch's many downloads that
+/// share a slow line.
+constexpr curl_off_t LEAST_BYTES_PER_SECOND = 256;
 constexpr Seconds STALL_TIME = 15s;
 
 }  // namespace
