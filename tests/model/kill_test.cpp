@@ -665,9 +665,6 @@ TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
   std::map<std::string, int> killedIn;
   for (int kill = 0; kill < kills; ++kill) {
     SCOPED_TRACE(kill);
-    const auto [child, pipe] = startChild(seed * 1000 + kill);
-    Reports lines(pipe);
-    ASSERT_EQ(lines.next(60s), "ready");
     Ledger reported;
     std::string doing = "nothing";
     std::optional<Json> restoring;
@@ -702,42 +699,51 @@ TEST_F(SaveUnderKill, NothingReportedIsLostAndNothingIsPaidTwice) {
         doing = "nothing";
       }
     };
-    // Some kills wait for an install or for a restore, the others come at any moment. One aimed
-    // at a restore falls before, within or after the server's part; one aimed at a restore whose
-    // reply was lost leaves the account moved away from the save that the device still holds.
-    // One aimed at a purchase or a restore that is out falls while the other is asked for, or
-    // as the one out answers.
-    const int aim = random.between(0, 9);
-    const std::string aimedAt = aim <= 1   ? INSTALLING
-                                : aim == 2 ? RESTORING
-                                : aim == 3 ? CHARGED
-                                : aim == 4 ? RESTORE_UNANSWERED
-                                : aim == 5 ? PURCHASE_OUT
-                                : aim == 6 ? RESTORE_OUT
-                                           : "";
-    for (int round = random.between(0, 12); round > 0 || !aimedAt.empty();) {
-      const auto line = lines.next(30s);
-      ASSERT_TRUE(line);
-      take(*line);
-      if (!aimedAt.empty() && line->starts_with(aimedAt)) {
-        break;
+    // The child's own server has the folder while it plays: two servers cannot share one.
+    server.restart([&] {
+      const auto [child, pipe] = startChild(seed * 1000 + kill);
+      Reports lines(pipe);
+      ASSERT_EQ(lines.next(60s), "ready");
+      // Some kills wait for an install or for a restore, the others come at any moment. One aimed
+      // at a restore falls before, within or after the server's part; one aimed at a restore whose
+      // reply was lost leaves the account moved away from the save that the device still holds.
+      // One aimed at a purchase or a restore that is out falls while the other is asked for, or
+      // as the one out answers.
+      const int aim = random.between(0, 9);
+      const std::string aimedAt = aim <= 1   ? INSTALLING
+                                  : aim == 2 ? RESTORING
+                                  : aim == 3 ? CHARGED
+                                  : aim == 4 ? RESTORE_UNANSWERED
+                                  : aim == 5 ? PURCHASE_OUT
+                                  : aim == 6 ? RESTORE_OUT
+                                             : "";
+      for (int round = random.between(0, 12); round > 0 || !aimedAt.empty();) {
+        const auto line = lines.next(30s);
+        ASSERT_TRUE(line);
+        take(*line);
+        if (!aimedAt.empty() && line->starts_with(aimedAt)) {
+          break;
+        }
+        round -= line->starts_with(DOING) ? 0 : 1;
       }
-      round -= line->starts_with(DOING) ? 0 : 1;
-    }
-    unansweredKills += aimedAt == RESTORE_UNANSWERED;
-    if (aimedAt != INSTALLING && aimedAt != RESTORE_UNANSWERED) {
-      const bool isHeld = aimedAt == PURCHASE_OUT || aimedAt == RESTORE_OUT;
-      usleep(random.between(0, aimedAt.empty()      ? 20'000
-                               : aimedAt == CHARGED ? CHARGE_SPREAD_US
-                               : isHeld             ? 2 * HELD_US
-                                                    : RESTORE_SPREAD_US));
-    }
-    ::kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself";
-    while (const auto line = lines.next(0ms)) {
-      take(*line);
+      unansweredKills += aimedAt == RESTORE_UNANSWERED;
+      if (aimedAt != INSTALLING && aimedAt != RESTORE_UNANSWERED) {
+        const bool isHeld = aimedAt == PURCHASE_OUT || aimedAt == RESTORE_OUT;
+        usleep(random.between(0, aimedAt.empty()      ? 20'000
+                                 : aimedAt == CHARGED ? CHARGE_SPREAD_US
+                                 : isHeld             ? 2 * HELD_US
+                                                      : RESTORE_SPREAD_US));
+      }
+      ::kill(child, SIGKILL);
+      int status = 0;
+      waitpid(child, &status, 0);
+      ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself";
+      while (const auto line = lines.next(0ms)) {
+        take(*line);
+      }
+    });
+    if (HasFatalFailure()) {
+      return;
     }
     ++killedIn[doing];
     check(reported, restoring);

@@ -116,10 +116,14 @@ void expectTimestampAtOnce(const std::string& url) {
 }
 
 struct Ports : Fixture {
+  /// Each in a data folder of its own, as two servers cannot share one.
   std::unique_ptr<LocalServer> start(const server::ConnectionLimits& limits = {}) {
-    return std::make_unique<LocalServer>(
-        clock, server::ServerOptions{.dataDir = dir.path() / "server", .limits = limits});
+    const Path data = dir.path() / fmt::format("server{}", ++started);
+    return std::make_unique<LocalServer>(clock,
+                                         server::ServerOptions{.dataDir = data, .limits = limits});
   }
+
+  int started = 0;
 };
 
 TEST_F(Ports, AHundredHalfOpenConnectionsKeepNobodyWaiting) {
