@@ -1,6 +1,7 @@
 #include "server/api.hpp"
 
 #include "core/digest.hpp"
+#include "core/file_fault.hpp"
 #include "core/lists.hpp"
 #include "core/log.hpp"
 #include "core/shown_characters.hpp"
@@ -196,6 +197,10 @@ void countAccountsFrom(Sqlite& db, long counted) {
 /// is: the damaged file is kept beside it. An account that is lost with it is then unknown, and
 /// the game registers anew. After a repair, `counted` holds the highest id found in its bytes.
 Path repaired(const Path& file, std::optional<long>& counted) {
+  // A file that cannot be opened at all is left as it is, for its owner to mend.
+  if (auto fault = faultOfDatabase(file)) {
+    throw UnopenedFile(std::move(*fault));
+  }
   long found = 0;
   const std::optional<FileRepair> repair = rebuildIfDamaged(
       file,

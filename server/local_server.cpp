@@ -17,7 +17,8 @@ server::Responder behind(const LocalServer::Interceptor& intercept, server::Resp
 
 LocalServer::LocalServer(const Clock& clock, const server::ServerOptions& options,
                          Interceptor intercept)
-    : api_(std::make_unique<server::Api>(clock, options)),
+    : folderLock_(options.dataDir),
+      api_(std::make_unique<server::Api>(clock, options)),
       game_(options.port, behind(intercept, std::bind_front(&server::Api::respond, api_.get())),
             options.limits),
       resources_(options.resourcePort,

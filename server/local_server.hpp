@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "core/folder_lock.hpp"
 #include "server/listener.hpp"
 #include "server/server_options.hpp"
 
@@ -15,7 +16,7 @@ namespace server {
 class Api;
 }
 
-/// Serves from its construction to its destruction.
+/// Serves from its construction to its destruction, and owns its data folder meanwhile.
 class LocalServer {
 public:
   /// Sees every request first, on the server's threads, and answers it: in the server's place, or
@@ -23,7 +24,8 @@ public:
   using Interceptor =
       std::function<server::Response(const server::Request&, const server::Responder& serve)>;
 
-  /// Throws when a port is taken or the database cannot be used.
+  /// Throws when a port is taken or the database cannot be used: `FolderInUse` when another server
+  /// has the data folder, `UnopenedFile` when its file cannot be opened at all.
   LocalServer(const Clock& clock, const server::ServerOptions& options, Interceptor intercept = {});
   ~LocalServer();
 
@@ -34,6 +36,7 @@ public:
   void withDatabase(const std::function<void(Sqlite&)>& work);
 
 private:
+  FolderLock folderLock_;
   std::unique_ptr<server::Api> api_;
   server::Listener game_;
   server::Listener resources_;

@@ -9,7 +9,10 @@
 namespace zq {
 
 App::App(const AppOptions& options, const Clock& clock)
-    : device(options.device, clock), launchUrl_(options.launchUrl), scope_(device.scheduler) {
+    : folderLock_(options.device.dataDir),
+      device(options.device, clock),
+      launchUrl_(options.launchUrl),
+      scope_(device.scheduler) {
   if (options.localServer) {
     localServer_ = *options.localServer;
   } else if (device.settings.isSimulator || !device.settings.namesBothServers()) {
@@ -26,6 +29,21 @@ App::~App() {
 }
 
 ServerAddresses App::startLocalServer() {
+  try {
+    server_ = makeLocalServer();
+    return {server_->url(), server_->resourceUrl()};
+  } catch (const UnopenedFile& error) {
+    // The file is left as it is, and the next start tries it again.
+    log::warn("the local server's data cannot be opened, so the game plays without its server:",
+              error.fault().file.string(), error.fault().reason);
+    serverFault_ = error.fault();
+    // No connection is taken on port 0: each call fails at once, as with no network.
+    constexpr char NO_SERVER[] = "http://127.0.0.1:0";
+    return {NO_SERVER, NO_SERVER};
+  }
+}
+
+std::unique_ptr<LocalServer> App::makeLocalServer() {
   const server::ServerOptions onFreePorts{
       .dataDir = device.options.dataDir / "server",
       .resourceDir = device.options.resourceDir,
@@ -36,15 +54,14 @@ ServerAddresses App::startLocalServer() {
     onUsualPorts.port = server::USUAL_PORT;
     onUsualPorts.resourcePort = server::USUAL_RESOURCE_PORT;
     try {
-      server_ = std::make_unique<LocalServer>(device.clock, onUsualPorts);
+      return std::make_unique<LocalServer>(device.clock, onUsualPorts);
+    } catch (const UnopenedFile&) {
+      throw;
     } catch (const Error& error) {
       log::print("using the developer's server:", error.what());
     }
   }
-  if (!server_) {
-    server_ = std::make_unique<LocalServer>(device.clock, onFreePorts);
-  }
-  return {server_->url(), server_->resourceUrl()};
+  return std::make_unique<LocalServer>(device.clock, onFreePorts);
 }
 
 void App::start() {
@@ -73,7 +90,7 @@ void App::applySettingsModule() {
 
 void App::startGame() {
   game_ = std::make_unique<Game>(device);
-  init_ = std::make_unique<Init>(*game_, launchUrl_);
+  init_ = std::make_unique<Init>(*game_, launchUrl_, serverFault_);
 }
 
 void App::advance(Duration elapsed) {

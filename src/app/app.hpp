@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "core/file_fault.hpp"
+#include "core/folder_lock.hpp"
 #include "util/device.hpp"
 
 namespace zq {
@@ -25,7 +27,11 @@ struct AppOptions {
   std::optional<ServerAddresses> localServer;
 };
 
+/// Owns its data folder for its whole life: a second app on the same folder throws `FolderInUse`
+/// before anything of the folder is read or written.
 class App {
+  FolderLock folderLock_;
+
 public:
   App(const AppOptions& options, const Clock& clock);
   ~App();
@@ -42,11 +48,15 @@ public:
 
 private:
   ServerAddresses startLocalServer();
+  std::unique_ptr<LocalServer> makeLocalServer();
   void applySettingsModule();
   void startGame();
 
   std::unique_ptr<LocalServer> server_;
   ServerAddresses localServer_;
+  /// Why the local server's data cannot be opened, when it cannot: the game then plays as when the
+  /// server cannot be reached.
+  std::optional<FileFault> serverFault_;
   std::string launchUrl_;
   bool isPatched_ = false;
   Scope scope_;

@@ -45,7 +45,7 @@ SceneTexts readSceneTexts(const JsonReader& params) {
 
 }  // namespace
 
-Init::Init(Game& game, std::string launchUrl)
+Init::Init(Game& game, std::string launchUrl, std::optional<FileFault> serverFault)
     : game_(game),
       scope_(game.device.scheduler),
       warningAlert_(game.device.scheduler, game.settings, game.ui.dialogs),
@@ -70,7 +70,7 @@ Init::Init(Game& game, std::string launchUrl)
   // Centred but not scaled: each banner scales itself, so that its place follows the band.
   banners_.moveTo(CONTENT_CENTER);
   addNoticeBanner();
-  session_->start(std::move(launchUrl));
+  session_->start(std::move(launchUrl), std::move(serverFault));
   startJobTimer(game, banners_);
   startPushNotifications();
   reportBondFailures();

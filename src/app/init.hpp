@@ -3,6 +3,7 @@
 
 #include "app/error_handler.hpp"
 #include "app/session.hpp"
+#include "core/file_fault.hpp"
 #include "core/scope.hpp"
 #include "devtools/self_check.hpp"
 #include "util/warning_alert.hpp"
@@ -14,8 +15,9 @@ struct KeyEvent;
 
 class Init {
 public:
-  /// Runs every step. None waits for the requests, timers or scene change that it starts.
-  Init(Game& game, std::string launchUrl);
+  /// Runs every step. None waits for the requests, timers or scene change that it starts. The
+  /// player is told of a fault of the local server's data.
+  Init(Game& game, std::string launchUrl, std::optional<FileFault> serverFault = {});
 
 private:
   void setDefaultRequestKeys();

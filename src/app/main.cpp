@@ -1,4 +1,5 @@
 // The game's program.
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -6,9 +7,12 @@
 
 #include "app/app.hpp"
 #include "app/main_loop.hpp"
+#include "config/settings.hpp"
 #include "core/files.hpp"
 #include "core/text.hpp"
 #include "platform/native/interrupts.hpp"
+#include "platform/native/system_alert.hpp"
+#include "util/translator.hpp"
 
 namespace {
 
@@ -20,6 +24,25 @@ zq::Size parseWindowSize(const std::string& text) {
     throw std::runtime_error("--window takes a size such as 1280x720, not " + text);
   }
   return {width, height};
+}
+
+/// Says so in a line and, where a window can open, in a message, in the dictionary's words when
+/// the resources can be read.
+void tellFolderInUse(const zq::FolderInUse& error, const zq::Path& resourceDir) {
+  std::string title = "zq";
+  std::string message = error.what();
+  const auto dictionary = zq::readFile(resourceDir / zq::Translator::FILE_PATH);
+  const auto read =
+      dictionary ? zq::JsonReader::parse(*dictionary, zq::Translator::FILE_PATH) : std::nullopt;
+  if (read) {
+    const zq::Translator tr(*read, zq::Settings().language);
+    title = tr("データフォルダを使用中");
+    message = tr("データフォルダを使用中の注意", error.folder().string());
+  }
+  std::string line = message;
+  std::ranges::replace(line, '\n', ' ');
+  std::cerr << "zq: " << line << '\n';
+  zq::showSystemAlert(title, message);
 }
 
 }  // namespace
@@ -51,6 +74,9 @@ int main(int argc, char** argv) {
     options.device.seed = zq::toUnixTime(clock.now());
     zq::App app(options, clock);
     zq::runInWindow(app, loop);
+  } catch (const zq::FolderInUse& error) {
+    tellFolderInUse(error, options.device.resourceDir);
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     std::cerr << "zq: " << error.what() << '\n';
     return EXIT_FAILURE;

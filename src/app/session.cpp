@@ -28,7 +28,7 @@ Session::Session(Game& game)
                                  [this](const std::string& code) { showBlockingNotice(code); });
 }
 
-void Session::start(std::string launchUrl) {
+void Session::start(std::string launchUrl, std::optional<FileFault> serverFault) {
   launchUrl_ = std::move(launchUrl);
   game_.device.system.resumed.connect(scope_, [this] { user_.recoverFreeLife(); });
   scope_.every(LIFE_CHECK_INTERVAL, [this] {
@@ -38,7 +38,7 @@ void Session::start(std::string launchUrl) {
   });
   logIn();
   loadProducts();
-  watchTheSave();
+  watchTheSave(serverFault);
   user_.loginAnswered.connect(scope_, [this](bool isLogin) {
     if (isLogin) {
       game_.analytics.setUserId(user_.id());
@@ -98,13 +98,19 @@ void Session::logIn() {
   user_.login(scope_, {[this] { onLoggedIn(); }, onFailure});
 }
 
-void Session::watchTheSave() {
+void Session::watchTheSave(const std::optional<FileFault>& serverFault) {
   Database& db = game_.player.db;
+  const auto tellTheServer = [this, serverFault] {
+    if (serverFault) {
+      showUnopenedFileNotice(game_, UnopenedData::server, *serverFault);
+    }
+  };
   if (db.fault()) {
     // Nothing else can be told of a save that is not read: the next start tries it again.
-    showUnopenedSaveNotice(game_, *db.fault());
+    showUnopenedFileNotice(game_, UnopenedData::save, *db.fault(), scope_.guard(tellTheServer));
     return;
   }
+  tellTheServer();
   // The repair is forgotten once the player has been told: a notice that another modal took the
   // place of is shown again at the next start.
   if (user_.isAccountLost()) {

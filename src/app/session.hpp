@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/file_fault.hpp"
 #include "core/scope.hpp"
 
 namespace zq {
@@ -16,8 +17,9 @@ public:
   explicit Session(Game& game);
 
   /// Logs in and loads the products, each until it succeeds. The launch address is opened after
-  /// the login. A resume refills the free lives from now on.
-  void start(std::string launchUrl);
+  /// the login. A resume refills the free lives from now on. The player is told of a save or of
+  /// server data that cannot be opened.
+  void start(std::string launchUrl, std::optional<FileFault> serverFault = {});
   /// Checks the session and refreshes the cards on a resume, uploads the save on a suspend and
   /// opens the account addresses that arrive. Installed last, so that a resume reaches these after
   /// the listeners that the start installed before.
@@ -28,8 +30,9 @@ private:
   void showBlockingNotice(const std::string& errorCode);
   void retryUnlessBlocked(const std::string& errorCode, Callback<> attempt);
 
-  /// Tells the player once when the save cannot be opened, lost its account or cannot be written.
-  void watchTheSave();
+  /// Tells the player once when the save or the server's data cannot be opened, when the save lost
+  /// its account or cannot be written.
+  void watchTheSave(const std::optional<FileFault>& serverFault);
   void tellTheLostAccount();
   void logIn();
   void onLoggedIn();

@@ -40,18 +40,23 @@ void showLostAccountNotice(Game& game, Callback<> onClosed) {
                              }});
 }
 
-void showUnopenedSaveNotice(Game& game, const SaveFault& fault) {
-  using enum SaveFault::Kind;
+void showUnopenedFileNotice(Game& game, UnopenedData data, const FileFault& fault,
+                            Callback<> onClosed) {
+  using enum FileFault::Kind;
   Ui& ui = game.ui;
+  const bool isSave = data == UnopenedData::save;
   const std::string reason = fault.kind == missing ? ui.tr("セーブデータがない理由")
                              : fault.kind == notAFile ? ui.tr("セーブデータがファイルでない理由")
                              : fault.kind == notPermitted
                                  ? ui.tr("セーブデータを開く権限がない理由")
                                  : fault.reason;
   ui.modal.show(game.scope,
-                {.title = ui.tr("セーブデータを開けない"),
-                 .message = ui.tr("セーブデータを開けないの注意", fault.file.string(), reason),
+                {.title = ui.tr(isSave ? "セーブデータを開けない" : "サーバーのデータを開けない"),
+                 .message = ui.tr(
+                     isSave ? "セーブデータを開けないの注意" : "サーバーのデータを開けないの注意",
+                     fault.file.string(), reason),
                  .buttonLabels = {ui.tr("閉じる")},
+                 .buttonListener = [onClosed](int) { onClosed(); },
                  .width = 900,
                  .height = 440});
 }

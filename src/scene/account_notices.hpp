@@ -7,7 +7,7 @@
 
 namespace zq {
 
-struct SaveFault;
+struct FileFault;
 
 /// Tells that the account has moved to another device; "詳細" opens the help page.
 void showOldDeviceNotice(class Game& game, const std::string& helpUrl);
@@ -23,9 +23,14 @@ void showLostSessionNotice(Game& game, const std::string& errorCode, const std::
 /// takes its place.
 void showLostAccountNotice(Game& game, Callback<> onClosed);
 
-/// Tells that the save cannot be opened, with its path and the system's reason: nothing is read
-/// from it or saved, and the next start tries again.
-void showUnopenedSaveNotice(Game& game, const SaveFault& fault);
+/// What cannot be opened: the save, or the local server's data.
+enum class UnopenedData { save, server };
+
+/// Tells that the save or the server's data cannot be opened, with its path and the system's
+/// reason: nothing is read from it or saved, and the next start tries again. Without its data the
+/// server cannot be reached. `onClosed` is called once the player has closed it.
+void showUnopenedFileNotice(Game& game, UnopenedData data, const FileFault& fault,
+                            Callback<> onClosed = {});
 
 /// Tells that nothing is saved until there is room on the device again.
 void showFullDiskNotice(Game& game);

@@ -1,8 +1,6 @@
 #include "util/database.hpp"
 
-#include <fcntl.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "core/lists.hpp"
 #include "core/log.hpp"
@@ -23,64 +21,6 @@ Path fileOf(const Path& documents, const std::string& name) {
   return *file;
 }
 
-SaveFault faultOf(const Path& file, const std::error_code& error) {
-  using enum SaveFault::Kind;
-  const auto kind =
-      error == std::errc::no_such_file_or_directory                               ? missing
-      : error == std::errc::is_a_directory || error == std::errc::not_a_directory ? notAFile
-      : error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
-              error == std::errc::read_only_file_system
-          ? notPermitted
-          : other;
-  return {file, kind, error.message()};
-}
-
-/// Why the file cannot be opened to be read and written, when it cannot. A file that is not there
-/// yet is made: only a link to nothing is missing.
-std::optional<SaveFault> faultOfFile(const Path& file) {
-  std::error_code error;
-  const auto link = std::filesystem::symlink_status(file, error);
-  if (error && error != std::errc::no_such_file_or_directory) {
-    return faultOf(file, error);
-  }
-  if (!std::filesystem::exists(link)) {
-    return std::nullopt;
-  }
-  const auto target = std::filesystem::status(file, error);
-  if (!std::filesystem::exists(target)) {
-    return faultOf(file, std::make_error_code(std::errc::no_such_file_or_directory));
-  }
-  if (std::filesystem::is_directory(target)) {
-    return faultOf(file, std::make_error_code(std::errc::is_a_directory));
-  }
-  if (!std::filesystem::is_regular_file(target)) {
-    return SaveFault{file, SaveFault::Kind::notAFile, "not a regular file"};
-  }
-  const int opened = open(file.c_str(), O_RDWR | O_CLOEXEC);
-  if (opened < 0) {
-    return faultOf(file, std::error_code(errno, std::generic_category()));
-  }
-  close(opened);
-  return std::nullopt;
-}
-
-/// The save and the log beside it, as another user's run may have left them, and the folder that
-/// the log is made in.
-std::optional<SaveFault> faultOf(const Path& file) {
-  for (const char* suffix : {"", "-wal", "-shm"}) {
-    if (auto fault = faultOfFile(file.string() + suffix)) {
-      return fault;
-    }
-  }
-  const Path folder = file.parent_path();
-  // Asked with the rights that files are opened with.
-  if (std::filesystem::is_directory(folder) &&
-      faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0) {
-    return faultOf(folder, std::error_code(errno, std::generic_category()));
-  }
-  return std::nullopt;
-}
-
 /// Where a save that cannot be opened is read from instead: nowhere, and every write fails.
 constexpr char NOWHERE[] = ":memory:";
 
@@ -89,7 +29,7 @@ constexpr char NOWHERE[] = ":memory:";
 Database::Database(const Path& documents, std::string name)
     : name_(std::move(name)),
       file_(fileOf(documents, name_)),
-      fault_(faultOf(file_)),
+      fault_(faultOfDatabase(file_)),
       repair_(fault_ ? std::nullopt : repairIfDamaged(file_)),
       handle_(fault_ ? Path(NOWHERE) : file_,
               isOnHold() ? Sqlite::Access::readOnly : Sqlite::Access::readWrite),

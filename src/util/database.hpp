@@ -6,23 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/file_fault.hpp"
 #include "core/json.hpp"
 #include "core/signal.hpp"
 #include "core/sqlite.hpp"
 #include "util/database_repair.hpp"
 
 namespace zq {
-
-/// Why the save's file cannot be opened at all, as the system tells it.
-struct SaveFault {
-  enum class Kind { missing, notAFile, notPermitted, other };
-
-  /// The save, or the log beside it.
-  Path file;
-  Kind kind = Kind::other;
-  /// The system's own words.
-  std::string reason;
-};
 
 /// A failure of the storage is a warning, never an exception: a read then gives nothing and a write
 /// leaves the old document. A document that could not be written for a full or failing disk is
@@ -52,7 +42,7 @@ public:
   /// is refused as on a full disk, until a later start finds the room.
   bool isRepairPutOff() const { return repair_ && repair_->isPutOff; }
   /// Why the file cannot be opened, when it cannot.
-  const std::optional<SaveFault>& fault() const { return fault_; }
+  const std::optional<FileFault>& fault() const { return fault_; }
   /// Nothing of the file is written in this run, and what it holds may not all be read: its repair
   /// is put off, or it cannot be opened.
   bool isOnHold() const { return isRepairPutOff() || fault_; }
@@ -120,7 +110,7 @@ private:
 
   std::string name_;
   Path file_;
-  std::optional<SaveFault> fault_;
+  std::optional<FileFault> fault_;
   std::optional<SaveRepair> repair_;
   Sqlite handle_;
   /// Documents as they read once their unreadable values have been left out, by table.

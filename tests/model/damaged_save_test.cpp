@@ -3,14 +3,13 @@
 #include <fstream>
 
 #include <nlohmann/json.hpp>
-#include <sys/fsuid.h>
-#include <unistd.h>
 
 #include "model/game_manager.hpp"
 #include "model/item_bag.hpp"
 #include "model/login_bonus.hpp"
 #include "model/wallet.hpp"
 #include "support/full_disk.hpp"
+#include "support/not_the_owner.hpp"
 #include "support/online_fixture.hpp"
 
 namespace zq {
@@ -625,49 +624,6 @@ TEST_F(DamagedSave, AnAccountUnderAnotherRowIsKeptAndOneThatIsNowhereIsToldAsLos
   }
 }
 
-/// From now on the process opens files as a player who owns the save's folder but not the save
-/// itself, as after a run with root's rights. Without those rights the file's mode alone keeps it
-/// shut.
-class NotTheOwner {
-public:
-  static constexpr uid_t PLAYER = 65534;
-
-  /// `file` may be a folder, which the player can then open but not write into.
-  NotTheOwner(const Path& folder, const Path& file)
-      : file_(file), mode_(status(file).permissions()) {
-    using enum std::filesystem::perms;
-    const bool isFolder = std::filesystem::is_directory(file);
-    if (geteuid() != 0) {
-      std::filesystem::permissions(file, isFolder ? owner_read | owner_exec : none);
-      return;
-    }
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-      EXPECT_EQ(lchown(entry.path().c_str(), PLAYER, PLAYER), 0);
-    }
-    EXPECT_EQ(lchown(folder.c_str(), PLAYER, PLAYER), 0);
-    EXPECT_EQ(chown(file.c_str(), 0, 0), 0);
-    std::filesystem::permissions(
-        file, isFolder ? owner_all | group_read | group_exec | others_read | others_exec
-                       : owner_read | owner_write);
-    setfsgid(PLAYER);
-    setfsuid(PLAYER);
-  }
-  ~NotTheOwner() {
-    if (geteuid() != 0) {
-      std::filesystem::permissions(file_, mode_);
-      return;
-    }
-    setfsuid(0);
-    setfsgid(0);
-  }
-  NotTheOwner(const NotTheOwner&) = delete;
-  NotTheOwner& operator=(const NotTheOwner&) = delete;
-
-private:
-  Path file_;
-  std::filesystem::perms mode_;
-};
-
 TEST_F(DamagedSave, ASaveThatCannotBeOpenedIsLeftAloneAndPlaysOnOnceItOpens) {
   const Path away = file().string() + ".away";
   const Path gone = file().parent_path() / "gone.db";
@@ -675,7 +631,7 @@ TEST_F(DamagedSave, ASaveThatCannotBeOpenedIsLeftAloneAndPlaysOnOnceItOpens) {
   std::optional<NotTheOwner> notTheOwner;
   struct Fault {
     std::string name;
-    SaveFault::Kind kind;
+    FileFault::Kind kind;
     std::function<void()> make;
     /// Nothing was written in its place.
     std::function<bool()> isUntouched;
@@ -685,7 +641,7 @@ TEST_F(DamagedSave, ASaveThatCannotBeOpenedIsLeftAloneAndPlaysOnOnceItOpens) {
   };
   std::string saved;
   const std::vector<Fault> faults{
-      {"a folder", SaveFault::Kind::notAFile,
+      {"a folder", FileFault::Kind::notAFile,
        [&] {
          std::filesystem::rename(file(), away);
          std::filesystem::create_directory(file());
@@ -695,7 +651,7 @@ TEST_F(DamagedSave, ASaveThatCannotBeOpenedIsLeftAloneAndPlaysOnOnceItOpens) {
          std::filesystem::remove(file());
          std::filesystem::rename(away, file());
        }},
-      {"a link to nothing", SaveFault::Kind::missing,
+      {"a link to nothing", FileFault::Kind::missing,
        [&] {
          std::filesystem::rename(file(), away);
          std::filesystem::create_symlink(gone, file());
@@ -705,7 +661,7 @@ TEST_F(DamagedSave, ASaveThatCannotBeOpenedIsLeftAloneAndPlaysOnOnceItOpens) {
          std::filesystem::remove(file());
          std::filesystem::rename(away, file());
        }},
-      {"another user's", SaveFault::Kind::notPermitted,
+      {"another user's", FileFault::Kind::notPermitted,
        [&] {
          saved = readFile(file()).value();
          notTheOwner.emplace(dir.path(), file());
@@ -716,7 +672,7 @@ TEST_F(DamagedSave, ASaveThatCannotBeOpenedIsLeftAloneAndPlaysOnOnceItOpens) {
          EXPECT_EQ(readFile(file()), saved);
        }},
       // A log's index that another user's run left behind would keep every statement waiting.
-      {"another user's log", SaveFault::Kind::notPermitted,
+      {"another user's log", FileFault::Kind::notPermitted,
        [&] {
          saved = readFile(file()).value();
          ASSERT_TRUE(writeFile(shm, ""));
@@ -730,7 +686,7 @@ TEST_F(DamagedSave, ASaveThatCannotBeOpenedIsLeftAloneAndPlaysOnOnceItOpens) {
        },
        shm},
       // SQLite opens the save but can make no log beside it, and then refuses every write.
-      {"a folder it cannot write into", SaveFault::Kind::notPermitted,
+      {"a folder it cannot write into", FileFault::Kind::notPermitted,
        [&] {
          saved = readFile(file()).value();
          notTheOwner.emplace(dir.path(), file().parent_path());

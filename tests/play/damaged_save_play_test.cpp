@@ -9,6 +9,7 @@
 #include "model/wallet.hpp"
 #include "support/driver.hpp"
 #include "support/full_disk.hpp"
+#include "support/not_the_owner.hpp"
 
 namespace zq {
 namespace {
@@ -16,6 +17,7 @@ namespace {
 constexpr char LOST[] = "セーブデータが壊れていた";
 constexpr char FULL[] = "空き容量が足りない";
 constexpr char UNOPENED[] = "セーブデータを開けないため";
+constexpr char SERVER_UNOPENED[] = "ゲームサーバーのデータを開けないため";
 
 struct DamagedSavePlay : Play {
   DamagedSavePlay() { configure("__isIdleAdsEnabled", "false"); }
@@ -248,6 +250,110 @@ TEST_F(DamagedSavePlay, ARefusedLoginOrOneForAnotherAccountIsAskedAgainWithTheSa
     EXPECT_TRUE(user().isLoggedIn());
   }
   EXPECT_EQ(server.count("/users"), 1);
+}
+
+/// The game's own server, with its data in the game's data folder, as a player runs it.
+struct OwnServerPlay : DamagedSavePlay {
+  OwnServerPlay() {
+    std::filesystem::create_directory(dir.path() / "own");
+    own.options.localServer.reset();
+  }
+
+  Driver own{*this, dir.path() / "own"};
+  const Path data = dir.path() / "own" / "server";
+  const Path file = data / "server.db";
+
+  int accounts() {
+    Sqlite db(file);
+    return db.row("SELECT count(*) FROM users")->integer(0);
+  }
+};
+
+TEST_F(OwnServerPlay, AServerFileThatCannotBeOpenedIsToldAndThePlayGoesOnAsWithoutTheServer) {
+  own.startAt();
+  const std::string account = own.player().user().id();
+  ASSERT_FALSE(account.empty());
+  const Path away = file.string() + ".away";
+  const Path gone = data / "gone.db";
+  std::optional<NotTheOwner> notTheOwner;
+  std::string kept;
+  struct Fault {
+    std::string name;
+    std::string reason;
+    std::function<void()> make;
+    std::function<bool()> isUntouched;
+    std::function<void()> mend;
+  };
+  const auto moveAway = [&] {
+    std::filesystem::rename(file, away);
+    for (const char* log : {"-wal", "-shm"}) {
+      std::filesystem::remove(file.string() + log);
+    }
+  };
+  const auto moveBack = [&] {
+    std::filesystem::remove(file);
+    std::filesystem::rename(away, file);
+  };
+  const std::vector<Fault> faults{
+      {"a folder", "セーブデータがファイルでない理由",
+       [&] {
+         moveAway();
+         std::filesystem::create_directory(file);
+       },
+       [&] { return std::filesystem::is_empty(file); }, moveBack},
+      {"a link to nothing", "セーブデータがない理由",
+       [&] {
+         moveAway();
+         std::filesystem::create_symlink(gone, file);
+       },
+       [&] { return !std::filesystem::exists(gone); }, moveBack},
+      {"another user's", "セーブデータを開く権限がない理由",
+       [&] {
+         kept = readFile(file).value();
+         notTheOwner.emplace(dir.path(), file);
+       },
+       // Read with root's rights again.
+       [&] {
+         notTheOwner.reset();
+         return readFile(file) == kept;
+       },
+       [] {}},
+  };
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    own.player().wallet().earn({.money = 10});
+    const int money = own.player().wallet().money();
+    own.quit();
+    fault.make();
+    for (int run = 0; run < 3; ++run) {
+      SCOPED_TRACE(run);
+      own.startAt();
+      EXPECT_TRUE(logged.takeWarning("the local server's data cannot be opened"));
+      own.waitFor(text(SERVER_UNOPENED));
+      EXPECT_TRUE(own.sees(text(file.string())));
+      EXPECT_TRUE(own.sees(text(own.ui().tr(fault.reason))));
+      if (run == 0) {
+        own.screenshot("unopened_server_" + std::to_string(&fault - faults.data()));
+      }
+      own.tap(text(own.ui().tr("閉じる")));
+      own.waitUntilGone(text(SERVER_UNOPENED));
+      own.wait(7s);
+      EXPECT_FALSE(own.sees(text(SERVER_UNOPENED))) << "told once a run";
+      EXPECT_FALSE(own.player().user().isLoggedIn());
+      EXPECT_EQ(own.player().user().id(), account);
+      own.player().wallet().earn({.money = 1});
+      EXPECT_EQ(own.player().wallet().money(), money + run + 1) << "the save is written";
+    }
+    own.quit();
+    EXPECT_TRUE(fault.isUntouched());
+    fault.mend();
+    own.startAt();
+    own.waitUntil([&] { return own.player().user().isLoggedIn(); }, "the login");
+    EXPECT_EQ(own.player().user().id(), account);
+    EXPECT_EQ(own.player().wallet().money(), money + 3);
+    EXPECT_FALSE(own.sees(text(SERVER_UNOPENED)));
+    EXPECT_EQ(accounts(), 1);
+  }
 }
 
 }  // namespace
