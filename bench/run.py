@@ -12,6 +12,7 @@ are explained in docs/speed.md.
 import argparse
 import os
 import shutil
+import signal
 import socket
 import statistics
 import subprocess
@@ -153,6 +154,36 @@ def measure_launch(display, runs):
     report("zq at the title: peak RSS", f"{statistics.median(peaks) / MIB:.0f} MiB",
            f"(bare window + {(statistics.median(peaks) - bare_rss) / MIB:.0f} MiB)")
     return bare_rss
+
+
+def quit_time(process, before_quit=1.0):
+    """Seconds from Ctrl-C to the end of the process, once it has been still for a moment."""
+    time.sleep(before_quit)
+    start = micros_now()
+    process.send_signal(signal.SIGINT)
+    process.wait()
+    return (micros_now() - start) / 1e6
+
+
+def measure_quit(display, runs):
+    print("Quitting at the title, from Ctrl-C to the end of the process (median of %d)" % runs)
+    bare = []
+    for _ in range(runs):
+        process = subprocess.Popen([RELEASE / "zq-bare-window"], stdout=subprocess.PIPE,
+                                   env=display.env, text=True)
+        process.stdout.readline()
+        bare.append(quit_time(process))
+    bare_time = statistics.median(bare)
+    report("bare SDL window: Ctrl-C to exit", f"{bare_time:.3f} s")
+    with tempfile.TemporaryDirectory(prefix="zq-bench-") as data:
+        times = []
+        for _ in range(runs + 1):
+            game = Game(display, data)
+            game.wait_for_title()
+            times.append(quit_time(game.process, 3.0))
+    # The first run installs the patches.
+    report("zq at the title: Ctrl-C to exit", f"{statistics.median(times[1:]):.3f} s",
+           f"(bare window {bare_time:.3f} s; slowest {max(times):.3f} s)")
 
 
 def silent_server():
@@ -334,6 +365,7 @@ def main():
     display = Display()
     try:
         bare_rss = measure_launch(display, options.runs)
+        measure_quit(display, options.runs)
         measure_idle(display)
         if not options.skip_play:
             measure_frames(display)

@@ -24,8 +24,14 @@ App::App(const AppOptions& options, const Clock& clock)
 }
 
 App::~App() {
-  device.scheduler.protect([this] { device.system.exiting.emit(); });
+  end();
   device.scheduler.onUnhandledError = {};
+}
+
+void App::end() {
+  if (!std::exchange(isEnded_, true)) {
+    device.scheduler.protect([this] { device.system.exiting.emit(); });
+  }
 }
 
 ServerAddresses App::startLocalServer() {

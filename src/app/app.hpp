@@ -40,6 +40,9 @@ public:
   void start();
   /// Lets time pass and delivers what is due.
   void advance(Duration elapsed);
+  /// The run's last moment, once: the exit listeners save what they hold. After it nothing is
+  /// left that the process must still write, so a program may end at once.
+  void end();
 
   /// Null until the patches are installed.
   Game* game() const { return game_.get(); }
@@ -59,6 +62,7 @@ private:
   std::optional<FileFault> serverFault_;
   std::string launchUrl_;
   bool isPatched_ = false;
+  bool isEnded_ = false;
   Scope scope_;
   std::unique_ptr<Bootstrap> bootstrap_;
   std::unique_ptr<Game> game_;

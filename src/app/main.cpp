@@ -74,6 +74,13 @@ int main(int argc, char** argv) {
     options.device.seed = zq::toUnixTime(clock.now());
     zq::App app(options, clock);
     zq::runInWindow(app, loop);
+    // All is saved now, and each call to the local server is a transaction of its own. The rest,
+    // from the scenes, textures and sounds to the server's threads and a reply that a slow client
+    // is still taking, the system takes back at once: tearing it down would only keep the player
+    // waiting for what is thrown away.
+    app.end();
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
   } catch (const zq::FolderInUse& error) {
     tellFolderInUse(error, options.device.resourceDir);
     return EXIT_FAILURE;
