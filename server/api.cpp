@@ -271,6 +271,11 @@ Response Api::respond(const Request& request) {
   return response;
 }
 
+void Api::checkpoint() {
+  const std::scoped_lock lock(mutex_);
+  db_.checkpoint();
+}
+
 void Api::withDatabase(const std::function<void(Sqlite&)>& work) {
   if (!isStarted_) {
     setUpSteps_.push_back(work);

@@ -77,6 +77,8 @@ public:
   Response respond(const Request& request);
   /// Works on the server's data between two calls; while the features are added, a set-up step.
   void withDatabase(const std::function<void(Sqlite&)>& work);
+  /// Between two calls, and outside any transaction.
+  void checkpoint();
 
 private:
   void setUp();

@@ -29,6 +29,10 @@ LocalServer::LocalServer(const Clock& clock, const server::ServerOptions& option
 
 LocalServer::~LocalServer() = default;
 
+void LocalServer::checkpoint() {
+  api_->checkpoint();
+}
+
 void LocalServer::withDatabase(const std::function<void(Sqlite&)>& work) {
   api_->withDatabase(work);
 }

@@ -34,6 +34,9 @@ public:
 
   /// Works on the server's data between two calls.
   void withDatabase(const std::function<void(Sqlite&)>& work);
+  /// Leaves all that the calls so far have written in the server's file itself, so that the
+  /// program may end without closing it.
+  void checkpoint();
 
 private:
   FolderLock folderLock_;

@@ -31,6 +31,9 @@ App::~App() {
 void App::end() {
   if (!std::exchange(isEnded_, true)) {
     device.scheduler.protect([this] { device.system.exiting.emit(); });
+    if (server_) {
+      server_->checkpoint();
+    }
   }
 }
 

@@ -85,7 +85,7 @@ Init::Init(Game& game, std::string launchUrl, std::optional<FileFault> serverFau
                                          [this](const KeyEvent& key) { toggleAutoTap(key); });
   game.appExit().init();
   session_->listenToTheSystem();
-  game.device.system.exiting.connect(scope_, [this] { game_.player.db.appExiting.emit(); });
+  game.device.system.exiting.connect(scope_, [this] { game_.player.db.exit(); });
   if (game.settings.isSimulator) {
     runScratch(game);
   }

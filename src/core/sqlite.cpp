@@ -145,6 +145,11 @@ int Sqlite::changes() const {
   return sqlite3_changes(handle_.get());
 }
 
+bool Sqlite::checkpoint() {
+  return sqlite3_wal_checkpoint_v2(handle_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                   nullptr) == SQLITE_OK;
+}
+
 void Sqlite::check(int code) const {
   if (code != SQLITE_OK && code != SQLITE_DONE) {
     throw SqlError(fmt::format("SQLite error {}: {}", code, sqlite3_errmsg(handle_.get())), code);

@@ -75,6 +75,11 @@ public:
     return changes();
   }
 
+  /// Moves what the log holds into the file itself, so that the file alone holds every commit, as
+  /// after a close: for a program that ends without closing. False when another connection holds
+  /// the log meanwhile.
+  bool checkpoint();
+
   /// Runs several statements that take no values.
   void runScript(const std::string& sql);
   long lastInsertId() const;

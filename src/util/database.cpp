@@ -258,6 +258,13 @@ Json Database::getAll(const std::vector<std::string>& excludedTables) {
   return documents;
 }
 
+void Database::exit() {
+  appExiting.emit();
+  if (!isOnHold()) {
+    handle_.checkpoint();
+  }
+}
+
 bool Database::deleteAll() {
   mended_.clear();
   unsaved_.clear();

@@ -96,6 +96,10 @@ public:
   /// A statement on the one table that holds no document. It ignores the lock.
   std::vector<SqlRow> run(std::string_view sql, const std::vector<Sqlite::Value>& values = {});
 
+  /// Runs the exit listeners, the last chance to save, and leaves the whole save in the file
+  /// itself, so that the game may end without closing it.
+  void exit();
+
   /// The game is about to exit: the last chance to save.
   Signal<> appExiting;
   /// A write failed for a full or failing disk, the first time in a run.

@@ -1,11 +1,14 @@
 #!/usr/bin/python3
 """Ends the game with Ctrl-C while a slow client is taking a large file from the game's own
 resource server, as a download cut off by the exit leaves it: the game ends at once, as the window
-promises, and does not wait for that reply, which nobody would ever read."""
+promises, and does not wait for that reply, which nobody would ever read. The save and the server's
+data are then whole in their files alone, as a player who copies them away finds them."""
 
 import os
 import re
+import shutil
 import signal
+import sqlite3
 import socket
 import subprocess
 import sys
@@ -66,6 +69,34 @@ def slow_client(port):
     return stopped
 
 
+def account(file, statement):
+    """What the database says of the account, or None. Read from a copy of the file alone, without
+    the log beside it."""
+    with tempfile.TemporaryDirectory() as folder:
+        alone = Path(folder) / file.name
+        shutil.copyfile(file, alone)
+        try:
+            with sqlite3.connect(alone) as db:
+                found = db.execute(statement).fetchall()
+        except sqlite3.Error:
+            return None
+        finally:
+            db.close()
+    return found[0][0] if found else None
+
+
+def saved_id(save):
+    """Read beside the running game, log and all."""
+    if not save.exists():
+        return None
+    try:
+        with sqlite3.connect(f"file:{save}?mode=ro", uri=True) as db:
+            found = db.execute("SELECT data FROM user").fetchall()
+    except sqlite3.Error:
+        return None
+    return found[0][0] if found else None
+
+
 def main(game):
     with tempfile.TemporaryDirectory() as folder:
         data = Path(folder) / "data"
@@ -82,9 +113,10 @@ def main(game):
         taking = None
         try:
             deadline = time.monotonic() + 120
-            while not (data / "documents" / "db" / "production.db").exists():
+            save = data / "documents" / "db" / "production.db"
+            while not saved_id(save):
                 if process.poll() is not None or time.monotonic() > deadline:
-                    raise Failure("the game never opened its save")
+                    raise Failure("the game never saved its account")
                 time.sleep(0.2)
             for port in listening_ports(process.pid):
                 taking = taking or slow_client(port)
@@ -97,6 +129,10 @@ def main(game):
                 raise Failure(f"the game was still running {PATIENCE} s after Ctrl-C")
             if process.returncode != 0:
                 raise Failure(f"the game ended with {process.returncode}")
+            if not account(save, "SELECT data FROM user"):
+                raise Failure("the save alone holds no account")
+            if account(data / "server" / "server.db", "SELECT count(*) FROM users") != 1:
+                raise Failure("the server's file alone holds no account")
         finally:
             if taking:
                 taking.set()
