@@ -42,7 +42,8 @@ void tellFolderInUse(const zq::FolderInUse& error, const zq::Path& resourceDir) 
   std::string line = message;
   std::ranges::replace(line, '\n', ' ');
   std::cerr << "zq: " << line << '\n';
-  zq::showSystemAlert(title, message);
+  const zq::Path fonts = resourceDir / "font";
+  zq::showSystemAlert({fonts / zq::Settings().fontMakinas, fonts / "system.ttc"}, title, message);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
-// A message of the system's own, for when the game cannot start and so has no window to draw in.
+// A message of the system's own, for when the game cannot start and so has no screen to show it on.
 #pragma once
 
 #include <string>
 
+#include "platform/text/fonts.hpp"
+
 namespace zq {
 
-/// Waits until the player has closed it. False where no window can open, as without a display.
-bool showSystemAlert(const std::string& title, const std::string& message);
+/// Shows the title and the message in a small window of its own, in the given fonts, until the
+/// player closes it or presses Enter or Escape. False where no window can be seen, as without a
+/// display or with the offscreen driver; then it returns at once.
+bool showSystemAlert(const FontFiles& fonts, const std::string& title, const std::string& message);
 
 }  // namespace zq
