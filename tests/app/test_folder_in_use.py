@@ -4,6 +4,7 @@ and a second game or server started on it meanwhile is refused and writes nothin
 game that was killed leaves the folder free for the next."""
 
 import fcntl
+import json
 import os
 import signal
 import sqlite3
@@ -72,7 +73,7 @@ def accounts(data):
 
 def saved_id(data):
     found = query(data / "documents" / "db" / "production.db", "SELECT data FROM user")
-    return found[0][0] if found else None
+    return json.loads(found[0][0]).get("id") if found and found[0][0] else None
 
 
 def contents(folder):

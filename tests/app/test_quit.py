@@ -5,6 +5,7 @@ promises, and does not wait for that reply, which nobody would ever read. The sa
 data are then whole in their files alone, as a player who copies them away finds them."""
 
 import os
+import json
 import re
 import shutil
 import signal
@@ -86,7 +87,8 @@ def account(file, statement):
 
 
 def saved_id(save):
-    """Read beside the running game, log and all."""
+    """The account's id once the server has registered it, read beside the running game, log and
+    all."""
     if not save.exists():
         return None
     try:
@@ -94,7 +96,7 @@ def saved_id(save):
             found = db.execute("SELECT data FROM user").fetchall()
     except sqlite3.Error:
         return None
-    return found[0][0] if found else None
+    return json.loads(found[0][0]).get("id") if found and found[0][0] else None
 
 
 def main(game):
@@ -129,7 +131,8 @@ def main(game):
                 raise Failure(f"the game was still running {PATIENCE} s after Ctrl-C")
             if process.returncode != 0:
                 raise Failure(f"the game ended with {process.returncode}")
-            if not account(save, "SELECT data FROM user"):
+            kept = account(save, "SELECT data FROM user")
+            if not kept or not json.loads(kept).get("id"):
                 raise Failure("the save alone holds no account")
             if account(data / "server" / "server.db", "SELECT count(*) FROM users") != 1:
                 raise Failure("the server's file alone holds no account")
