@@ -232,6 +232,11 @@ bool rebuild(const Path& rebuilt, const Path& scratch, const SalvageStep& step,
     if (step) {
       db.transaction([&] { step(db, bytes, repair); });
     }
+    // A file of no bytes reads as a new one at the next start, which would be told as a first
+    // start: the new file holds at least its first page, or the repair waits for the room.
+    if (std::filesystem::file_size(rebuilt) == 0) {
+      db.runScript("PRAGMA user_version = 0");
+    }
     return true;
   } catch (const SqlError& error) {
     log::warn("the damaged save cannot be rebuilt:", error.what());

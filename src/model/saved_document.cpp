@@ -28,8 +28,8 @@ JsonReader SavedDocument::read() const {
   return db_.select(table_);
 }
 
-void SavedDocument::write(const Json& document) {
-  db_.update(table_, document);
+bool SavedDocument::write(const Json& document) {
+  return db_.update(table_, document);
 }
 
 void SavedDocument::writeInOrder(const OrderedJson& document) {

@@ -18,7 +18,8 @@ public:
   /// Absent when nothing was saved yet. A document of the wrong kind, which would read as empty,
   /// is warned of and a copy of the file kept; a record wrapped in a list is read as that record.
   JsonReader read() const;
-  void write(const Json& document);
+  /// False when the save refused it for now; it is written with the next write that succeeds.
+  bool write(const Json& document);
   /// With its keys in the order in which they were put.
   void writeInOrder(const OrderedJson& document);
 

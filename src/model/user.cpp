@@ -133,7 +133,7 @@ void User::forgetAccountLoss() {
   }
 }
 
-void User::save() {
+bool User::save() {
   Json json{{"freeLife", freeLife_},
             {"paidLife", paidLife_},
             {"freeLifeRecoveryTimestamp", toUnixTime(freeLifeRecoveryTimestamp_)},
@@ -155,7 +155,7 @@ void User::save() {
     json["paidLife"] = readCount(saved["paidLife"]);
     json["freeLifeRecoveryTimestamp"] = saved["freeLifeRecoveryTimestamp"].longInteger(0);
   }
-  document_.write(json);
+  return document_.write(json);
 }
 
 Query User::authorize(Query keys) const {
@@ -174,7 +174,20 @@ void User::login(Scope& scope, const Outcome<>& outcome) {
   const Registration registration = !id_.empty()                    ? Registration::none
                                     : isAccountLost_ || isRenewing_ ? Registration::renewed
                                                                     : Registration::first;
-  requestLogin(outcome.within(scope), registration);
+  if (registration == Registration::none || hasRoomForAccount(outcome)) {
+    requestLogin(outcome.within(scope), registration);
+  }
+}
+
+bool User::hasRoomForAccount(const Outcome<>& outcome) {
+  // An account that the save cannot keep would be registered anew at every start: the save is
+  // written first, and the registration waits for a write that succeeds.
+  if (save()) {
+    return true;
+  }
+  log::warn("no account is registered while the save has no room to keep it");
+  outcome.onFailure(ERR_SAVE_FULL);
+  return false;
 }
 
 void User::requestLogin(const Outcome<>& outcome, Registration registration) {
@@ -196,7 +209,11 @@ void User::requestLogin(const Outcome<>& outcome, Registration registration) {
       // Told as a save that lost its account, until the player has closed the notice.
       isAccountLost_ = true;
       accountLost.emit();
-      requestLogin(outcome, Registration::renewed);
+      if (hasRoomForAccount(outcome)) {
+        requestLogin(outcome, Registration::renewed);
+      } else {
+        loginAnswered.emit(false);
+      }
       return;
     }
     std::optional<LoginReply> login = readLogin(reply, registration != Registration::none);

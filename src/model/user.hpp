@@ -85,6 +85,8 @@ public:
   static constexpr char ERR_UNKNOWN_USER[] = "unknown-user";
   /// What `login` answers while the damaged save's account waits for its repair.
   static constexpr char ERR_SAVE_DAMAGED[] = "save-damaged";
+  /// What `login` answers instead of registering while the save has no room for the account.
+  static constexpr char ERR_SAVE_FULL[] = "save-full";
   /// What `login` and `editProfile` answer for a reply that names an account other than the saved
   /// one.
   static constexpr char ERR_OTHER_ACCOUNT[] = "other-account";
@@ -261,7 +263,8 @@ private:
   enum class DeviceKeys { id, idAndVersion, all };
   Query deviceKeys(DeviceKeys which) const;
   bool isInServedCountry() const;
-  void save();
+  /// False when the save refused it for now.
+  bool save();
   /// Takes the server's record field by field; false, taking nothing, when it names another
   /// account or token.
   bool merge(const ServerUser& serverUser, std::string_view endpoint);
@@ -274,6 +277,8 @@ private:
   /// A renewed account replaces one that the server no longer knows.
   enum class Registration { none, first, renewed };
   void requestLogin(const Outcome<>& outcome, Registration registration);
+  /// Whether the save takes a write now, before a registration; fails the login when it does not.
+  bool hasRoomForAccount(const Outcome<>& outcome);
   void acceptLogin(const LoginReply& reply, Registration registration);
 
   /// Takes the lives of the saved document, as each login does first.

@@ -86,15 +86,40 @@ void writeAccount(Sqlite& db, const std::string& account) {
   db.execute(fmt::format(R"(INSERT INTO "{}" VALUES (1, ?))", ACCOUNT_TABLE), {account});
 }
 
-/// A row that is the table's document: row 1, holding a record.
+/// A row 1 that holds no value at all: NULL, a JSON null or an empty record. The game never
+/// writes one, since every save of the account holds its lives.
+bool isEmptyDocument(const SqlRow& row) {
+  if (row.isNull(1)) {
+    return true;
+  }
+  const Json held = Json::parse(row.text(1), nullptr, false);
+  return held.is_null() || (held.is_object() && held.empty());
+}
+
+/// A row that is the table's document: row 1, holding a record with something in it.
 bool isDocument(const SqlRow& row) {
-  return row.text(0) == "1" && !row.isNull(1) &&
+  return row.text(0) == "1" && !isEmptyDocument(row) &&
          Json::parse(row.text(1), nullptr, false).is_object();
 }
 
-/// A save that SQLite reads as sound whose account's table holds rows but not row 1, where the
-/// document lies: the account is looked for as in a damaged file. A row 1 that does not read is
-/// told when it is read.
+/// Whether another table holds its document: the game has been played from this file before.
+bool holdsPlay(Sqlite& db) {
+  for (const SqlRow& table :
+       db.rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name != ?",
+               std::string(ACCOUNT_TABLE))) {
+    const std::string name = table.text(0);
+    if (isIdentifier(name) && !name.starts_with("sqlite_") &&
+        db.row(fmt::format(R"(SELECT 1 FROM "{}" WHERE rowid = 1)", name))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+/// A save that SQLite reads as sound whose account's table holds rows but not its document: the
+/// account is looked for as in a damaged file. That is a table without row 1, or, in a save that
+/// has been played, a row 1 that holds nothing, which a first start never leaves. A row 1 that does
+/// not read is told when it is read.
 std::optional<std::string> findAccountDamage(Sqlite& db) {
   if (!db.row("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?",
               std::string(ACCOUNT_TABLE))) {
@@ -102,11 +127,17 @@ std::optional<std::string> findAccountDamage(Sqlite& db) {
   }
   const std::vector<SqlRow> rows =
       db.rows(fmt::format(R"(SELECT id, data FROM "{}")", ACCOUNT_TABLE));
-  if (rows.empty() ||
-      std::ranges::any_of(rows, [](const SqlRow& row) { return row.text(0) == "1"; })) {
+  const auto first = std::ranges::find(rows, "1", [](const SqlRow& row) { return row.text(0); });
+  if (rows.empty()) {
     return std::nullopt;
   }
-  return "the account's table holds no row 1";
+  if (first == rows.end()) {
+    return "the account's table holds no row 1";
+  }
+  if (isEmptyDocument(*first) && holdsPlay(db)) {
+    return "the account's row 1 holds nothing in a save that has been played";
+  }
+  return std::nullopt;
 }
 
 /// The account above all: when the carried table holds no document, as when a cut left a bogus row

@@ -184,9 +184,6 @@ TEST_P(FileDamage, AFileThatCannotBeUsedIsRebuiltFromWhatStillReadsAndSavesFromT
 }
 
 TEST_P(FileDamage, ADamagedSaveOnADiskTooFullToRebuildItIsLeftAsItIsUntilThereIsRoom) {
-  if (GetParam().isEmptied) {
-    GTEST_SKIP() << "an empty file is copied and rebuilt, empty, with no room at all";
-  }
   play();
   const int before = accounts();
   const int registrations = server.count("/users");
@@ -195,7 +192,8 @@ TEST_P(FileDamage, ADamagedSaveOnADiskTooFullToRebuildItIsLeftAsItIsUntilThereIs
   restart([&] {
     damage(GetParam());
     damaged = readFile(file()).value();
-    full.emplace(damaged.size() - 1);
+    // No room at all for an emptied file, whose copies take none.
+    full.emplace(std::max<uintmax_t>(damaged.size(), 1) - 1);
   });
   for (int run = 0; run < 3; ++run) {
     SCOPED_TRACE(run);
@@ -203,7 +201,9 @@ TEST_P(FileDamage, ADamagedSaveOnADiskTooFullToRebuildItIsLeftAsItIsUntilThereIs
       restart();
     }
     EXPECT_TRUE(logged.takeWarning("the save cannot be used"));
-    EXPECT_TRUE(logged.takeWarning("the damaged save cannot be copied"));
+    // The copies of an emptied file take no room, but the new file does.
+    EXPECT_TRUE(logged.takeWarning(GetParam().isEmptied ? "the damaged save cannot be rebuilt"
+                                                        : "the damaged save cannot be copied"));
     EXPECT_TRUE(logged.takeWarning("left as it is until there is room"));
     EXPECT_TRUE(player().db.isRepairPutOff());
     EXPECT_TRUE(player().db.hasRefusedWrites()) << "the player is told that nothing is saved";
@@ -621,6 +621,90 @@ TEST_F(DamagedSave, AnAccountUnderAnotherRowIsKeptAndOneThatIsNowhereIsToldAsLos
         }
       });
     }
+  }
+}
+
+TEST_F(DamagedSave, AnAccountRowThatHoldsNothingIsALostAccountInAPlayedSaveOnly) {
+  for (const char* held : {"NULL", "'null'", "'{}'"}) {
+    SCOPED_TRACE(held);
+    play();
+    const int before = accounts();
+    restart([&] {
+      Sqlite db(file());
+      db.run(fmt::format("UPDATE user SET data = {}", held));
+      // No copy of the account is left in the file's bytes.
+      db.runScript("VACUUM; PRAGMA wal_checkpoint(TRUNCATE)");
+    });
+    logged.takeWarnings({"the save cannot be used", "is kept as"});
+    EXPECT_TRUE(logged.takeWarning("holds no account"));
+    EXPECT_TRUE(user().isAccountLost()) << "the player is told";
+    EXPECT_TRUE(logged.takeWarning("the saved account cannot be read"));
+    EXPECT_EQ(copies("damaged").size(), 1);
+    logIn();
+    EXPECT_NE(user().authorize(), account);
+    EXPECT_EQ(player().wallet().money(), MONEY);
+    player().db.forgetRepair();
+    expectSavesFromNowOn();
+    EXPECT_EQ(accounts(), before + 1);
+    restart([&] {
+      server.sql("DELETE FROM users");
+      std::filesystem::remove(file());
+      for (const Path& copy : copies("damaged")) {
+        std::filesystem::remove(copy);
+      }
+    });
+  }
+  // The same row in a save that holds nothing else is no played save: a first start.
+  restart([&] {
+    std::filesystem::remove(file());
+    Sqlite db(file());
+    db.runScript(
+        R"(CREATE TABLE user (id INTEGER PRIMARY KEY, data); INSERT INTO user VALUES (1, '{}'))");
+  });
+  EXPECT_FALSE(user().isAccountLost());
+  logIn();
+  EXPECT_EQ(user().freeLife(), User::FREE_LIFE_MAX);
+  EXPECT_THAT(copies("damaged"), testing::IsEmpty());
+}
+
+TEST_F(DamagedSave, NoAccountIsRegisteredWhileTheSaveHasNoRoomToKeepIt) {
+  // A first start, and a played save that lost its account with the file emptied.
+  for (const bool isPlayed : {false, true}) {
+    SCOPED_TRACE(isPlayed);
+    if (isPlayed) {
+      play();
+      restart([&] { std::filesystem::resize_file(file(), 0); });
+      logged.takeWarnings({"the save cannot be used", "is kept as"});
+    }
+    const int before = accounts();
+    for (int run = 0; run < 3; ++run) {
+      SCOPED_TRACE(run);
+      if (run > 0) {
+        restart();
+      }
+      fillTheDisk(player().db);
+      EXPECT_EQ(user().isAccountLost(), isPlayed);
+      user().login(scope, noted());
+      EXPECT_EQ(settled(), User::ERR_SAVE_FULL);
+      logged.takeWarnings(
+          {"SQLite error", "a write failed", "cannot be read", "full", "no account is registered"});
+    }
+    EXPECT_EQ(accounts(), before);
+    freeTheDisk(player().db);
+    logIn();
+    logged.takeWarning("the saved account cannot be read");
+    const std::string id = user().id();
+    restart();
+    logIn();
+    EXPECT_EQ(user().id(), id);
+    EXPECT_EQ(accounts(), before + 1);
+    restart([&] {
+      server.sql("DELETE FROM users");
+      std::filesystem::remove(file());
+      for (const Path& copy : copies("damaged")) {
+        std::filesystem::remove(copy);
+      }
+    });
   }
 }
 
