@@ -8,6 +8,7 @@
 #include "core/sqlite_repair.hpp"
 #include "core/text.hpp"
 #include "server/features.hpp"
+#include "server/features/accounts.hpp"
 #include "server/features/handover.hpp"
 
 namespace zq::server {
@@ -103,6 +104,7 @@ long Call::userId() const {
   const std::string digest = sha256(text("userToken", ""));
   const auto user = db.row("SELECT id, token_digest FROM users WHERE id = ?", id);
   if (user && equalSecrets(user->text(1), digest)) {
+    endRegistration(*this, id);
     endRestore(*this, id);
     return id;
   }

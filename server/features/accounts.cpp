@@ -43,15 +43,38 @@ Json loginReply(const Call& call, long id) {
           {"countryCode", call.seed("accounts.json")["countryCode"].text()}};
 }
 
+/// The account made for this device whose token has never been used: the device did not get the
+/// reply that gave it. Once the token has been used, a device id alone gives nobody an account.
+std::optional<long> unclaimedAccount(const Call& call) {
+  const std::string& deviceId = call.text("deviceId");
+  if (deviceId.empty()) {
+    return std::nullopt;
+  }
+  const auto row = call.db.row(
+      "SELECT id FROM users WHERE registered_device_id = ? ORDER BY id DESC LIMIT 1", deviceId);
+  return row ? std::optional(row->longInteger(0)) : std::nullopt;
+}
+
+/// A registration asked again, as after a reply that was lost or could not be read, gets the
+/// account already made for the device, under a new token: the one it replaces never reached
+/// anybody who used it.
 Response registerUser(const Call& call) {
   requireCurrentClient(call);
   const std::string token = newToken();
-  call.db.run("INSERT INTO users (token_digest, device_id) VALUES (?, ?)", sha256(token),
-              call.text("deviceId"));
-  const long id = call.db.lastInsertId();
-  grantCoins(call, id, {.free = call.seed("accounts.json")["welcomeCoins"].integer()}, "welcome");
+  const std::string& deviceId = call.text("deviceId");
+  std::optional<long> id = unclaimedAccount(call);
+  if (id) {
+    call.db.run("UPDATE users SET token_digest = ? WHERE id = ?", sha256(token), *id);
+  } else {
+    call.db.run(
+        "INSERT INTO users (token_digest, device_id, registered_device_id) VALUES (?, ?, ?)",
+        sha256(token), deviceId, deviceId);
+    id = call.db.lastInsertId();
+    grantCoins(call, *id, {.free = call.seed("accounts.json")["welcomeCoins"].integer()},
+               "welcome");
+  }
 
-  Json reply = loginReply(call, id);
+  Json reply = loginReply(call, *id);
   reply["user"]["token"] = token;
   return reply;
 }
@@ -94,6 +117,13 @@ Response editProfile(const Call& call) {
 
 }  // namespace
 
+void endRegistration(const Call& call, long userId) {
+  call.db.run(
+      "UPDATE users SET registered_device_id = NULL WHERE id = ? AND registered_device_id IS NOT "
+      "NULL",
+      userId);
+}
+
 long userOnThisDevice(const Call& call) {
   const long id = call.userId();
   const auto row =
@@ -108,9 +138,16 @@ void addAccounts(Api& api) {
       is_admin DEFAULT 0, name, icon_chara_id, twitter_id, push_id,
       handover_id UNIQUE, handover_code_digest, handover_code_sealed, game_data,
       restored_device_id, -- while the device that restored may ask again
-      handover_code -- in the clear, in files of earlier versions only
+      handover_code, -- in the clear, in files of earlier versions only
+      registered_device_id -- until the token is first used
       );
     CREATE TABLE IF NOT EXISTS handed_over_tokens (token_digest PRIMARY KEY, user_id INTEGER))");
+  api.withDatabase([](Sqlite& db) {
+    // Files of earlier versions lack the column: none of their accounts is given out again.
+    if (!db.row("SELECT 1 FROM pragma_table_info('users') WHERE name = 'registered_device_id'")) {
+      db.runScript("ALTER TABLE users ADD COLUMN registered_device_id");
+    }
+  });
   api.post("/users", registerUser);
   api.post("/login", logIn);
   api.get("/login_sessions", checkSession);

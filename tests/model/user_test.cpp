@@ -91,6 +91,40 @@ TEST_F(UserTest, TheFirstLoginRegistersAndLaterOnesKeepTheAccount) {
   EXPECT_FALSE(logged.contains(credentials.at("userToken")));
 }
 
+TEST_F(UserTest, ARegistrationAskedAgainGetsTheAccountMadeForTheDeviceUntilItsTokenIsUsed) {
+  const auto accounts = [this] {
+    return server.sql("SELECT count(*) FROM users").at(0).integer(0);
+  };
+  // The server makes the account each time, and the game cannot read the reply or never gets it.
+  for (const bool isLost : {false, true, false}) {
+    if (isLost) {
+      server.loseReply("/users");
+    } else {
+      server.serveThenAnswer("/users", 200, "<html>");
+    }
+    user().login(scope, noted());
+    settle();
+    EXPECT_FALSE(user().isLoggedIn());
+    logged.takeWarning("/users");
+  }
+  server.heal();
+  logIn();
+  EXPECT_EQ(server.count("/users"), 4);
+  EXPECT_EQ(accounts(), 1);
+  EXPECT_EQ(user().coinPassbook.getBalance(), 1500) << "the welcome coins are given once";
+
+  // Once its token has been used, the device's id gives nobody that account again.
+  const Query used = user().authorize();
+  const Path save = player().db.file();
+  restart([&] { std::filesystem::remove(save); });
+  logIn();
+  EXPECT_NE(user().id(), used.at("userId"));
+  EXPECT_EQ(accounts(), 2);
+  restart();
+  logIn();
+  EXPECT_EQ(accounts(), 2);
+}
+
 TEST_F(UserTest, TheLoginReadsTheLivesAndASaveBeforeItKeepsThem) {
   logIn();
   user().useLifeByAction(3);
