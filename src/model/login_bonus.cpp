@@ -47,21 +47,23 @@ void LoginBonuses::markIfLost(Database& db, const Clock& clock) {
 }
 
 const LoginBonus* LoginBonuses::getTodayBonus(Time date) {
+  // Written so, local days sort as they follow each other.
   const auto dayOf = [this](Time time) { return clock_.format(time, "%Y-%m-%d"); };
   if (!gameManager_.isClubRoomUnlocked()) {
     return nullptr;
   }
-  if (lostOn_) {
-    // The day is the login's, as for any other check; one that comes days later pays.
-    const bool isDayOfLoss = dayOf(date) <= dayOf(*lostOn_);
-    lostOn_.reset();
-    if (isDayOfLoss) {
-      lastLoginDate_ = date;
+  if (const std::optional<Time> lostOn = std::exchange(lostOn_, std::nullopt)) {
+    // The day is the login's, as for any other check; one that comes days later pays. The day of
+    // the loss stays counted when the clock stands earlier.
+    if (dayOf(date) <= dayOf(*lostOn)) {
+      lastLoginDate_ = std::max(date, *lostOn);
       save();
       return nullptr;
     }
   }
-  if (lastLoginDate_ && dayOf(*lastLoginDate_) == dayOf(date)) {
+  // A day before the last bonus day, as on a clock that was set back, pays nothing and moves
+  // nothing: setting it forward again would pay once more.
+  if (lastLoginDate_ && dayOf(date) <= dayOf(*lastLoginDate_)) {
     return nullptr;
   }
   runningLoginDate_ = lastLoginDate_ ? runningLoginDate_ + 1 : 1;

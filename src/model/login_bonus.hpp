@@ -35,8 +35,9 @@ public:
   static void markIfLost(Database& db, const Clock& clock);
 
   /// Counts the local day of a login and answers its bonus, which the caller pays. Null while the
-  /// club room is locked, and when that day has had its bonus. When the saved day of the last
-  /// bonus cannot be read, the first check on or before the day of the loss counts as that day.
+  /// club room is locked, and when that day or a later one has had its bonus. When the saved day of
+  /// the last bonus cannot be read, the first check on or before the day of the loss counts as that
+  /// day.
   const LoginBonus* getTodayBonus(Time date);
   void save();
 

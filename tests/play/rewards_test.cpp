@@ -28,6 +28,18 @@ TEST_F(RewardPlay, TheDailyBonusGoesRoundItsCycleOnceADayAcrossGapsAndRestarts) 
   EXPECT_THAT(days, testing::ElementsAre(1, 0, 2, 3, 4, 5, 6, 7, 1));
 }
 
+TEST_F(RewardPlay, ADayBeforeTheLastBonusDayPaysNothingAndMovesNothing) {
+  // The device's clock set back a day and forward again, start after start.
+  std::vector<int> days;
+  for (const auto shift : {0h, -24h, 0h, -24h, 0h, 24h}) {
+    startBlank();
+    player().gameManager().setUnlockFriendCharas({"アカリ"});
+    const LoginBonus* bonus = player().loginBonuses().getTodayBonus(clock.now() + shift);
+    days.push_back(bonus ? bonus->runningLoginDate : 0);
+  }
+  EXPECT_THAT(days, testing::ElementsAre(1, 0, 0, 0, 0, 2));
+}
+
 TEST_F(RewardPlay, TheBonusPopupClosesOnlyAfterItsStampAndDoublesOnlyMoney) {
   auto& popup = startBlank().add<LoginBonusPopup>();
   const auto& bonuses = player().loginBonuses().bonuses;
