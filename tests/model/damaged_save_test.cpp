@@ -71,6 +71,17 @@ struct DamagedSave : OnlineFixture {
     EXPECT_EQ(accounts(), before);
   }
 
+  /// Starts again with nothing: no account on the server, no save and no copies of one.
+  void startOver() {
+    restart([&] {
+      server.sql("DELETE FROM users");
+      std::filesystem::remove(file());
+      for (const Path& copy : copies("damaged")) {
+        std::filesystem::remove(copy);
+      }
+    });
+  }
+
   Query account;
 
 private:
@@ -646,13 +657,7 @@ TEST_F(DamagedSave, AnAccountRowThatHoldsNothingIsALostAccountInAPlayedSaveOnly)
     player().db.forgetRepair();
     expectSavesFromNowOn();
     EXPECT_EQ(accounts(), before + 1);
-    restart([&] {
-      server.sql("DELETE FROM users");
-      std::filesystem::remove(file());
-      for (const Path& copy : copies("damaged")) {
-        std::filesystem::remove(copy);
-      }
-    });
+    startOver();
   }
   // The same row in a save that holds nothing else is no played save: a first start.
   restart([&] {
@@ -698,13 +703,7 @@ TEST_F(DamagedSave, NoAccountIsRegisteredWhileTheSaveHasNoRoomToKeepIt) {
     logIn();
     EXPECT_EQ(user().id(), id);
     EXPECT_EQ(accounts(), before + 1);
-    restart([&] {
-      server.sql("DELETE FROM users");
-      std::filesystem::remove(file());
-      for (const Path& copy : copies("damaged")) {
-        std::filesystem::remove(copy);
-      }
-    });
+    startOver();
   }
 }
 
