@@ -277,7 +277,8 @@ private:
   /// A renewed account replaces one that the server no longer knows.
   enum class Registration { none, first, renewed };
   void requestLogin(const Outcome<>& outcome, Registration registration);
-  /// Whether the save takes a write now, before a registration; fails the login when it does not.
+  /// Whether the save has refused no write in this run and takes one now, before a registration;
+  /// fails the login when it does not.
   bool hasRoomForAccount(const Outcome<>& outcome);
   void acceptLogin(const LoginReply& reply, Registration registration);
 
