@@ -110,7 +110,7 @@ constexpr auto NOTHING_SHOWN = std::to_array<Range>({{0x00AD, 0x00AD},
                                                      {0xFEFF, 0xFEFF},
                                                      {0xFFA0, 0xFFA0},
                                                      {0xFFF0, 0xFFFB},
-                                                     {0x13430, 0x13438},
+                                                     {0x13430, 0x1343F},
                                                      {0x1BCA0, 0x1BCA3},
                                                      {0x1D173, 0x1D17A},
                                                      {0xE0000, 0xE0FFF}});

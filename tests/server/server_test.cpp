@@ -421,6 +421,7 @@ TEST_F(ServerTest, ANameThatIsNotWhatItShowsIsRefusedAtTheDoor) {
            {"\u115F\u1160\uFFA0", "invalid-user-name"},
            {"\u2800\u2800\u2800", "invalid-user-name"},  // braille without dots
            {"\u00AD\u034F\u2060\u200D", "invalid-user-name"},
+           {"\U00013430\U0001343F", "invalid-user-name"},  // hieroglyph format controls
            {"\uFE0F\U000E0041\U000E007F", "invalid-user-name"},
            {"\u0301\u0308\u0301", "invalid-user-name"},
            {"\u3099", "invalid-user-name"},
