@@ -1,5 +1,7 @@
 #include "model/coin_passbook.hpp"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "core/json_writing.hpp"
@@ -54,11 +56,25 @@ CoinPassbook::CoinPassbook(PlayerState& player)
       pending_(pendingDocument_.read().list(Pending::read)),
       paidDocument_(player.db, PAID_TABLE),
       scope_(player.services.scheduler) {
+  readPaidList();
+}
+
+/// A list that cannot be read whole is taken as none: without the id that it lost, it would have
+/// that purchase paid again. It is started anew from the next passbook.
+void CoinPassbook::readPaidList() {
   const JsonReader paid = paidDocument_.read();
-  if (paid["userId"].isText() && paid["zougenIds"].isList()) {
-    paidAccount_ = paid["userId"].text();
-    paid_ = paid["zougenIds"].list([](const JsonReader& id) { return id.text(); });
+  const JsonReader ids = paid["zougenIds"];
+  // A restore from a copy without the list empties the table.
+  if (!paid["userId"].exists() && !ids.exists()) {
+    return;
   }
+  if (!paid["userId"].isText() || !ids.isList() ||
+      !std::ranges::all_of(ids.items(), &JsonReader::isText)) {
+    log::warn("the list of paid purchases cannot be read, so it is started anew");
+    return;
+  }
+  paidAccount_ = paid["userId"].text();
+  paid_ = ids.texts();
 }
 
 bool CoinPassbook::isPurchased(const std::string& productIdentifier) const {
@@ -210,7 +226,13 @@ bool CoinPassbook::isPaid(const std::string& zougenId) const {
   return std::ranges::find(paid_, zougenId) != paid_.end();
 }
 
+/// A list not started for this account is never written: it would read as complete, and every
+/// purchase that it lacks would be paid again. Until it starts, the purchase is known as paid by
+/// its record, which no due purchase holds any more.
 void CoinPassbook::notePaid(const std::string& zougenId) {
+  if (paidAccount_ != userId_) {
+    return;
+  }
   if (!isPaid(zougenId)) {
     paid_.push_back(zougenId);
   }

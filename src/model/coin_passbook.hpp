@@ -126,6 +126,7 @@ private:
 
   void post(const Pending& purchase, Callback<const Reply&> onReply);
   void payInShown(const std::vector<CoinRecord>& records);
+  void readPaidList();
   bool isPaid(const std::string& zougenId) const;
   void notePaid(const std::string& zougenId);
   void startPaidList();

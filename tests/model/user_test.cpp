@@ -1,5 +1,6 @@
 // The user against the local server: account, lives, purchases, presents, restores, campaigns.
 #include "core/dates.hpp"
+#include "core/sqlite.hpp"
 #include "model/game_progress.hpp"
 #include "model/item_bag.hpp"
 #include "model/product_item_bag.hpp"
@@ -579,6 +580,82 @@ TEST_F(UserTest, ARestoreByTheAccountsOwnCodePaysOnceEachPurchaseThatItsCopyHasN
       EXPECT_EQ(player().wallet().money(), money);
       EXPECT_EQ(user().coinPassbook.getBalance(), balance);
     }
+  }
+}
+
+/// A save of an earlier version has no list of paid purchases, though it holds the goods of every
+/// purchase of its account but those still due; nor has a save whose list cannot be read.
+TEST_F(UserTest, ASaveWithoutAReadableListOfPaidPurchasesPaysEachPurchaseOnce) {
+  logIn();
+  EXPECT_EQ(buy("ライフ大"), "ok");
+  EXPECT_EQ(buy("マネー大"), "ok");
+  const auto replaceList = [this](const std::string& sql) {
+    const Path file = player().db.file();
+    restart([&] { Sqlite(file).run(sql); });
+  };
+  const auto account = [this] {
+    const Query keys = user().authorize();
+    return Json{{"id", keys.at("userId")}, {"token", keys.at("userToken")}};
+  };
+  const struct {
+    const char* save;
+    std::string sql;
+    std::function<void()> beforeTheUpgrade;
+    std::function<void()> atTheFirstStart;
+    int tickets;
+    int money;
+    int price;
+    /// Of a list that cannot be read.
+    std::string_view warning = "";
+  } cases[] = {
+      {"an earlier version's", "DROP TABLE paid_purchases", [] {}, [] {}, 0, 0, 0},
+      {"an earlier version's with a purchase due", "DROP TABLE paid_purchases",
+       [this] {
+         server.loseReply("/productPurchases");
+         EXPECT_EQ(buy("マネー大"), "");
+         server.heal();
+       },
+       [] {}, 0, 12000, 300},
+      // Neither reply names the account's purchases, so the list is not started before the kill.
+      {"an earlier version's, logged in and buying without a passbook", "DROP TABLE paid_purchases",
+       [] {},
+       [&] {
+         server.serveThenAnswer("/login", 200, encodeJson({{"user", account()}}));
+         user().login(scope, noted());
+         ASSERT_EQ(settled(), "ok");
+         server.serveThenAnswer("/productPurchases", 200, "{}");
+         EXPECT_EQ(buy("ライフ大"), "ok");
+         server.heal();
+       },
+       20, 0, 320},
+      {"one with an unreadable purchase id",
+       R"(UPDATE paid_purchases SET data = json_set(data, '$.zougenIds[0]', json('{"id": 5}')))",
+       [] {}, [] {}, 0, 0, 0, "the list of paid purchases cannot be read"},
+      {"one whose list is no record", "UPDATE paid_purchases SET data = 'paid'", [] {}, [] {}, 0, 0,
+       0, "not JSON"},
+  };
+  int tickets = 20;
+  int money = 12000;
+  int balance = 1500 - 320 - 300;
+  for (const auto& [save, sql, beforeTheUpgrade, atTheFirstStart, paidTickets, paidMoney, price,
+                    warning] : cases) {
+    SCOPED_TRACE(save);
+    beforeTheUpgrade();
+    replaceList(sql);
+    user().coinPassbook.setProducts(products());
+    atTheFirstStart();
+    tickets += paidTickets;
+    money += paidMoney;
+    balance -= price;
+    for (int start = 0; start < 3; ++start) {
+      restart();
+      logIn();
+      user().coinPassbook.setProducts(products());
+      EXPECT_EQ(player().wallet().lifeTicket(), tickets);
+      EXPECT_EQ(player().wallet().money(), money);
+      EXPECT_EQ(user().coinPassbook.getBalance(), balance);
+    }
+    EXPECT_TRUE(warning.empty() || logged.takeWarning(warning));
   }
 }
 
