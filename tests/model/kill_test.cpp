@@ -541,24 +541,28 @@ protected:
   }
 
   /// Purchases that the server carried out and the save neither has paid nor awaits: those made
-  /// after the copy that a restore brought back.
+  /// after the copy that a restore brought back. A save without the account's list knows none.
   int chargedAndUnpaid() {
     const Json saved = savedTables(player().db.file());
-    if (!saved.contains(CoinPassbook::PAID_TABLE) || !saved.contains("user")) {
+    if (!saved.contains("user") || !saved["user"].contains("id")) {
       return 0;
     }
+    const Json& id = saved["user"]["id"];
+    const std::string userId = id.is_string() ? id.get<std::string>() : id.dump();
     std::set<std::string> known;
-    for (const Json& id : saved[CoinPassbook::PAID_TABLE]["zougenIds"]) {
-      known.insert(id.get<std::string>());
+    const Json paid = saved.value(CoinPassbook::PAID_TABLE, Json::object());
+    if (paid.value("userId", Json()) == userId) {
+      for (const Json& zougenId : paid.value("zougenIds", Json::array())) {
+        known.insert(zougenId.get<std::string>());
+      }
     }
     for (const Json& purchase : saved.value(CoinPassbook::PENDING_TABLE, Json::array())) {
       known.insert(purchase["zougenId"].get<std::string>());
     }
-    const Json& id = saved["user"]["id"];
     int unpaid = 0;
     for (const SqlRow& row : server.sql(fmt::format(
              "SELECT zougen_id FROM coin_records WHERE user_id = {} AND zougen_id IS NOT NULL",
-             id.is_string() ? id.get<std::string>() : id.dump()))) {
+             userId))) {
       unpaid += known.contains(row.text(0)) ? 0 : 1;
     }
     return unpaid;
