@@ -179,8 +179,12 @@ void CoinPassbook::post(const Pending& purchase, Callback<const Reply&> onReply)
 }
 
 /// A record names the purchase by its id and its product; a server whose records name no ids
-/// shows only that a one-time product was bought.
+/// shows only that a one-time product was bought. Nothing is paid, nor told, while the database is
+/// locked after a restore: the restored save pays it at the next start.
 void CoinPassbook::payInShown(const std::vector<CoinRecord>& records) {
+  if (player_.db.isLocked()) {
+    return;
+  }
   for (const Pending& purchase : std::vector(pending_)) {
     const std::string abstract = std::string(PURCHASE) + purchase.product.productIdentifier;
     std::optional<Proof> proof;
@@ -306,6 +310,9 @@ std::optional<bool> CoinPassbook::holdsGoodsOf(const VantorProduct& product) {
 }
 
 void CoinPassbook::payInBoughtProducts() {
+  if (player_.db.isLocked()) {
+    return;
+  }
   for (const VantorProduct& product : vantorProducts_) {
     if (product.isOneTime && isPurchased(product.productIdentifier) &&
         holdsGoodsOf(product) == false) {

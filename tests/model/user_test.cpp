@@ -659,6 +659,54 @@ TEST_F(UserTest, ASaveWithoutAReadableListOfPaidPurchasesPaysEachPurchaseOnce) {
   }
 }
 
+/// The save that a restore wrote is the next start's: the run that wrote it pays nothing into the
+/// save it left, nor tells of what it would pay.
+TEST_F(UserTest, TheRunOfARestorePaysNothingAndTheNextStartPaysEachPurchaseOnce) {
+  logIn();
+  std::vector<std::string> notices;
+  const auto hearNotices = [&] {
+    user().coinPassbook.latePurchasePaid.connect(
+        scope, [&](const VantorProduct& paid) { notices.push_back(paid.productIdentifier); });
+  };
+  hearNotices();
+  user().createHandoverCode(scope, "own_code", noted());
+  ASSERT_EQ(settled(), "ok");
+  for (const char* lost : {"マネー大", "remove_ad"}) {
+    server.loseReply("/productPurchases");
+    EXPECT_EQ(buy(lost), "");
+  }
+  server.heal();
+  Json records = Json::array();
+  for (const JsonReader& due : player().db.select(CoinPassbook::PENDING_TABLE).items()) {
+    records.push_back({{"abstract", "purchase:" + due["productIdentifier"].text()},
+                       {"zougenId", due["zougenId"].text()}});
+  }
+  user().handover(scope, user().handoverId(), user().handoverCode(), noted());
+  ASSERT_EQ(settled(), "ok");
+  // The server refuses the token that the restore replaced, so only a passbook sent before it
+  // can come now.
+  server.answer("/coinPassbook", 200,
+                encodeJson({{"coinPassbook", {{"paidBalance", 600}, {"records", records}}}}));
+  user().syncCoinPassbook();
+  settle();
+  server.heal();
+  user().coinPassbook.setProducts(products());
+  EXPECT_EQ(player().wallet().money(), 0);
+  EXPECT_FALSE(player().productItemBag().hasItem("広告撤去"));
+  EXPECT_THAT(notices, testing::IsEmpty());
+
+  for (int start = 0; start < 3; ++start) {
+    restart();
+    hearNotices();
+    logIn();
+    user().coinPassbook.setProducts(products());
+    EXPECT_EQ(player().wallet().money(), 12000);
+    EXPECT_TRUE(player().productItemBag().hasItem("広告撤去"));
+    EXPECT_EQ(user().coinPassbook.getBalance(), 1500 - 300 - 600);
+  }
+  EXPECT_THAT(notices, testing::UnorderedElementsAre("マネー大", "remove_ad"));
+}
+
 TEST_F(UserTest, ACodeAndAnUploadWaitForThePurchaseThatIsOutAndCarryItsGoods) {
   logIn();
   const auto uploadedTickets = [this] {
