@@ -485,20 +485,23 @@ TEST_F(DamagedSave, ALoginReplyForAnotherAccountOrAnotherTokenChangesNothingAndI
   } misnamed[] = {{{{"id", other}, {"token", "their-token"}}, "another account"},
                   {{{"id", "0"}}, "another account"},
                   {{{"id", account["userId"]}, {"token", "a-new-token"}}, "another token"},
-                  {{{"token", "a-new-token"}}, "another token"}};
+                  {{{"token", "a-new-token"}}, "another token"},
+                  // The account's own token, repeated, is the account's.
+                  {{{"id", account["userId"]}, {"token", account["userToken"]}}, ""}};
   for (const auto& [named, warning] : misnamed) {
     SCOPED_TRACE(named.dump());
+    const bool isOwn = warning.empty();
     std::vector<bool> answered;
     user().loginAnswered.connect(scope, [&](bool isLogin) { answered.push_back(isLogin); });
     server.answer("/login", 200,
                   encodeJson({{"user", named}, {"coinPassbook", {{"freeBalance", 9}}}}));
     user().login(scope, noted());
-    EXPECT_EQ(settled(), User::ERR_OTHER_ACCOUNT);
-    EXPECT_TRUE(logged.takeWarning(warning));
-    EXPECT_THAT(answered, testing::ElementsAre(false));
-    EXPECT_FALSE(user().isLoggedIn());
+    EXPECT_EQ(settled(), isOwn ? "ok" : User::ERR_OTHER_ACCOUNT);
+    EXPECT_TRUE(isOwn || logged.takeWarning(warning));
+    EXPECT_THAT(answered, testing::ElementsAre(isOwn));
+    EXPECT_EQ(user().isLoggedIn(), isOwn);
     EXPECT_EQ(user().authorize(), account);
-    EXPECT_EQ(user().coinPassbook.getBalance(), 0);
+    EXPECT_EQ(user().coinPassbook.getBalance(), isOwn ? 9 : 0);
     EXPECT_EQ(savedUser(file()), saved);
 
     server.heal();

@@ -535,8 +535,10 @@ TEST_F(UserTest, ARestoreByTheAccountsOwnCodePaysOnceEachPurchaseThatItsCopyHasN
     int tickets;
     int money;
     int price;
+    /// Whether the product list comes before the passbook at the start that pays.
+    bool productsFirst;
   } cases[] = {
-      {"one", [this] { EXPECT_EQ(buy("ライフ大"), "ok"); }, 20, 0, 320},
+      {"one", [this] { EXPECT_EQ(buy("ライフ大"), "ok"); }, 20, 0, 320, false},
       {"two with an upload between them",
        [this] {
          EXPECT_EQ(buy("ライフ大"), "ok");
@@ -544,23 +546,23 @@ TEST_F(UserTest, ARestoreByTheAccountsOwnCodePaysOnceEachPurchaseThatItsCopyHasN
          settle();
          EXPECT_EQ(buy("ライフ大"), "ok");
        },
-       40, 0, 640},
+       40, 0, 640, true},
       {"one whose reply was lost",
        [this] {
          server.loseReply("/productPurchases");
          EXPECT_EQ(buy("マネー大"), "");
          server.heal();
        },
-       0, 12000, 300},
+       0, 12000, 300, true},
   };
   int tickets = 0;
   int money = 0;
   int balance = 1500;
-  for (const auto& [purchases, afterTheCode, paidTickets, paidMoney, price] : cases) {
+  for (const auto& [purchases, afterTheCode, paidTickets, paidMoney, price, productsFirst] :
+       cases) {
     SCOPED_TRACE(purchases);
     user().createHandoverCode(scope, "own_code", noted());
     ASSERT_EQ(settled(), "ok");
-    const int uploadedTickets = player().wallet().lifeTicket();
     afterTheCode();
     tickets += paidTickets;
     money += paidMoney;
@@ -568,14 +570,15 @@ TEST_F(UserTest, ARestoreByTheAccountsOwnCodePaysOnceEachPurchaseThatItsCopyHasN
     user().handover(scope, user().handoverId(), user().handoverCode(), noted());
     ASSERT_EQ(settled(), "ok");
     // The passbook may come before the products or after them, and later starts pay nothing.
-    for (const bool productsFirst : {false, true, false}) {
+    for (const bool productsBefore : {productsFirst, !productsFirst, productsFirst}) {
       restart();
-      if (productsFirst) {
+      if (productsBefore) {
         user().coinPassbook.setProducts(products());
       }
       logIn();
-      user().coinPassbook.setProducts(products());
-      EXPECT_GE(player().wallet().lifeTicket(), uploadedTickets);
+      if (!productsBefore) {
+        user().coinPassbook.setProducts(products());
+      }
       EXPECT_EQ(player().wallet().lifeTicket(), tickets);
       EXPECT_EQ(player().wallet().money(), money);
       EXPECT_EQ(user().coinPassbook.getBalance(), balance);
@@ -866,7 +869,7 @@ TEST_F(UserTest, ProfileAndAdminRightsAreTheServersToGive) {
   EXPECT_TRUE(user().isAdmin());
 }
 
-TEST_F(UserTest, AProfileReplyForAnotherAccountTakesNothingOfIt) {
+TEST_F(UserTest, AProfileReplyForAnotherAccountOrWithAnotherTokenTakesNothingOfIt) {
   logIn();
   user().createHandoverCode(scope, "moving_on", noted());
   ASSERT_EQ(settled(), "ok");
@@ -875,17 +878,24 @@ TEST_F(UserTest, AProfileReplyForAnotherAccountTakesNothingOfIt) {
   const Query account = user().authorize();
   const std::string code = user().handoverCode();
   const long other = std::stol(user().id()) + 1;
-  server.answer("/profile", 200,
-                encodeJson({{"user",
-                             {{"id", other},
-                              {"token", "their-token"},
-                              {"userName", "他人"},
-                              {"iconCharaId", "アカリ"},
-                              {"handoverId", "theirs"},
-                              {"handoverCode", "their-code"}}}}));
-  user().editProfile(scope, "月見", "アカリ", noted());
-  EXPECT_EQ(settled(), User::ERR_OTHER_ACCOUNT);
-  EXPECT_TRUE(logged.takeWarning("another account"));
+  const struct {
+    Json id;
+    std::string_view warning;
+  } misnamed[] = {{other, "another account"}, {user().id(), "another token"}};
+  for (const auto& [id, warning] : misnamed) {
+    SCOPED_TRACE(warning);
+    server.answer("/profile", 200,
+                  encodeJson({{"user",
+                               {{"id", id},
+                                {"token", "their-token"},
+                                {"userName", "他人"},
+                                {"iconCharaId", "アカリ"},
+                                {"handoverId", "theirs"},
+                                {"handoverCode", "their-code"}}}}));
+    user().editProfile(scope, "月見", "アカリ", noted());
+    EXPECT_EQ(settled(), User::ERR_OTHER_ACCOUNT);
+    EXPECT_TRUE(logged.takeWarning(warning));
+  }
   server.heal();
   for (int start = 0; start < 2; ++start) {
     EXPECT_EQ(user().authorize(), account);
