@@ -58,11 +58,30 @@ protected:
   Params params;
 };
 
+/// Data, such as an announcement, opens a scene that takes no parameters, or one whose parameters
+/// it fills in with `fromTexts`, unless they add a `canOpen` that finds what the scene needs
+/// missing. Any other scene is opened only by the game, with what it needs.
+template <class Params>
+bool opensFromTexts(const std::string& scene, const SceneTexts& texts, PlayerState& player) {
+  if constexpr (requires { Params::canOpen(scene, texts, player); }) {
+    return Params::canOpen(scene, texts, player);
+  } else {
+    return std::is_same_v<Params, NoParams> || requires {
+      Params::fromTexts(texts);
+    };
+  }
+}
+
 /// Makes a scene's class known under its id.
 template <class Class, class Params>
 requires std::derived_from<Class, ContainerScene<Params>>
 void defineScene(Game& game, SceneId<Params> id) {
-  game.scenes.define(id.name, [&game] { return std::make_unique<Class>(game); });
+  game.scenes.define(
+      id.name, [&game] { return std::make_unique<Class>(game); },
+      [&game, scene = std::string(id.name)](const std::any& given) {
+        const auto* texts = std::any_cast<SceneTexts>(&given);
+        return opensFromTexts<Params>(scene, texts ? *texts : SceneTexts{}, game.player);
+      });
 }
 
 }  // namespace zq

@@ -12,6 +12,8 @@ struct EmptyParams {
   static EmptyParams fromTexts(const SceneTexts& texts) {
     return {.time = Duration(parseInteger(maybeText(texts, "time").value_or("")).value_or(0))};
   }
+  /// From data it would lead nowhere: it stays black until the game that opened it moves on.
+  static bool canOpen(const std::string&, const SceneTexts&, PlayerState&) { return false; }
 
   /// How long it stays black before `onComplete`.
   Duration time{};

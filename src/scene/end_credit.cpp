@@ -113,6 +113,12 @@ private:
 
 }  // namespace
 
+bool EndCreditParams::canOpen(const std::string&, const SceneTexts& texts, PlayerState& player) {
+  const EndCreditParams params = fromTexts(texts);
+  const Part* part = player.chapters(params.episodeId).getPartByPartId(params.part.partId);
+  return part && part->isEnd;
+}
+
 void defineEndCreditScene(Game& game) {
   defineScene<EndCreditScene>(game, END_CREDIT_SCENE);
 }

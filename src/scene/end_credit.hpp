@@ -13,6 +13,8 @@ struct EndCreditParams {
     return {.part = {.partId = maybeText(texts, "partId").value_or("")},
             .episodeId = maybeText(texts, "episodeId").value_or(MAIN_EPISODE)};
   }
+  /// The part must be one of the episode's endings.
+  static bool canOpen(const std::string& scene, const SceneTexts& texts, PlayerState& player);
 
   Part part;
   std::string episodeId = MAIN_EPISODE;

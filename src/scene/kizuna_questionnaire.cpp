@@ -45,6 +45,12 @@ private:
 
 }  // namespace
 
+bool KizunaQuestionnaireParams::canOpen(const std::string&, const SceneTexts& texts,
+                                        PlayerState& player) {
+  const auto stories = CharacterStories::load(player.services.files);
+  return stories.findByStoryId(fromTexts(texts).charaStory.characterStoryId) != nullptr;
+}
+
 void defineKizunaQuestionnaireScene(Game& game) {
   defineScene<KizunaQuestionnaireScene>(game, KIZUNA_QUESTIONNAIRE_SCENE);
 }

@@ -12,6 +12,8 @@ struct KizunaQuestionnaireParams {
   static KizunaQuestionnaireParams fromTexts(const SceneTexts& texts) {
     return {{.characterStoryId = maybeText(texts, "characterStoryId").value_or("")}};
   }
+  /// It asks about a story that must exist.
+  static bool canOpen(const std::string& scene, const SceneTexts& texts, PlayerState& player);
 
   CharacterStory charaStory;
   Callback<> onComplete;

@@ -30,6 +30,15 @@ SceneId<PartSceneParams> sceneOf(const Part& part) {
 
 }  // namespace
 
+bool PartSceneParams::canOpen(const std::string& scene, const SceneTexts& texts,
+                              PlayerState& player) {
+  const PartSceneParams params = fromTexts(texts);
+  const Part* part = params.episodeId.empty()
+                         ? nullptr
+                         : player.chapters(params.episodeId).getPartByPartId(params.partId);
+  return part && scene == sceneOf(*part).name;
+}
+
 PartChanger& Game::partChanger() {
   return part<PartChanger>(*this);
 }

@@ -17,6 +17,8 @@ struct PartProgressParams {
             .isPartSelect = isTrue(texts, "isPartSelect"),
             .episodeId = maybeText(texts, "episodeId").value_or(MAIN_EPISODE)};
   }
+  /// Only the way between parts opens it, with the parts it leads from and to.
+  static bool canOpen(const std::string&, const SceneTexts&, PlayerState&) { return false; }
 
   /// Opened right after `currentPart` was won.
   bool isCleared = false;

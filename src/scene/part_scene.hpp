@@ -17,6 +17,9 @@ struct PartSceneParams {
     return {texts["partId"], texts["episodeId"], texts["isStartOver"] == "true"};
   }
 
+  /// The part must be one of the episode's, and of the scene's kind.
+  static bool canOpen(const std::string& scene, const SceneTexts& texts, PlayerState& player);
+
   PartStart start() const { return {episodeId, partId, isStartOver}; }
 
   std::string partId;

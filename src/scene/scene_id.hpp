@@ -10,6 +10,8 @@
 
 namespace zq {
 
+class PlayerState;
+
 struct NoParams {};
 
 /// Parameters that come from data, such as an announcement's. A scene that takes them gives its own

@@ -6,19 +6,11 @@
 #include "model/user.hpp"
 #include "platform/native/system.hpp"
 #include "scene/game.hpp"
-#include "scene/part_progress.hpp"
-#include "scene/survey.hpp"
+#include "scene/scene_id.hpp"
 #include "view/self_ads.hpp"
 
 namespace zq {
 namespace {
-
-/// The investigation's map and rooms are opened only by the part that runs it, with its actor, and
-/// the overlay between parts only by the part router, with the parts it leads from and to.
-bool isOpenedByPartsOnly(const std::string& scene) {
-  return scene == SURVEY_MAP_SCENE.name || scene == SURVEY_ROOM_SCENE.name ||
-         scene == PART_PROGRESS_SCENE.name;
-}
 
 /// An action that leads away hides what offered it: before an overlay, which would otherwise
 /// open beneath it, and after a change of scene.
@@ -33,7 +25,7 @@ void execAction(Game& game, const std::string& text, SelfAdAction::Values values
   if (!game.scenes.isDefined(action.target)) {
     return;
   }
-  if (isOpenedByPartsOnly(action.target)) {
+  if (!game.scenes.opensFromData(action.target, SceneTexts(action.params))) {
     log::warn("このシーンはお知らせからは開けません", action.target);
     return;
   }

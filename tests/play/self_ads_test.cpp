@@ -9,6 +9,7 @@
 #include "scene/container_scene.hpp"
 #include "scene/empty.hpp"
 #include "scene/part_progress.hpp"
+#include "scene/part_scene.hpp"
 #include "scene/self_ad_action.hpp"
 #include "support/driver.hpp"
 
@@ -100,16 +101,26 @@ TEST_F(SelfAdsPlay, ThePopupComesOnceARunAndCarriesItsActionsOut) {
 
 TEST_F(SelfAdsPlay, AnAnnouncementCannotOpenWhatOnlyAPartOpens) {
   const std::string before = game().scenes.currentId();
-  // The investigation's map and rooms, and the overlay between parts, with or without an episode.
-  for (const std::string action : {"scene=survey_map&partId=part_1_survey_1&episodeId=main",
-                                   "scene=survey_room&partId=part_1_survey_1&episodeId=main",
-                                   "scene=part_progress&episodeId=main", "scene=part_progress"}) {
+  // Scenes that only the game opens, and scenes opened without the part or story they need.
+  for (const std::string action :
+       {"scene=survey_map&partId=part_1_survey_1&episodeId=main",
+        "scene=survey_room&partId=part_1_survey_1&episodeId=main",
+        "scene=part_progress&episodeId=main", "scene=part_progress", "scene=empty",
+        "scene=empty&time=500", "scene=story&episodeId=main", "scene=story&partId=part_1_story_1",
+        "scene=story&partId=part_9_story_9&episodeId=main",
+        "scene=survey&partId=part_1_story_1&episodeId=main", "scene=question&episodeId=main",
+        "scene=judge&partId=part_1_question_1&episodeId=main", "scene=end_credit",
+        "scene=end_credit&partId=part_1_story_1", "scene=kizuna_questionnaire",
+        "scene=kizuna_questionnaire&characterStoryId=nobody"}) {
     execClubRoomAdAction(game(), action);
     wait(1s);
     EXPECT_EQ(game().scenes.currentId(), before) << action;
-    EXPECT_NE(game().scenes.overlayId(), PART_PROGRESS_SCENE.name) << action;
+    EXPECT_EQ(game().scenes.overlayId(), "") << action;
     EXPECT_TRUE(logged.takeWarning(action.substr(6, action.find('&') - 6))) << action;
   }
+  execClubRoomAdAction(game(), "scene=story&partId=part_1_story_1&episodeId=main");
+  wait(1s);
+  EXPECT_EQ(game().scenes.currentId(), STORY_SCENE.name);
 }
 
 TEST_F(SelfAdsPlay, AnAnnouncementsTextsBecomeTheBlackHopsTimeAndTheOverlaysFlags) {

@@ -47,8 +47,16 @@ SceneManager::SceneManager(Group& layer)
       overlayLayer_(layer.add<Group>()),
       effectBlocker_(addBlocker(layer)) {}
 
-void SceneManager::define(std::string id, Factory factory) {
+void SceneManager::define(std::string id, Factory factory, DataCheck opensFromData) {
+  if (opensFromData) {
+    dataChecks_[id] = std::move(opensFromData);
+  }
   factories_[std::move(id)] = std::move(factory);
+}
+
+bool SceneManager::opensFromData(const std::string& id, const std::any& params) const {
+  const auto check = dataChecks_.find(id);
+  return check != dataChecks_.end() && check->second(params);
 }
 
 void SceneManager::gotoScene(std::string id, std::any params, const SceneChange& change) {

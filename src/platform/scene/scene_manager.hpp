@@ -41,11 +41,15 @@ struct SceneChange {
 class SceneManager {
 public:
   using Factory = std::function<std::unique_ptr<Scene>()>;
+  /// Whether data, such as an announcement, may open the scene with the parameters it names.
+  using DataCheck = std::function<bool(const std::any& params)>;
 
   explicit SceneManager(Group& layer);
 
-  void define(std::string id, Factory factory);
+  /// Without a check, only the game itself opens the scene.
+  void define(std::string id, Factory factory, DataCheck opensFromData = {});
   bool isDefined(const std::string& id) const { return factories_.contains(id); }
+  bool opensFromData(const std::string& id, const std::any& params) const;
 
   /// Takes any overlay down first.
   void gotoScene(std::string id, std::any params = {}, const SceneChange& change = {});
@@ -79,6 +83,7 @@ private:
   Group& overlayLayer_;
   DisplayObject& effectBlocker_;
   std::map<std::string, Factory> factories_;
+  std::map<std::string, DataCheck> dataChecks_;
   std::map<std::string, Scene*> scenes_;
   Scene* overlay_ = nullptr;
   std::string currentId_;
