@@ -7,7 +7,7 @@ namespace zq {
 namespace {
 
 constexpr double MENU_WIDTH = 300;
-/// How far a swipe goes to turn the page.
+/// How far a swipe moves the page to turn it.
 constexpr double TURN_DISTANCE = 20;
 
 }  // namespace
@@ -94,7 +94,8 @@ bool FanbookReader::onTouch(const Touch& touch) {
   if (!input.hasFocus(tapArea_)) {
     return true;
   }
-  const double dx = touch.position.x - touch.start.x;
+  // In the units of the page, which follows the finger at any shape of window.
+  const double dx = contentToLocal(touch.position).x - contentToLocal(touch.start).x;
   const int towards = currentPage_ + (dx > 0 ? -1 : 1);
   const bool hasPage = strip_.rowAt(towards) != nullptr;
   if (!touch.isOver()) {

@@ -12,7 +12,8 @@ namespace {
 
 class FanbookPlay : public Play {
 protected:
-  void swipe(double dx) { drag({200, 0}, {200 + dx, 0}); }
+  /// So far on the page, at any shape of window.
+  void swipe(double dx) { drag(onScreen({200, 0}), onScreen({200 + dx, 0})); }
   bool isAt(const std::string& page) {
     return waitFor(frame(page)).contentBounds().center() == CONTENT_CENTER;
   }
@@ -46,8 +47,9 @@ TEST_F(FanbookPlay, PagesTurnBySwipesAndByTitleWithoutAds) {
   swipe(200);
   EXPECT_TRUE(isAt("cover"));
   swipe(-20);
-  device().stage.input().press({900, 300});
-  device().stage.input().release({700, 300});
+  // A flick with no move between: the finger lifts 200 units of the page from where it went down.
+  device().stage.input().press(CONTENT_CENTER + onScreen({120, -60}));
+  device().stage.input().release(CONTENT_CENTER + onScreen({-80, -60}));
   wait(1s);
   EXPECT_TRUE(isAt("cast_1"));
   tap(text("館の案内"));
