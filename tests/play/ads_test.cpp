@@ -93,8 +93,10 @@ TEST_F(AdsPlay, TouchesThatADialogTakesDoNotPutTheIdleAdOff) {
   });
   ui().modal.showNotice(screen->scope(), "お知らせ");
   wait(30s);
-  tapAt(0, -100);
-  tapAt(300, 200);
+  tap(text("お知らせ"));
+  // The veil beside the dialog.
+  const Vec2 beside = onScreen({300, 200});
+  tapAt(beside.x, beside.y);
   wait(13s);
   EXPECT_THAT(heard, ElementsAre());
   wait(1s);
@@ -352,7 +354,9 @@ TEST_F(AdsPlay, WithoutAVideoNineAttemptsLeadToAnAdThatClosesOnceItsLineIsRead) 
   wait(3s);
   EXPECT_FALSE(canTap(frame("btn_close")));
   EXPECT_FALSE(sees(text("広告撤去する")));
-  tapAt(-300, 0);
+  // The line reads on under a tap anywhere on the frame.
+  const Vec2 onTheFrame = onScreen({-300, 0});
+  tapAt(onTheFrame.x, onTheFrame.y);
   closeFrame();
   expectOutcome("success");
 

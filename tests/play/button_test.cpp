@@ -37,7 +37,8 @@ TEST_F(ButtonPlay, LocksAfterATapAndIgnoresReleasesOutsideOrWhileDisabled) {
   EXPECT_EQ(taps, 2);
 
   wait(300ms);
-  drag({0, 0}, {300, 0});
+  // Released a button's width away: outside it, at any shape of window.
+  drag({0, 0}, onScreen({laidOut(button).width, 0}));
   button.setEnabled(false);
   tapAt(0, 0);
   wait(100ms);
@@ -59,6 +60,7 @@ TEST_F(ButtonPlay, HandsADragOfMoreThanTenUnitsToItsList) {
   Row& row = list.insertRow(1000);
   row.addButton("3x3_btn_cancel.png",
                 {.x = row.centerX, .y = 100, .invalidTime = 0ms, .onTap = count});
+  // The finger's leeway is measured on the screen, as the drags are, whatever the layout's scale.
   drag({0, 0}, {0, -10});
   EXPECT_EQ(taps, 1);
   drag({0, 0}, {0, -11});

@@ -76,7 +76,7 @@ TEST_F(LinePlay, CharactersComeAndGoAndOnlyTheSpeakerAndTheCulpritStayLit) {
 
   tap(frame("btn_log"));
   EXPECT_TRUE(sees(text("「二人目の台詞です。」")));
-  drag({0, -200}, {0, 100});
+  drag(onScreen({0, -200}), onScreen({0, 100}));
   wait(1s);
   screenshot("line_log");
   tap(frame("btn_close"));
