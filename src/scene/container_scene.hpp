@@ -58,17 +58,14 @@ protected:
   Params params;
 };
 
-/// Data, such as an announcement, opens a scene that takes no parameters, or one whose parameters
-/// it fills in with `fromTexts`, unless they add a `canOpen` that finds what the scene needs
-/// missing. Any other scene is opened only by the game, with what it needs.
+/// Data, such as an announcement, may open a scene, unless its parameters' `canOpen` finds what
+/// the scene needs missing from the texts, or says that only the game opens it.
 template <class Params>
 bool opensFromTexts(const std::string& scene, const SceneTexts& texts, PlayerState& player) {
   if constexpr (requires { Params::canOpen(scene, texts, player); }) {
     return Params::canOpen(scene, texts, player);
   } else {
-    return std::is_same_v<Params, NoParams> || requires {
-      Params::fromTexts(texts);
-    };
+    return true;
   }
 }
 

@@ -6,7 +6,7 @@
 namespace zq {
 namespace {
 
-class PartStartAnimationScene : public ContainerScene<> {
+class PartStartAnimationScene : public ContainerScene<PartStartAnimationParams> {
 public:
   explicit PartStartAnimationScene(Game& game) : ContainerScene(game) {
     for (const char* skeleton : {"bg_dark", "text", "effect_splash_light", "effect_light"}) {

@@ -5,7 +5,13 @@
 
 namespace zq {
 
-inline constexpr SceneId<> PART_START_ANIMATION_SCENE{"scene.part_start_animation"};
+struct PartStartAnimationParams {
+  /// Only an investigation that is starting shows it, over itself.
+  static bool canOpen(const std::string&, const SceneTexts&, PlayerState&) { return false; }
+};
+
+inline constexpr SceneId<PartStartAnimationParams> PART_START_ANIMATION_SCENE{
+    "scene.part_start_animation"};
 
 void definePartStartAnimationScene(class Game& game);
 

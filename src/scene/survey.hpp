@@ -16,6 +16,9 @@ struct SurveyParams {
   /// The same visit, on its way to a room or, without one, to the map.
   SurveyParams to(const Room* nextRoom) const { return {part, actor, nextRoom}; }
 
+  /// Only the investigation that is running opens them, with its actor.
+  static bool canOpen(const std::string&, const SceneTexts&, PlayerState&) { return false; }
+
   PartSceneParams part;
   std::shared_ptr<SurveyActor> actor;
   const Room* room = nullptr;

@@ -111,7 +111,8 @@ TEST_F(SelfAdsPlay, AnAnnouncementCannotOpenWhatOnlyAPartOpens) {
         "scene=survey&partId=part_1_story_1&episodeId=main", "scene=question&episodeId=main",
         "scene=judge&partId=part_1_question_1&episodeId=main", "scene=end_credit",
         "scene=end_credit&partId=part_1_story_1", "scene=kizuna_questionnaire",
-        "scene=kizuna_questionnaire&characterStoryId=nobody"}) {
+        "scene=kizuna_questionnaire&characterStoryId=nobody", "scene=part_start_animation",
+        "scene=club_room.unlock_chara", "scene=club_room.unlock_chara&charaIds=nobody"}) {
     execClubRoomAdAction(game(), action);
     wait(1s);
     EXPECT_EQ(game().scenes.currentId(), before) << action;

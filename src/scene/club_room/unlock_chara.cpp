@@ -27,6 +27,10 @@ private:
 
 }  // namespace
 
+bool UnlockCharaParams::canOpen(const std::string&, const SceneTexts& texts, PlayerState& player) {
+  return !player.characters().findByCharacterIds(fromTexts(texts).charaIds).empty();
+}
+
 void defineUnlockCharaScene(Game& game) {
   defineScene<UnlockCharaScene>(game, UNLOCK_CHARA_SCENE);
 }

@@ -13,6 +13,8 @@ struct UnlockCharaParams {
   static UnlockCharaParams fromTexts(const SceneTexts& texts) {
     return {textList(texts, "charaIds")};
   }
+  /// It announces members who must exist.
+  static bool canOpen(const std::string& scene, const SceneTexts& texts, PlayerState& player);
 
   std::vector<std::string> charaIds;
   Callback<> onComplete;
