@@ -15,7 +15,8 @@ class PlayerState;
 struct NoParams {};
 
 /// Parameters that come from data, such as an announcement's. A scene that takes them gives its own
-/// a `fromTexts`; any other starts with its defaults.
+/// a `fromTexts`; any other starts with its defaults. One that data must not open without something
+/// that exists, or at all, says so in a `canOpen` (see `opensFromTexts`).
 using SceneTexts = std::map<std::string, std::string>;
 
 /// Absent when the data does not name it.
