@@ -112,6 +112,21 @@ std::variant<size_t, int> bodySize(std::string_view head, size_t most) {
   return length.value_or(0);
 }
 
+/// Whether the head, as far as it has come, holds a CR or an LF that is not one half of a CRLF.
+/// The worker's parser ends a line at a bare LF, where the gate reads on: a header hidden so
+/// could frame the body otherwise. A CR at the very end waits for the byte that follows it.
+bool hasBareLineEnd(std::string_view head, size_t from) {
+  for (size_t at = head.find_first_of("\r\n", from); at != head.npos;
+       at = head.find_first_of("\r\n", at + 1)) {
+    const bool isHalf = head[at] == '\r' ? at + 1 == head.size() || head[at + 1] == '\n'
+                                         : at > 0 && head[at - 1] == '\r';
+    if (!isHalf) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void close(int socket) {
   ::shutdown(socket, SHUT_RDWR);
   ::close(socket);
@@ -252,6 +267,12 @@ bool Gate::read(Arriving& connection) {
   if (!connection.whole) {
     const size_t searchFrom = before < END_OF_HEAD.size() ? 0 : before - END_OF_HEAD.size() + 1;
     const size_t end = request.find(END_OF_HEAD, searchFrom);
+    const size_t headSize = end == request.npos ? request.size() : end + END_OF_HEAD.size();
+    if (hasBareLineEnd(std::string_view(request).substr(0, headSize),
+                       before > 0 ? before - 1 : 0)) {
+      letGo(connection, 400);
+      return true;
+    }
     if (end == request.npos || end + END_OF_HEAD.size() > limits_.headBytes) {
       if (request.size() > limits_.headBytes) {
         letGo(connection, 431);

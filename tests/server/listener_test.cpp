@@ -171,6 +171,10 @@ TEST_F(Ports, ABodyOutOfTimeOrRoomIsAnsweredAndLetGo) {
            {"Content-Length: 50\r\ncontent-length: 5", "HTTP/1.1 400"},
            {"Content-Length: 5\r\nTransfer-Encoding: chunked", "HTTP/1.1 400"},
            {"Transfer-Encoding: chunked\r\nContent-Length: 5", "HTTP/1.1 400"},
+           // A line that ends in a bare LF, or holds a bare CR, hides the next from the gate.
+           {"X: y\nContent-Length: 50", "HTTP/1.1 400"},
+           {"X: y\nTransfer-Encoding: chunked\r\nContent-Length: 5", "HTTP/1.1 400"},
+           {"X: y\rContent-Length: 50", "HTTP/1.1 400"},
        }) {
     const Client refused(server->url());
     refused.send(post(header) + "body=");

@@ -4,6 +4,7 @@ the user's data folder, leaves the folder it runs in alone, refuses a request wh
 read two ways, and ends promptly on Ctrl-C or SIGTERM, as the README says."""
 
 import os
+import select
 import signal
 import socket
 import subprocess
@@ -19,13 +20,21 @@ TWO_WAYS = [
     "Content-Length: 50\r\nContent-Length: 5",
     "Content-Length: 5\r\nTransfer-Encoding: chunked",
     "Transfer-Encoding: chunked\r\nContent-Length: 5",
+    # A line that ends in a bare LF, or holds a bare CR, hides the next line's length.
+    "X: y\nContent-Length: 50",
+    "X: y\nTransfer-Encoding: chunked\r\nContent-Length: 5",
+    "X: y\rContent-Length: 50",
 ]
 
 
 def refusal_of(port, framing):
-    """What the server answers before it closes the connection, or None when it does not close."""
-    with socket.create_connection(("127.0.0.1", port)) as client:
-        # A server that waits for a body that never comes answers only once its own time is up.
+    """What the server answers before it closes the connection, or None when it answers only after
+    its own wait for a request: an earlier connection that sends half a head is answered once its
+    time is up, so when its answer is in first, the refusal came after that wait or never."""
+    with socket.create_connection(("127.0.0.1", port)) as waiting, \
+            socket.create_connection(("127.0.0.1", port)) as client:
+        waiting.sendall(b"GET /timestamp HTTP/1.1\r\n")
+        # Long enough for any wait of the server's own; only a server that never closes meets it.
         client.settimeout(60)
         client.sendall((f"POST /forms/contact HTTP/1.1\r\nHost: 127.0.0.1\r\n{framing}\r\n"
                         "Content-Type: application/x-www-form-urlencoded\r\n\r\nbody=").encode())
@@ -35,14 +44,15 @@ def refusal_of(port, framing):
                 reply += piece
         except socket.timeout:
             return None
-        return reply.decode(errors="replace")
+        waited, _, _ = select.select([waiting], [], [], 0)
+        return None if waited else reply.decode(errors="replace")
 
 
 def check_framing(port):
     for framing in TWO_WAYS:
         reply = refusal_of(port, framing)
         if reply is None:
-            return f"{framing!r} kept the connection open"
+            return f"{framing!r} was not refused at once"
         if not reply.startswith("HTTP/1.1 400") or '{"errorCode":"bad-request"}' not in reply:
             return f"{framing!r} was answered: {reply!r}"
     return None
