@@ -198,12 +198,12 @@ TEST_F(NetworkTest, ATricklingReplyFailsAsOneThatNeverConnectedAndASlowOneComple
   SlowLine trickle;
   http.request(scope, {.url = trickle.url(), .timeout = 5s}, keep());
   trickle.send(http, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n");
-  for (int second = 1; second < 15; ++second) {
+  for (int second = 1; second < 30; ++second) {
     scheduler.advance(1s);
     trickle.send(http, "x");
   }
   EXPECT_TRUE(replies.empty()) << "a reply stalled before its time";
-  for (int second = 15; second <= 20 && replies.empty(); ++second) {
+  for (int second = 30; second <= 35 && replies.empty(); ++second) {
     scheduler.advance(1s);
     trickle.send(http, "x");
   }
@@ -224,6 +224,43 @@ TEST_F(NetworkTest, ATricklingReplyFailsAsOneThatNeverConnectedAndASlowOneComple
   ASSERT_EQ(replies.size(), 2);
   EXPECT_TRUE(replies[1].isOk()) << replies[1].response;
   EXPECT_EQ(replies[1].response.size(), size_t{PIECE_BYTES * PIECES});
+}
+
+TEST_F(NetworkTest, ManyDownloadsSharingASlowLineComplete) {
+  // A hundred downloads at once on 128 kbit/s, 160 bytes a second each; one of them, in TCP's
+  // back-off, sees nothing for 16 s and then what it missed at once.
+  constexpr int LINES = 100;
+  constexpr int BYTES_PER_SECOND = 160;
+  constexpr int SECONDS = 40;
+  std::vector<std::unique_ptr<SlowLine>> lines;
+  for (int i = 0; i < LINES; ++i) {
+    lines.push_back(std::make_unique<SlowLine>());
+    http.request(scope, {.url = lines.back()->url(), .timeout = 90s}, keep());
+  }
+  for (const auto& line : lines) {
+    line->send(http, fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n",
+                                 BYTES_PER_SECOND * SECONDS));
+  }
+  // The seconds' worth that a line sends in a second: the one in back-off from 11 s to 25 s.
+  const auto due = [](int line, int second) {
+    if (line > 0) {
+      return 1;
+    }
+    return second > 10 && second < 26 ? 0 : second == 26 ? 16 : 1;
+  };
+  for (int second = 1; second <= SECONDS; ++second) {
+    scheduler.advance(1s);
+    for (int i = 0; i < LINES; ++i) {
+      lines[i]->send(std::string(BYTES_PER_SECOND * due(i, second), 'x'));
+    }
+    for (int i = 0; i < 3; ++i) {
+      http.poll(20ms);
+    }
+  }
+  ASSERT_EQ(replies.size(), size_t{LINES});
+  for (const Reply& reply : replies) {
+    EXPECT_TRUE(reply.isOk()) << reply.response;
+  }
 }
 
 /// Sleeps as the main loop does while transfers are under way, and tells whether news woke it.

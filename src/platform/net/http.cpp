@@ -21,12 +21,15 @@ constexpr size_t MAX_BODY_BYTES = 256 << 20;
 /// A download's reply other than 200 is kept in memory to be read for its error code, so it is
 /// short or it is cut off.
 constexpr size_t MAX_REFUSAL_BYTES = 64 << 10;
-/// A reply that has begun keeps coming at least this fast over each stretch of this time, or it
-/// fails as one that never connected: a server that trickles would otherwise hold it for good,
-/// since every byte puts the time-out off. Low enough for each of a patch's many downloads that
-/// share a slow line.
-constexpr curl_off_t LEAST_BYTES_PER_SECOND = 256;
-constexpr Seconds STALL_TIME = 15s;
+/// A reply that has begun brings at least this much a second over each stretch of this time, or
+/// it fails as one that never connected: a server that trickles would otherwise hold it for good,
+/// since every byte puts the time-out off. This cuts only a reply that has practically stopped: a
+/// patch's hundred downloads sharing a slow line get little each, and one in TCP's back-off may see
+/// nothing for a while. Counted by hand on the game's clock, as the time-out is, rather than by
+/// curl's own low-speed limit, which runs on the wall clock: a frame frozen past its time would cut
+/// a reply whose bytes are waiting to be read, and the rule could not be tested on a virtual clock.
+constexpr curl_off_t LEAST_BYTES_PER_SECOND = 64;
+constexpr Seconds STALL_TIME = 30s;
 
 }  // namespace
 

@@ -20,7 +20,7 @@ struct HttpRequest {
   std::map<std::string, std::string> headers;
   std::string body;
   /// How long, in game time, the transfer may go without a byte sent or received. A reply that
-  /// has begun also fails once it comes slower than 256 bytes a second over 15 s.
+  /// has begun also fails once it comes slower than 64 bytes a second over 30 s.
   Duration timeout = 30s;
   /// The request must reach the server at most once. Curl sends a request again by itself when a
   /// kept connection dies before any byte of the reply, so this one takes a connection of its own,
