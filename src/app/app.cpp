@@ -103,6 +103,9 @@ void App::startGame() {
 }
 
 void App::advance(Duration elapsed) {
+  // The game clock follows the wall clock without a cap, so after a long frame the bytes that came
+  // meanwhile must count before any time-out fires.
+  device.http.takeArrived(device.scheduler.now() + elapsed);
   device.scheduler.advance(elapsed);
   device.http.poll();
   if (bootstrap_ && isPatched_) {

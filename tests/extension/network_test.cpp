@@ -263,6 +263,34 @@ TEST_F(NetworkTest, ManyDownloadsSharingASlowLineComplete) {
   }
 }
 
+TEST_F(NetworkTest, AReplyThatCameDuringALongFrameIsTaken) {
+  // As the game runs a frame: what arrived first, then the frame's timers.
+  const auto frame = [&](Duration elapsed) {
+    http.takeArrived(scheduler.now() + elapsed);
+    scheduler.advance(elapsed);
+    http.poll();
+  };
+  SlowLine whole;
+  http.request(scope, {.url = whole.url(), .timeout = 5s}, keep());
+  whole.send(http, "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n");
+  // Part of a reply comes while the game stops, and the rest after.
+  constexpr size_t HALF_BYTES = 4096;
+  SlowLine half;
+  http.request(scope, {.url = half.url(), .timeout = 5s}, keep());
+  half.send(http, fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", 2 * HALF_BYTES));
+  // The game stops for a minute, say in a debugger, while the bytes come.
+  whole.send("done");
+  half.send(std::string(HALF_BYTES, 'x'));
+  frame(60s);
+  frame(4s);
+  half.send(std::string(HALF_BYTES, 'x'));
+  http.poll(20ms);
+  frame(16ms);
+  ASSERT_EQ(replies.size(), 2);
+  EXPECT_EQ(replies[0].response, "done");
+  EXPECT_EQ(replies[1].response.size(), 2 * HALF_BYTES) << replies[1].response;
+}
+
 /// Sleeps as the main loop does while transfers are under way, and tells whether news woke it.
 bool sleepWatching(Http& http, Duration limit) {
   std::mutex mutex;

@@ -204,6 +204,8 @@ bool Http::Transfer::noteProgress(Duration now) {
   curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
   curl_easy_getinfo(easy, CURLINFO_HEADER_SIZE, &head);
   const curl_off_t replied = received + head;
+  // A frame's end may have been looked at already, before its timers ran.
+  now = std::max(now, movedAt);
   if (std::exchange(movedBytes, sent + replied) != sent + replied) {
     timeout.add(now - std::exchange(movedAt, now));
   }
@@ -330,10 +332,14 @@ Http::Transfer& Http::start(Scope& scope, HttpRequest request, ReplyListener lis
 }
 
 void Http::poll(Duration maxWait) {
-  if (!deliverFinished() && !transfers_.empty() && maxWait > 0ms) {
+  if (!deliverFinished(scheduler_.now()) && !transfers_.empty() && maxWait > 0ms) {
     curl_multi_poll(multi_.get(), nullptr, 0, static_cast<int>(maxWait.count()), nullptr);
-    deliverFinished();
+    deliverFinished(scheduler_.now());
   }
+}
+
+void Http::takeArrived(Duration frameEnd) {
+  deliverFinished(std::max(frameEnd, scheduler_.now()));
 }
 
 void Http::startWatching(std::function<void()> onNews) {
@@ -359,7 +365,7 @@ std::vector<std::string> Http::pendingUrls() const {
   return urls;
 }
 
-bool Http::deliverFinished() {
+bool Http::deliverFinished(Duration now) {
   std::erase_if(transfers_, [](const auto& transfer) { return !transfer->lifetime.isAlive(); });
   int count = 0;
   curl_multi_perform(multi_.get(), &count);
@@ -373,7 +379,7 @@ bool Http::deliverFinished() {
   }
   std::vector<Transfer*> stalled;
   for (const auto& transfer : transfers_) {
-    if (transfer->noteProgress(scheduler_.now()) && transfer->lifetime.isAlive()) {
+    if (transfer->noteProgress(now) && transfer->lifetime.isAlive()) {
       stalled.push_back(transfer.get());
     }
   }

@@ -67,6 +67,10 @@ public:
 
   /// Moves the transfers on and delivers finished ones. Waits at most `maxWait` for news.
   void poll(Duration maxWait = 0ms);
+  /// Polls before the timers of a frame that ends at `frameEnd` run: after a frame frozen longer
+  /// than a time-out, the time-out would otherwise fire before the bytes that came meanwhile are
+  /// read. Those count as moved at the frame's end, since nobody looked before.
+  void takeArrived(Duration frameEnd);
   /// Whether any transfer is under way, so that the loop must keep polling.
   bool isBusy() const { return !pendingUrls().empty(); }
   std::vector<std::string> pendingUrls() const;
@@ -83,7 +87,7 @@ private:
   class Watcher;
 
   Transfer& start(Scope& scope, HttpRequest request, ReplyListener listener);
-  bool deliverFinished();
+  bool deliverFinished(Duration now);
   void finish(Transfer& transfer, const char* error);
 
   Scheduler& scheduler_;
