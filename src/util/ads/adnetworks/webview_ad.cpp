@@ -1,6 +1,7 @@
 #include "util/ads/adnetworks/webview_ad.hpp"
 
 #include "core/log.hpp"
+#include "core/url.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/input/input.hpp"
 #include "platform/native/system.hpp"
@@ -24,6 +25,12 @@ public:
     isAutoLoad = true;
     if (!pageFile_) {
       log::warn("The ad's id is no file name:", id);
+    }
+    // The ad settings come with patches: a page is fetched and shown only from where any other
+    // address of the settings may lead.
+    if (!isSecureAddress(url_)) {
+      log::warn("The ad's address is neither HTTPS nor on this machine:", url_);
+      pageFile_.reset();
     }
   }
 
