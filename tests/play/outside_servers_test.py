@@ -5,6 +5,7 @@ that names a page in the clear, and a zq-server started apart as the README desc
 
 import json
 import os
+import queue
 import sqlite3
 import subprocess
 import sys
@@ -35,7 +36,8 @@ class Failure(Exception):
 
 class ResourceServer:
     """Answers 404, an empty patch, to everything but the one path that it serves badly: a byte a
-    second of an announced thousand, or ten bytes of them and then nothing."""
+    second of an announced thousand for as long as the test runs, or ten bytes of them and then
+    nothing."""
 
     def __init__(self, path, way):
         self.path, self.way = path, way
@@ -61,9 +63,8 @@ class ResourceServer:
                         self.wfile.flush()
                         server.is_done.wait(PATIENCE)
                         return
-                    for _ in range(PATIENCE):
-                        if server.is_done.wait(1):
-                            return
+                    # Past the thousand too, so that only giving up ends the wait.
+                    while not server.is_done.wait(1):
                         self.wfile.write(b"[")
                         self.wfile.flush()
                 except OSError:
@@ -149,7 +150,9 @@ def started(game, name):
 
 def check_a_bad_downloader_starts_offline(program):
     """The downloader's script comes a byte a second, or stops short: the start goes on with what
-    is installed, as when the resource server cannot be reached."""
+    is installed, as when the resource server cannot be reached. A reply that stops short meets
+    the time-out, not the rule for a trickle: that case guards the time-out, which a change to how
+    moving bytes put it off could lose."""
     for way in ("trickle", "never"):
         server = ResourceServer(DOWNLOADER, way)
         try:
@@ -179,17 +182,20 @@ def check_a_trickling_file_list_is_told_and_retried(program):
 
 
 def retry_button(game):
-    """The middle of the pink button below the middle of the failure screen, once it is drawn."""
+    """The middle of the pink button below the middle of the failure screen, once the screen has
+    come in and stands still: two screenshots in a row alike."""
     deadline = time.monotonic() + PATIENCE
+    last = None
     while time.monotonic() < deadline:
         picture = game.screen("download_failed")
         pink = [(x, y) for y in range(HEIGHT // 2, HEIGHT, 4) for x in range(0, WIDTH, 4)
                 if (lambda r, g, b: r > 180 and b > 90 and g < 110)(*picture.getpixel((x, y)))]
-        if pink:
+        if pink and last is not None and picture.tobytes() == last.tobytes():
             xs, ys = sorted(x for x, _ in pink), sorted(y for _, y in pink)
             return xs[len(xs) // 2], ys[len(ys) // 2]
+        last = picture
         time.sleep(0.5)
-    raise Failure("no retry button on the failure screen")
+    raise Failure("no steady retry button on the failure screen")
 
 
 def check_a_page_in_the_clear_is_refused(program):
@@ -214,6 +220,17 @@ def reports(database):
         return [row[0] for row in db.execute("SELECT message FROM error_reports")]
 
 
+def first_lines(process, count):
+    """The first lines that a process writes, or a failure once it has been silent for long."""
+    lines = queue.Queue()
+    threading.Thread(target=lambda: [lines.put(process.stdout.readline()) for _ in range(count)],
+                     daemon=True).start()
+    try:
+        return [lines.get(timeout=PATIENCE) for _ in range(count)]
+    except queue.Empty:
+        raise Failure("zq-server never said where it serves")
+
+
 def check_the_servers_named_serve_everything(program, server_program):
     """With the README's settings for a zq-server started apart, the report of a stray file reaches
     that server, and the game runs no server of its own."""
@@ -222,7 +239,7 @@ def check_the_servers_named_serve_everything(program, server_program):
                                   env=dict(os.environ, XDG_DATA_HOME=apart),
                                   stdout=subprocess.PIPE, text=True)
         try:
-            urls = [server.stdout.readline().strip().rsplit(" ", 1)[1] for _ in range(2)]
+            urls = [line.strip().rsplit(" ", 1)[1] for line in first_lines(server, 2)]
             database = Path(apart) / "zq-server" / "server.db"
 
             def stray(folder):
