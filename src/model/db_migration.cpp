@@ -26,18 +26,20 @@ Json editable(const JsonReader& document) {
   return document.isRecord() ? document.raw() : Json::object();
 }
 
+/// A step with nothing to move writes nothing: a first start leaves no documents but the log's.
 void run(const Step& step, Database& db) {
   SavedDocument from(db, step.fromTable);
   const JsonReader source = from.read();
-  if (source[step.field].exists()) {
-    SavedDocument to(db, step.toTable);
-    const JsonReader target = to.read();
-    std::vector<std::string> ids = target[step.field].texts();
-    std::ranges::copy(source[step.field].texts(), std::back_inserter(ids));
-    Json extended = editable(target);
-    extended[step.field] = ids;
-    to.write(extended);
+  if (!source[step.field].exists()) {
+    return;
   }
+  SavedDocument to(db, step.toTable);
+  const JsonReader target = to.read();
+  std::vector<std::string> ids = target[step.field].texts();
+  std::ranges::copy(source[step.field].texts(), std::back_inserter(ids));
+  Json extended = editable(target);
+  extended[step.field] = ids;
+  to.write(extended);
   Json rest = editable(source);
   rest.erase(step.field);
   from.write(rest);
@@ -46,7 +48,7 @@ void run(const Step& step, Database& db) {
 }  // namespace
 
 void migrate(Database& db) {
-  SavedDocument record(db, "migration");
+  SavedDocument record(db, Database::MIGRATION_TABLE);
   std::vector<std::string> log = record.read()["log"].texts();
   for (const Step& step : STEPS) {
     if (contains(log, step.id)) {

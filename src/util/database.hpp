@@ -25,6 +25,8 @@ public:
   static constexpr const char* FILES_TABLE = "downloaded_files";
   static constexpr const char* FILES_COLUMNS = "(file UNIQUE, md5sum)";
   static constexpr const char* DOCUMENT_COLUMNS = "(id INTEGER PRIMARY KEY, data)";
+  /// The log of the steps that brought the save up to date, which every start writes.
+  static constexpr const char* MIGRATION_TABLE = "migration";
 
   /// Opens `<documents>/db/<name>.db`, after rebuilding it when it cannot be used. A file that
   /// cannot be opened at all, such as a folder in its place, is left alone: the run reads nothing

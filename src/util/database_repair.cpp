@@ -102,14 +102,20 @@ bool isDocument(const SqlRow& row) {
          Json::parse(row.text(1), nullptr, false).is_object();
 }
 
-/// Whether another table holds its document: the game has been played from this file before.
+/// Whether another table holds a document with something in it: the game has been played from this
+/// file before. What a start writes before its login is no play, so a first start that ended there
+/// is none: the migration's log, the downloaded files, and the empty documents that an earlier
+/// release's migration left in the tables it passed.
 bool holdsPlay(Sqlite& db) {
-  for (const SqlRow& table :
-       db.rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name != ?",
-               std::string(ACCOUNT_TABLE))) {
+  const std::vector<std::string> writtenByEveryStart{ACCOUNT_TABLE, Database::MIGRATION_TABLE,
+                                                     Database::FILES_TABLE};
+  for (const SqlRow& table : db.rows("SELECT name FROM sqlite_master WHERE type = 'table'")) {
     const std::string name = table.text(0);
-    if (isIdentifier(name) && !name.starts_with("sqlite_") &&
-        db.row(fmt::format(R"(SELECT 1 FROM "{}" WHERE rowid = 1)", name))) {
+    if (!isIdentifier(name) || name.starts_with("sqlite_") || contains(writtenByEveryStart, name)) {
+      continue;
+    }
+    const auto first = db.row(fmt::format(R"(SELECT * FROM "{}" WHERE rowid = 1)", name));
+    if (first && first->columns.size() == 2 && isDocument(*first)) {
       return true;
     }
   }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/db_migration.hpp"
 #include "model/game_manager.hpp"
 #include "model/item_bag.hpp"
 #include "model/login_bonus.hpp"
@@ -662,17 +663,25 @@ TEST_F(DamagedSave, AnAccountRowThatHoldsNothingIsALostAccountInAPlayedSaveOnly)
     EXPECT_EQ(accounts(), before + 1);
     startOver();
   }
-  // The same row in a save that holds nothing else is no played save: a first start.
-  restart([&] {
-    std::filesystem::remove(file());
-    Sqlite db(file());
-    db.runScript(
-        R"(CREATE TABLE user (id INTEGER PRIMARY KEY, data); INSERT INTO user VALUES (1, '{}'))");
-  });
-  EXPECT_FALSE(user().isAccountLost());
-  logIn();
-  EXPECT_EQ(user().freeLife(), User::FREE_LIFE_MAX);
-  EXPECT_THAT(copies("damaged"), testing::IsEmpty());
+  // A first start that ended before its login, as a crash on the way leaves it: what the start
+  // wrote before the login is no play. So is what an earlier release's migration wrote, an empty
+  // row 1 in each table it passed.
+  for (const bool isLeftByAnEarlierRelease : {false, true}) {
+    SCOPED_TRACE(isLeftByAnEarlierRelease);
+    migrate(player().db);
+    if (isLeftByAnEarlierRelease) {
+      for (const char* table : {"user", "game_progress"}) {
+        player().db.update(table, Json::object());
+      }
+    }
+    restart();
+    EXPECT_FALSE(user().isAccountLost());
+    logIn();
+    EXPECT_EQ(user().freeLife(), User::FREE_LIFE_MAX);
+    EXPECT_THAT(copies("damaged"), testing::IsEmpty());
+    EXPECT_EQ(accounts(), 1);
+    startOver();
+  }
 }
 
 TEST_F(DamagedSave, NoAccountIsRegisteredWhileTheSaveHasNoRoomToKeepIt) {
