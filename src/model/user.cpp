@@ -181,10 +181,9 @@ void User::login(Scope& scope, const Outcome<>& outcome) {
 
 bool User::hasRoomForAccount(const Outcome<>& outcome) {
   // An account that the save cannot keep would be registered anew at every start. A disk that has
-  // refused a write in this run may still take a small one and lose it as the game ends, so the
-  // registration waits for a start on which the save has refused nothing, and a write that
-  // succeeds.
-  if (!player_.db.hasRefusedWrites() && save()) {
+  // refused a write in this run may still take a small one into the log beside the file and lose
+  // it as the game ends, so then the document must also reach the file itself.
+  if (save() && (!player_.db.hasRefusedWrites() || player_.db.keepInTheFile())) {
     return true;
   }
   log::warn("no account is registered while the save has no room to keep it");

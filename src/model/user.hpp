@@ -277,8 +277,8 @@ private:
   /// A renewed account replaces one that the server no longer knows.
   enum class Registration { none, first, renewed };
   void requestLogin(const Outcome<>& outcome, Registration registration);
-  /// Whether the save has refused no write in this run and takes one now, before a registration;
-  /// fails the login when it does not.
+  /// Whether the save takes the account's document now, before a registration, into the file
+  /// itself when a write was refused in this run; fails the login when it does not.
   bool hasRoomForAccount(const Outcome<>& outcome);
   void acceptLogin(const LoginReply& reply, Registration registration);
 

@@ -265,6 +265,14 @@ void Database::exit() {
   }
 }
 
+bool Database::keepInTheFile() {
+  if (isOnHold() || depth_ > 0 || !unsaved_.empty() || !handle_.checkpoint()) {
+    return false;
+  }
+  hasRefusedWrites_ = false;
+  return true;
+}
+
 bool Database::deleteAll() {
   mended_.clear();
   unsaved_.clear();

@@ -56,8 +56,13 @@ public:
   bool isDamaged(const std::string& table) const;
   /// A value at or under the JSON pointer, such as "/receivedPresents", was left out in this run.
   bool isLeftOut(const std::string& table, std::string_view pointer) const;
-  /// A write has failed for a full or failing disk in this run.
+  /// A write has failed for a full or failing disk in this run, and none has reached the file
+  /// since (`keepInTheFile`).
   bool hasRefusedWrites() const { return hasRefusedWrites_; }
+  /// Moves what the log beside the file holds into the file itself. A disk that took a write into
+  /// the log may still have no room for it in the file, so only a write that got there shows the
+  /// disk has room again. False when not all of it got there.
+  bool keepInTheFile();
 
   void createTable(const std::string& table);
   /// The document, absent when there is none. When it cannot be read, a copy of the file is first

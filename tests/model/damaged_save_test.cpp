@@ -707,16 +707,13 @@ TEST_F(DamagedSave, NoAccountIsRegisteredWhileTheSaveHasNoRoomToKeepIt) {
           {"SQLite error", "a write failed", "cannot be read", "full", "no account is registered"});
     }
     EXPECT_EQ(accounts(), before);
-    // A disk that refused a write in this run is not trusted with an account until a later start.
+    // Once the disk has room again, the same run registers, and once only.
     freeTheDisk(player().db);
-    player().wallet().earn({.money = 1});
-    user().login(scope, noted());
-    EXPECT_EQ(settled(), User::ERR_SAVE_FULL);
-    logged.takeWarning("no account is registered");
-    restart();
     logIn();
     logged.takeWarning("the saved account cannot be read");
     const std::string id = user().id();
+    EXPECT_FALSE(id.empty());
+    EXPECT_EQ(accounts(), before + 1);
     restart();
     logIn();
     EXPECT_EQ(user().id(), id);
