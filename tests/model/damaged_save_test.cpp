@@ -457,6 +457,32 @@ TEST_F(DamagedSave, ADailyBonusWhoseRecordCannotBeReadIsNotPaidAgainToday) {
   }
 }
 
+TEST_F(DamagedSave, ADailyBonusRecordLostOnADayAfterTheLoginPaysNothingUntilTheDayAfterThat) {
+  // The day of the loss, as the game marks it, and the running day each later login pays (0 for
+  // none), from so long after that day: a clock set back pays nothing, and the year's turn pays.
+  const Time now = clock.now();
+  const std::vector<std::pair<Time, std::vector<std::pair<std::chrono::hours, int>>>> cases{
+      {now + 72h, {{-48h, 0}, {-24h, 0}, {0h, 0}, {24h, 1}, {48h, 2}}},
+      {fromUnixTime(1'798'686'000) /* 31 December, noon */, {{0h, 0}, {24h, 1}}},
+  };
+  for (const auto& [lostOn, logins] : cases) {
+    SCOPED_TRACE(toUnixTime(lostOn));
+    play();
+    restart([&] {
+      const Json record{{"runningLoginDate", 0}, {"lostOn", toUnixTime(lostOn)}};
+      Sqlite(file()).run("UPDATE login_bonus SET data = ?", encodeJson(record));
+    });
+    for (const auto& [after, day] : logins) {
+      SCOPED_TRACE(after.count());
+      clock.set(lostOn + after);
+      restart();
+      const LoginBonus* bonus = player().loginBonuses().getTodayBonus(clock.now());
+      EXPECT_EQ(bonus ? bonus->runningLoginDate : 0, day);
+    }
+    startOver();
+  }
+}
+
 TEST_F(DamagedSave, ALoginReplyWithoutCredentialsKeepsTheSavedOnes) {
   play();
   for (const char* reply : {R"({"user": {"id": "", "token": ""}})", R"({"user": {"id": ""}})",
