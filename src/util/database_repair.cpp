@@ -107,15 +107,15 @@ bool isDocument(const SqlRow& row) {
 /// is none: the migration's log, the downloaded files, and the empty documents that an earlier
 /// release's migration left in the tables it passed.
 bool holdsPlay(Sqlite& db) {
-  const std::vector<std::string> writtenByEveryStart{ACCOUNT_TABLE, Database::MIGRATION_TABLE,
-                                                     Database::FILES_TABLE};
+  const std::vector<std::string> noPlay{ACCOUNT_TABLE, Database::MIGRATION_TABLE,
+                                        Database::FILES_TABLE};
   for (const SqlRow& table : db.rows("SELECT name FROM sqlite_master WHERE type = 'table'")) {
     const std::string name = table.text(0);
-    if (!isIdentifier(name) || name.starts_with("sqlite_") || contains(writtenByEveryStart, name)) {
+    if (!isIdentifier(name) || name.starts_with("sqlite_") || contains(noPlay, name)) {
       continue;
     }
     const auto first = db.row(fmt::format(R"(SELECT * FROM "{}" WHERE rowid = 1)", name));
-    if (first && first->columns.size() == 2 && isDocument(*first)) {
+    if (first && first->columns.size() == 2 && !isEmptyDocument(*first)) {
       return true;
     }
   }
