@@ -17,7 +17,15 @@ server::Responder behind(const LocalServer::Interceptor& intercept, server::Resp
 
 LocalServer::LocalServer(const Clock& clock, const server::ServerOptions& options,
                          Interceptor intercept)
-    : folderLock_(options.dataDir),
+    : LocalServer(clock, options, std::move(intercept), nullptr) {}
+
+LocalServer::LocalServer(const Clock& clock, const server::ServerOptions& options,
+                         const FolderLock& held)
+    : LocalServer(clock, options, {}, &held) {}
+
+LocalServer::LocalServer(const Clock& clock, const server::ServerOptions& options,
+                         Interceptor intercept, const FolderLock* held)
+    : ownLock_(held ? std::nullopt : std::make_optional<FolderLock>(options.dataDir)),
       api_(std::make_unique<server::Api>(clock, options)),
       game_(options.port, behind(intercept, std::bind_front(&server::Api::respond, api_.get())),
             options.limits),

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/folder_lock.hpp"
 #include "server/listener.hpp"
@@ -27,6 +28,8 @@ public:
   /// Throws when a port is taken or the database cannot be used: `FolderInUse` when another server
   /// has the data folder, `UnopenedFile` when its file cannot be opened at all.
   LocalServer(const Clock& clock, const server::ServerOptions& options, Interceptor intercept = {});
+  /// For a caller that took the data folder's lock already, and holds it for longer.
+  LocalServer(const Clock& clock, const server::ServerOptions& options, const FolderLock& held);
   ~LocalServer();
 
   const std::string& url() const { return game_.url(); }
@@ -39,7 +42,10 @@ public:
   void checkpoint();
 
 private:
-  FolderLock folderLock_;
+  LocalServer(const Clock& clock, const server::ServerOptions& options, Interceptor intercept,
+              const FolderLock* held);
+
+  std::optional<FolderLock> ownLock_;
   std::unique_ptr<server::Api> api_;
   server::Listener game_;
   server::Listener resources_;

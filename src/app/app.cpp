@@ -7,9 +7,30 @@
 #include "server/local_server.hpp"
 
 namespace zq {
+namespace {
+
+Path serverFolderOf(const Path& dataDir) {
+  return dataDir / "server";
+}
+
+/// Taken whenever the game may run its own server: whether it does is only known from the settings
+/// that the game's folder holds.
+ServerFolder holdServerFolder(const AppOptions& options) {
+  if (options.localServer) {
+    return {};
+  }
+  try {
+    return {std::make_unique<FolderLock>(serverFolderOf(options.device.dataDir)), std::nullopt};
+  } catch (const UnopenedFile& error) {
+    return {nullptr, error.fault()};
+  }
+}
+
+}  // namespace
 
 App::App(const AppOptions& options, const Clock& clock)
     : folderLock_(options.device.dataDir),
+      serverFolder_(holdServerFolder(options)),
       device(options.device, clock),
       launchUrl_(options.launchUrl),
       scope_(device.scheduler) {
@@ -17,6 +38,8 @@ App::App(const AppOptions& options, const Clock& clock)
     localServer_ = *options.localServer;
   } else if (device.settings.isSimulator || !device.settings.namesBothServers()) {
     localServer_ = startLocalServer();
+  } else {
+    serverFolder_ = {};
   }
   device.settings.useLocalServer(localServer_.game, localServer_.resources);
   device.system.suspended.connect(scope_, [this] { device.audio.setMuted(true); });
@@ -39,13 +62,16 @@ void App::end() {
 
 ServerAddresses App::startLocalServer() {
   try {
+    if (serverFolder_.fault) {
+      throw UnopenedFile(*serverFolder_.fault);
+    }
     server_ = makeLocalServer();
     return {server_->url(), server_->resourceUrl()};
   } catch (const UnopenedFile& error) {
     // The file is left as it is, and the next start tries it again.
     log::warn("the local server's data cannot be opened, so the game plays without its server:",
               error.fault().file.string(), error.fault().reason);
-    serverFault_ = error.fault();
+    serverFolder_.fault = error.fault();
     // No connection is taken on port 0: each call fails at once, as with no network.
     constexpr char NO_SERVER[] = "http://127.0.0.1:0";
     return {NO_SERVER, NO_SERVER};
@@ -54,7 +80,7 @@ ServerAddresses App::startLocalServer() {
 
 std::unique_ptr<LocalServer> App::makeLocalServer() {
   const server::ServerOptions onFreePorts{
-      .dataDir = device.options.dataDir / "server",
+      .dataDir = serverFolderOf(device.options.dataDir),
       .resourceDir = device.options.resourceDir,
       .secrets = server::Secrets::load(device.options.settingsFile)};
   if (device.settings.isSimulator) {
@@ -63,14 +89,16 @@ std::unique_ptr<LocalServer> App::makeLocalServer() {
     onUsualPorts.port = server::USUAL_PORT;
     onUsualPorts.resourcePort = server::USUAL_RESOURCE_PORT;
     try {
-      return std::make_unique<LocalServer>(device.clock, onUsualPorts);
+      return std::make_unique<LocalServer>(device.clock, onUsualPorts, *serverFolder_.lock);
     } catch (const UnopenedFile&) {
+      throw;
+    } catch (const FolderInUse&) {
       throw;
     } catch (const Error& error) {
       log::print("using the developer's server:", error.what());
     }
   }
-  return std::make_unique<LocalServer>(device.clock, onFreePorts);
+  return std::make_unique<LocalServer>(device.clock, onFreePorts, *serverFolder_.lock);
 }
 
 void App::start() {
@@ -99,7 +127,7 @@ void App::applySettingsModule() {
 
 void App::startGame() {
   game_ = std::make_unique<Game>(device);
-  init_ = std::make_unique<Init>(*game_, launchUrl_, serverFault_);
+  init_ = std::make_unique<Init>(*game_, launchUrl_, serverFolder_.fault);
 }
 
 void App::advance(Duration elapsed) {

@@ -27,10 +27,18 @@ struct AppOptions {
   std::optional<ServerAddresses> localServer;
 };
 
-/// Owns its data folder for its whole life: a second app on the same folder throws `FolderInUse`
-/// before anything of the folder is read or written.
+/// The local server's data folder, locked before the game's folder is touched, or why it cannot be.
+struct ServerFolder {
+  std::unique_ptr<FolderLock> lock;
+  std::optional<FileFault> fault;
+};
+
+/// Owns its data folder for its whole life: a second app on the same folder, or an app whose local
+/// server's folder another server holds, throws `FolderInUse` before anything of the folder is read
+/// or written.
 class App {
   FolderLock folderLock_;
+  ServerFolder serverFolder_;
 
 public:
   App(const AppOptions& options, const Clock& clock);
@@ -57,9 +65,6 @@ private:
 
   std::unique_ptr<LocalServer> server_;
   ServerAddresses localServer_;
-  /// Why the local server's data cannot be opened, when it cannot: the game then plays as when the
-  /// server cannot be reached.
-  std::optional<FileFault> serverFault_;
   std::string launchUrl_;
   bool isPatched_ = false;
   bool isEnded_ = false;

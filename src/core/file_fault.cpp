@@ -55,12 +55,23 @@ std::optional<FileFault> faultOfDatabase(const Path& file) {
     }
   }
   const Path folder = file.parent_path();
-  // Asked with the rights that files are opened with.
-  if (std::filesystem::is_directory(folder) &&
-      faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0) {
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(folder, error))) {
+    return std::nullopt;  // made with the file
+  }
+  // A link to nothing or a file in the folder's place would otherwise be taken for a folder not
+  // made yet. Asked with the rights that files are opened with.
+  if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
     return faultOf(folder, std::error_code(errno, std::generic_category()));
   }
+  if (!std::filesystem::is_directory(folder, error)) {
+    return faultOf(folder, std::make_error_code(std::errc::not_a_directory));
+  }
   return std::nullopt;
+}
+
+FileFault faultOfFolder(const Path& folder, const std::error_code& error) {
+  return faultOf(folder, error);
 }
 
 UnopenedFile::UnopenedFile(FileFault fault)

@@ -26,6 +26,9 @@ struct FileFault {
 /// nothing is missing. The check changes nothing.
 std::optional<FileFault> faultOfDatabase(const Path& file);
 
+/// A folder that cannot be opened or written, for the system's `error`.
+FileFault faultOfFolder(const Path& folder, const std::error_code& error);
+
 /// Thrown by what cannot work without the file.
 class UnopenedFile : public Error {
 public:

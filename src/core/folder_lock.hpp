@@ -1,5 +1,6 @@
-// One program at a time in a data folder: a lock that the system holds for the open file, so that
-// it ends with its program, however that ends, and needs no network.
+// One program at a time in a data folder: a lock that the system holds on the open folder itself,
+// so that it ends with its program, however that ends, needs no network, and no file left in the
+// folder by another user or another run can take it away.
 #pragma once
 
 #include "core/error.hpp"
@@ -19,19 +20,15 @@ private:
 };
 
 /// Held from its construction to its destruction. The folder is made when it is missing; when it
-/// is in use, nothing in it is made or changed and `FolderInUse` is thrown. A folder in which no
-/// lock can be made at all is used without one: what is wrong with it is told by what cannot be
-/// written there.
+/// is in use, nothing in it is made or changed and `FolderInUse` is thrown. A folder that cannot
+/// be opened at all (a link to nothing, a file in its place, another user's folder) throws
+/// `UnopenedFile`: nothing runs in it unlocked.
 class FolderLock {
 public:
-  static constexpr const char* FILE = ".lock";
-
   explicit FolderLock(const Path& folder);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
-
-  bool isHeld() const { return descriptor_ >= 0; }
 
 private:
   int descriptor_ = -1;

@@ -260,9 +260,15 @@ Json Database::getAll(const std::vector<std::string>& excludedTables) {
 
 void Database::exit() {
   appExiting.emit();
-  if (!isOnHold()) {
-    handle_.checkpoint();
+  if (isOnHold()) {
+    return;
   }
+  // What a full disk refused is tried once more, as the next write would: the player may have
+  // made room since, and nothing else would write it before the game ends.
+  if (!unsaved_.empty()) {
+    transaction([] {});
+  }
+  handle_.checkpoint();
 }
 
 bool Database::keepInTheFile() {

@@ -3,7 +3,6 @@
 and a second game or server started on it meanwhile is refused and writes nothing there, while a
 game that was killed leaves the folder free for the next."""
 
-import fcntl
 import json
 import os
 import signal
@@ -47,13 +46,14 @@ def wait_until(is_done, what):
 
 
 def is_locked(folder):
-    with open(folder / ".lock", "rb") as lock:
-        try:
-            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
-        except BlockingIOError:
-            return True
-        fcntl.flock(lock, fcntl.LOCK_UN)
+    """Read from the system's table of locks, so that looking takes no lock of its own that the
+    game could be refused by."""
+    if not folder.is_dir():
         return False
+    found = folder.stat()
+    held = f"{os.major(found.st_dev):02x}:{os.minor(found.st_dev):02x}:{found.st_ino}"
+    with open("/proc/locks", encoding="ascii") as locks:
+        return any(line.split()[1] == "FLOCK" and line.split()[5] == held for line in locks)
 
 
 def query(file, statement):
@@ -78,7 +78,7 @@ def saved_id(data):
 
 def contents(folder):
     """Every file and folder with its size and time of change."""
-    return {path: (path.stat().st_size, path.stat().st_mtime_ns) for path in folder.rglob("*")}
+    return {path: (path.lstat().st_size, path.lstat().st_mtime_ns) for path in folder.rglob("*")}
 
 
 def expect_refused(command, data, name):
@@ -98,8 +98,51 @@ def stop(process):
     process.wait()
 
 
+def expect_owned_whatever_was_left(game, root):
+    """Nothing left in the folder, nor the way the folder is named, lets a second game in."""
+    data = root / "left"
+    data.mkdir()
+    leftovers = {"a folder": lambda: (data / ".lock").mkdir(),
+                 "a link to nothing": lambda: (data / ".lock").symlink_to(root / "gone")}
+    (root / "linked").symlink_to(data)
+    for name, leave in leftovers.items():
+        leave()
+        running = start([game], data)
+        try:
+            wait_until(lambda: is_locked(data) or running.poll() is not None, "the game's lock")
+            if running.poll() is not None:
+                raise Failure(f"with {name} left: {said(running)!r}")
+            running.send_signal(signal.SIGSTOP)
+            for spelling in (root / "linked", Path(os.path.relpath(data))):
+                expect_refused([game], spelling, f"a game on {spelling} with {name} left")
+        finally:
+            stop(running)
+        (data / ".lock").rmdir() if (data / ".lock").is_dir() else (data / ".lock").unlink()
+
+
+def expect_refused_by_its_server(game, server, root):
+    """A game whose own server's folder is held by a server is refused before it touches its own
+    folder."""
+    data = root / "served"
+    data.mkdir()
+    running = start([server, "--port", "0", "--resource-port", "0"], data / "server")
+    try:
+        wait_until(lambda: is_locked(data / "server") or running.poll() is not None,
+                   "the server's lock")
+        if running.poll() is not None:
+            raise Failure(f"the server on a new folder ended: {said(running)!r}")
+        running.send_signal(signal.SIGSTOP)
+        expect_refused([game], data, "a game whose server's folder is in use")
+        if (data / "documents").exists() or is_locked(data):
+            raise Failure("a game refused by its server's folder touched its own")
+    finally:
+        stop(running)
+
+
 def main(game, server):
     with tempfile.TemporaryDirectory() as folder:
+        expect_owned_whatever_was_left(game, Path(folder))
+        expect_refused_by_its_server(game, server, Path(folder))
         data = Path(folder) / "data"
         first, second = start([game], data), start([game], data)
         try:

@@ -135,5 +135,18 @@ TEST_F(SaveFaults, AFullDiskLosesNothingSavedAndLaterWritesAChangeWhole) {
   EXPECT_EQ(Sqlite(player().db.file()).row("PRAGMA integrity_check")->text(0), "ok");
 }
 
+TEST_F(SaveFaults, WhatAFullDiskHeldIsWrittenAtTheExitOnceThereIsRoom) {
+  player().wallet().earn({.money = 100});
+  fillTheDisk(player().db);
+  player().itemBag().putInCostume("costume_000", 1);
+  player().wallet().earn({.money = 5});
+  EXPECT_TRUE(logged.takeWarning("full"));
+  freeTheDisk(player().db);
+  player().db.exit();
+  restart();
+  EXPECT_EQ(player().wallet().money(), 105);
+  EXPECT_EQ(player().itemBag().costumeBag.howManyNumber("costume_000"), 1);
+}
+
 }  // namespace
 }  // namespace zq

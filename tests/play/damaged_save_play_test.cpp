@@ -279,6 +279,8 @@ TEST_F(OwnServerPlay, AServerFileThatCannotBeOpenedIsToldAndThePlayGoesOnAsWitho
   std::string kept;
   struct Fault {
     std::string name;
+    /// What the player is shown: the file, or the folder that holds it.
+    Path shown;
     std::string reason;
     std::function<void()> make;
     std::function<bool()> isUntouched;
@@ -294,25 +296,54 @@ TEST_F(OwnServerPlay, AServerFileThatCannotBeOpenedIsToldAndThePlayGoesOnAsWitho
     std::filesystem::remove(file);
     std::filesystem::rename(away, file);
   };
+  const Path folderAway = data.string() + ".away";
+  const Path goneFolder = data.string() + ".gone";
+  const auto moveFolderAway = [&] { std::filesystem::rename(data, folderAway); };
+  const auto moveFolderBack = [&] {
+    std::filesystem::remove(data);
+    std::filesystem::rename(folderAway, data);
+  };
   const std::vector<Fault> faults{
-      {"a folder", "セーブデータがファイルでない理由",
+      {"a folder", file, "セーブデータがファイルでない理由",
        [&] {
          moveAway();
          std::filesystem::create_directory(file);
        },
        [&] { return std::filesystem::is_empty(file); }, moveBack},
-      {"a link to nothing", "セーブデータがない理由",
+      {"a link to nothing", file, "セーブデータがない理由",
        [&] {
          moveAway();
          std::filesystem::create_symlink(gone, file);
        },
        [&] { return !std::filesystem::exists(gone); }, moveBack},
-      {"another user's", "セーブデータを開く権限がない理由",
+      {"another user's", file, "セーブデータを開く権限がない理由",
        [&] {
          kept = readFile(file).value();
          notTheOwner.emplace(dir.path(), file);
        },
        // Read with root's rights again.
+       [&] {
+         notTheOwner.reset();
+         return readFile(file) == kept;
+       },
+       [] {}},
+      {"a server folder that is a link to nothing", data, "セーブデータがない理由",
+       [&] {
+         moveFolderAway();
+         std::filesystem::create_symlink(goneFolder, data);
+       },
+       [&] { return !std::filesystem::exists(goneFolder); }, moveFolderBack},
+      {"a server folder that is a file", data, "セーブデータがファイルでない理由",
+       [&] {
+         moveFolderAway();
+         EXPECT_TRUE(writeFile(data, "kept"));
+       },
+       [&] { return readFile(data) == "kept"; }, moveFolderBack},
+      {"another user's server folder", data, "セーブデータを開く権限がない理由",
+       [&] {
+         kept = readFile(file).value();
+         notTheOwner.emplace(dir.path(), data);
+       },
        [&] {
          notTheOwner.reset();
          return readFile(file) == kept;
@@ -330,7 +361,7 @@ TEST_F(OwnServerPlay, AServerFileThatCannotBeOpenedIsToldAndThePlayGoesOnAsWitho
       own.startAt();
       EXPECT_TRUE(logged.takeWarning("the local server's data cannot be opened"));
       own.waitFor(text(SERVER_UNOPENED));
-      EXPECT_TRUE(own.sees(text(file.string())));
+      EXPECT_TRUE(own.sees(text(fault.shown.string())));
       EXPECT_TRUE(own.sees(text(own.ui().tr(fault.reason))));
       if (run == 0) {
         own.screenshot("unopened_server_" + std::to_string(&fault - faults.data()));
