@@ -102,6 +102,8 @@ void Bootstrap::removeDrafts() {
   for (const char* module : {BootstrapParams::MODULE, DownloaderParams::MODULE}) {
     Http::removeDrafts(device_.documents / module);
   }
+  // The pages of ads are kept there, downloaded as they are shown.
+  Http::removeDraftsIn(device_.options.dataDir / "tmp");
   std::error_code ignored;
   std::filesystem::remove_all(patchDrafts(device_.options.dataDir), ignored);
 }

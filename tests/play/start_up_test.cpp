@@ -76,10 +76,11 @@ TEST_F(StartUp, DraftsThatAKilledRunLeftAreRemovedAtTheNextStart) {
   const Path documents = options.device.dataDir / "documents";
   const std::vector<Path> stale{documents / "initial_dl.module.0a1b2c3d.part",
                                 documents / "util/patcher/downloader.module.ffffffff.part",
-                                options.device.dataDir / "tmp/patches/init/json/a.json"};
-  const std::vector<Path> kept{documents / "initial_dl.module.part",
-                               documents / "initial_dl.module.0a1b2c3d.part.json",
-                               documents / "other.module.0a1b2c3d.part"};
+                                options.device.dataDir / "tmp/patches/init/json/a.json",
+                                options.device.dataDir / "tmp/ad_1.html.89abcdef.part"};
+  const std::vector<Path> kept{
+      documents / "initial_dl.module.part", documents / "initial_dl.module.0a1b2c3d.part.json",
+      documents / "other.module.0a1b2c3d.part", options.device.dataDir / "tmp/ad_1.html"};
   for (const Path& file : stale) {
     ASSERT_TRUE(writeFile(file, "half"));
   }

@@ -48,6 +48,8 @@ class Http::Draft {
 public:
   static constexpr int TOKEN_BYTES = 4;
   static constexpr char EXTENSION[] = ".part";
+  /// The token and the extension that follow the target's name and a dot.
+  static constexpr size_t DRAFT_ENDING = 2 * TOKEN_BYTES + std::size(EXTENSION) - 1;
 
   explicit Draft(Path target)
       : target_(std::move(target)),
@@ -55,13 +57,18 @@ public:
 
   /// Whether a file's name is that of a draft of the target.
   static bool isDraftOf(const Path& file, const Path& target) {
-    const std::string name = file.filename().string();
     const std::string start = target.filename().string() + ".";
-    if (!name.starts_with(start) || !name.ends_with(EXTENSION) ||
-        name.size() != start.size() + 2 * TOKEN_BYTES + std::size(EXTENSION) - 1) {
+    return file.filename().string().starts_with(start) && isDraft(file) &&
+           file.filename().string().size() == start.size() + DRAFT_ENDING;
+  }
+  /// Whether a file's name is that of a draft of some target.
+  static bool isDraft(const Path& file) {
+    const std::string name = file.filename().string();
+    if (!name.ends_with(EXTENSION) || name.size() <= DRAFT_ENDING ||
+        name[name.size() - DRAFT_ENDING - 1] != '.') {
       return false;
     }
-    return std::ranges::all_of(name.substr(start.size(), 2 * TOKEN_BYTES),
+    return std::ranges::all_of(name.substr(name.size() - DRAFT_ENDING, 2 * TOKEN_BYTES),
                                [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
   }
   Draft(const Draft&) = delete;
@@ -315,6 +322,15 @@ void Http::removeDrafts(const Path& file) {
   std::error_code ignored;
   for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ignored)) {
     if (Draft::isDraftOf(entry.path(), file)) {
+      std::filesystem::remove(entry.path(), ignored);
+    }
+  }
+}
+
+void Http::removeDraftsIn(const Path& folder) {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+    if (Draft::isDraft(entry.path())) {
       std::filesystem::remove(entry.path(), ignored);
     }
   }

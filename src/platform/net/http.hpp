@@ -64,6 +64,8 @@ public:
   /// Removes the drafts of a file's downloads that a run ended without warning left behind. Only
   /// for a file that no download is writing.
   static void removeDrafts(const Path& file);
+  /// The same for every file of a folder that holds nothing but downloads.
+  static void removeDraftsIn(const Path& folder);
 
   /// Moves the transfers on and delivers finished ones. Waits at most `maxWait` for news.
   void poll(Duration maxWait = 0ms);

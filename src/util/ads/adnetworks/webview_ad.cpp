@@ -167,6 +167,8 @@ class WebviewAd : public AdNetwork {
 public:
   explicit WebviewAd(const WebviewAdEnvironment& environment)
       : AdNetwork("webview_ad"), environment_(environment) {
+    // What a run that ended mid-download left; no other download writes this page.
+    Http::removeDrafts(environment.documents / BLANK_PAGE);
     environment.http.download(scope_, {.url = environment.adHostUrl + "/html/" + BLANK_PAGE},
                               environment.documents / BLANK_PAGE, {});
   }
