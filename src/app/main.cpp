@@ -31,6 +31,7 @@ zq::Size parseWindowSize(const std::string& text) {
 void tellFolderInUse(const zq::FolderInUse& error, const zq::Path& resourceDir) {
   std::string title = "zq";
   std::string message = error.what();
+  std::string close = "Close";
   const auto dictionary = zq::readFile(resourceDir / zq::Translator::FILE_PATH);
   const auto read =
       dictionary ? zq::JsonReader::parse(*dictionary, zq::Translator::FILE_PATH) : std::nullopt;
@@ -38,12 +39,14 @@ void tellFolderInUse(const zq::FolderInUse& error, const zq::Path& resourceDir) 
     const zq::Translator tr(*read, zq::Settings().language);
     title = tr("データフォルダを使用中");
     message = tr("データフォルダを使用中の注意", error.folder().string());
+    close = tr("閉じる");
   }
   std::string line = message;
   std::ranges::replace(line, '\n', ' ');
   std::cerr << "zq: " << line << '\n';
   const zq::Path fonts = resourceDir / "font";
-  zq::showSystemAlert({fonts / zq::Settings().fontMakinas, fonts / "system.ttc"}, title, message);
+  zq::showSystemAlert({fonts / zq::Settings().fontMakinas, fonts / "system.ttc"}, title, message,
+                      close);
 }
 
 }  // namespace

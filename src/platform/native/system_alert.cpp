@@ -11,11 +11,13 @@
 #include "platform/display/shapes.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/display/window.hpp"
+#include "platform/native/system_look.hpp"
 #include "platform/text/text.hpp"
 
 namespace zq {
 
-bool showSystemAlert(const FontFiles& fonts, const std::string& title, const std::string& message) {
+bool showSystemAlert(const FontFiles& fonts, const std::string& title, const std::string& message,
+                     const std::string& closeLabel) {
   Scheduler scheduler;
   Stage stage(scheduler, fonts);
   Group& root = stage.root();
@@ -27,11 +29,23 @@ bool showSystemAlert(const FontFiles& fonts, const std::string& title, const std
                                       .align = Align::center,
                                       .color = Color::rgb(255, 92, 170)});
   root.add<Text>(message, Text::Options{.x = CONTENT_CENTER.x,
-                                        .y = 420,
+                                        .y = 380,
                                         .fontSize = 36,
                                         .maxWidth = CONTENT_WIDTH - 160,
                                         .align = Align::center,
                                         .color = Color(1)});
+  bool isClosed = false;
+  const Box close{CONTENT_CENTER.x - 150, 590, 300, 84};
+  root.add<Rect>(Rect::Options{.x = close.center().x,
+                               .y = close.center().y,
+                               .width = close.width,
+                               .height = close.height,
+                               .color = Color::rgb(60, 64, 120),
+                               .cornerRadius = 16,
+                               .strokeWidth = 3,
+                               .strokeColor = Color(1)});
+  addSystemButton(
+      root, closeLabel, close, [&] { isClosed = true; }, Color(1));
   std::optional<Window> window;
   try {
     window.emplace(stage, title, Size{CONTENT_WIDTH * 2 / 3, CONTENT_HEIGHT * 2 / 3});
@@ -42,7 +56,6 @@ bool showSystemAlert(const FontFiles& fonts, const std::string& title, const std
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
     return false;
   }
-  bool isClosed = false;
   Scope scope(scheduler);
   window->closeRequested.connect(scope, [&] { isClosed = true; });
   stage.input().keyEvent.connect(scope, [&](const KeyEvent& key) {
