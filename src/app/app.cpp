@@ -16,11 +16,15 @@ Path serverFolderOf(const Path& dataDir) {
 /// Taken whenever the game may run its own server: whether it does is only known from the settings
 /// that the game's folder holds.
 ServerFolder holdServerFolder(const AppOptions& options) {
-  if (options.localServer) {
+  const Path folder = serverFolderOf(options.device.dataDir);
+  std::error_code ignored;
+  // A folder not made yet is held by no server, and is made only by a server that will use it.
+  if (options.localServer ||
+      !std::filesystem::exists(std::filesystem::symlink_status(folder, ignored))) {
     return {};
   }
   try {
-    return {std::make_unique<FolderLock>(serverFolderOf(options.device.dataDir)), std::nullopt};
+    return {std::make_unique<FolderLock>(folder), std::nullopt};
   } catch (const UnopenedFile& error) {
     return {nullptr, error.fault()};
   }
@@ -89,7 +93,7 @@ std::unique_ptr<LocalServer> App::makeLocalServer() {
     onUsualPorts.port = server::USUAL_PORT;
     onUsualPorts.resourcePort = server::USUAL_RESOURCE_PORT;
     try {
-      return std::make_unique<LocalServer>(device.clock, onUsualPorts, *serverFolder_.lock);
+      return makeLocalServer(onUsualPorts);
     } catch (const UnopenedFile&) {
       throw;
     } catch (const FolderInUse&) {
@@ -98,7 +102,14 @@ std::unique_ptr<LocalServer> App::makeLocalServer() {
       log::print("using the developer's server:", error.what());
     }
   }
-  return std::make_unique<LocalServer>(device.clock, onFreePorts, *serverFolder_.lock);
+  return makeLocalServer(onFreePorts);
+}
+
+std::unique_ptr<LocalServer> App::makeLocalServer(const server::ServerOptions& options) {
+  if (serverFolder_.lock) {
+    return std::make_unique<LocalServer>(device.clock, options, *serverFolder_.lock);
+  }
+  return std::make_unique<LocalServer>(device.clock, options);
 }
 
 void App::start() {

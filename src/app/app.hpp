@@ -13,6 +13,9 @@ class Bootstrap;
 class Game;
 class Init;
 class LocalServer;
+namespace server {
+struct ServerOptions;
+}
 
 struct ServerAddresses {
   std::string game;
@@ -60,6 +63,7 @@ public:
 private:
   ServerAddresses startLocalServer();
   std::unique_ptr<LocalServer> makeLocalServer();
+  std::unique_ptr<LocalServer> makeLocalServer(const server::ServerOptions& options);
   void applySettingsModule();
   void startGame();
 
