@@ -2,6 +2,7 @@
 
 import os
 import subprocess
+import sys
 from pathlib import Path
 
 
@@ -23,6 +24,25 @@ class VirtualDisplay:
 
     def close(self):
         stop(self.process)
+
+
+# What ctest takes for a test that was skipped.
+SKIP = 77
+
+
+def cannot_run(*programs):
+    """Why a window of the built programs cannot be looked at here: SKIP until they are built, 1
+    without the X tools; None when all is there."""
+    for program in programs:
+        if not Path(program).is_file():
+            print(f"skipped: {program} has not been built; "
+                  "`cmake --build --preset release` builds it")
+            return SKIP
+    for tool in ("Xvfb", "xdotool"):
+        if subprocess.run(["which", tool], stdout=subprocess.DEVNULL).returncode != 0:
+            print(f"{tool} is missing; ./test installs what packages.txt lists", file=sys.stderr)
+            return 1
+    return None
 
 
 def stop(process):

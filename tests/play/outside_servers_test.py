@@ -18,9 +18,8 @@ from pathlib import Path
 from PIL import ImageGrab
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-from virtual_display import VirtualDisplay, keep_screenshots, stop  # noqa: E402
+from virtual_display import VirtualDisplay, cannot_run, keep_screenshots, stop  # noqa: E402
 
-SKIP = 77
 # Any shape; nothing is found at a fixed point.
 WIDTH, HEIGHT = map(int, os.environ.get("ZQ_WINDOW", "1280x720").split("x"))
 # Long enough for a start on a loaded machine; a start that is held for good never gets there.
@@ -263,13 +262,8 @@ def check_the_servers_named_serve_everything(program, server_program):
 
 def main():
     program, server_program = Path(sys.argv[1]), Path(sys.argv[2])
-    if not program.is_file() or not server_program.is_file():
-        print(f"skipped: {program} has not been built; `cmake --build --preset release` builds it")
-        return SKIP
-    for tool in ("Xvfb", "xdotool"):
-        if subprocess.run(["which", tool], stdout=subprocess.DEVNULL).returncode != 0:
-            print(f"{tool} is missing; ./test installs what packages.txt lists", file=sys.stderr)
-            return 1
+    if (failure := cannot_run(program, server_program)) is not None:
+        return failure
     checks = [
         lambda: check_a_page_in_the_clear_is_refused(program),
         lambda: check_the_servers_named_serve_everything(program, server_program),

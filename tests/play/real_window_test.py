@@ -14,9 +14,8 @@ from pathlib import Path
 from PIL import ImageGrab
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-from virtual_display import VirtualDisplay, keep_screenshots, stop  # noqa: E402
+from virtual_display import VirtualDisplay, cannot_run, keep_screenshots, stop  # noqa: E402
 
-SKIP = 77
 WIDTH, HEIGHT = 1280, 720
 # Where the new player's way lies in a 1280 by 720 window.
 DAILY_BONUS_CLOSE = (470, 490)
@@ -139,13 +138,8 @@ def play(window):
 
 def main():
     program = Path(sys.argv[1])
-    if not program.is_file():
-        print(f"skipped: {program} has not been built; `cmake --build --preset release` builds it")
-        return SKIP
-    for tool in ("Xvfb", "xdotool"):
-        if subprocess.run(["which", tool], stdout=subprocess.DEVNULL).returncode != 0:
-            print(f"{tool} is missing; ./test installs what packages.txt lists", file=sys.stderr)
-            return 1
+    if (failure := cannot_run(program)) is not None:
+        return failure
     with tempfile.TemporaryDirectory(prefix="zq-window-") as folder:
         window = RealWindow(program, Path(folder))
         try:
