@@ -130,6 +130,15 @@ struct NetworkTest : OnlineFixture {
   ReplyListener keep() {
     return [this](const Reply& reply) { replies.push_back(reply); };
   }
+  /// Sends the bytes `times` times, each after `every` of game time, or until `isDone`.
+  void drip(
+      SlowLine& line, std::string_view bytes, Duration every, int times,
+      const std::function<bool()>& isDone = [] { return false; }) {
+    for (int i = 0; i < times && !isDone(); ++i) {
+      scheduler.advance(every);
+      line.send(http, bytes);
+    }
+  }
   std::vector<Reply> replies;
 };
 
@@ -183,10 +192,7 @@ TEST_F(NetworkTest, ASlowReplyTimesOutOnlyWhenItStops) {
   SlowLine line;
   http.request(scope, {.url = line.url(), .timeout = 5s}, keep());
   line.send(http, "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n");
-  for (int i = 0; i < 3; ++i) {
-    scheduler.advance(4s);
-    line.send(http, "x");
-  }
+  drip(line, "x", 4s, 3);
   scheduler.advance(4999ms);
   EXPECT_TRUE(replies.empty());
   scheduler.advance(1ms);
@@ -198,15 +204,9 @@ TEST_F(NetworkTest, ATricklingReplyFailsAsOneThatNeverConnectedAndASlowOneComple
   SlowLine trickle;
   http.request(scope, {.url = trickle.url(), .timeout = 5s}, keep());
   trickle.send(http, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n");
-  for (int second = 1; second < 30; ++second) {
-    scheduler.advance(1s);
-    trickle.send(http, "x");
-  }
+  drip(trickle, "x", 1s, 29);
   EXPECT_TRUE(replies.empty()) << "a reply stalled before its time";
-  for (int second = 30; second <= 35 && replies.empty(); ++second) {
-    scheduler.advance(1s);
-    trickle.send(http, "x");
-  }
+  drip(trickle, "x", 1s, 6, [&] { return !replies.empty(); });
   ASSERT_EQ(replies.size(), 1);
   EXPECT_TRUE(replies[0].isError);
   EXPECT_FALSE(http.isBusy());
@@ -217,10 +217,7 @@ TEST_F(NetworkTest, ATricklingReplyFailsAsOneThatNeverConnectedAndASlowOneComple
   http.request(scope, {.url = slow.url(), .timeout = 5s}, keep());
   slow.send(http,
             fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", PIECE_BYTES * PIECES));
-  for (int piece = 0; piece < PIECES; ++piece) {
-    scheduler.advance(1s);
-    slow.send(http, std::string(PIECE_BYTES, 'x'));
-  }
+  drip(slow, std::string(PIECE_BYTES, 'x'), 1s, PIECES);
   ASSERT_EQ(replies.size(), 2);
   EXPECT_TRUE(replies[1].isOk()) << replies[1].response;
   EXPECT_EQ(replies[1].response.size(), size_t{PIECE_BYTES * PIECES});

@@ -274,7 +274,6 @@ TEST_F(OwnServerPlay, AServerFileThatCannotBeOpenedIsToldAndThePlayGoesOnAsWitho
   const std::string account = own.player().user().id();
   ASSERT_FALSE(account.empty());
   const Path away = file.string() + ".away";
-  const Path gone = data / "gone.db";
   std::optional<NotTheOwner> notTheOwner;
   std::string kept;
   struct Fault {
@@ -286,70 +285,67 @@ TEST_F(OwnServerPlay, AServerFileThatCannotBeOpenedIsToldAndThePlayGoesOnAsWitho
     std::function<bool()> isUntouched;
     std::function<void()> mend;
   };
-  const auto moveAway = [&] {
-    std::filesystem::rename(file, away);
-    for (const char* log : {"-wal", "-shm"}) {
-      std::filesystem::remove(file.string() + log);
-    }
-  };
-  const auto moveBack = [&] {
-    std::filesystem::remove(file);
-    std::filesystem::rename(away, file);
+  /// The server's file, or the folder that holds it, with what moves it aside and back, and what
+  /// of the other kind is put in its place.
+  struct Place {
+    std::string name;
+    Path path;
+    std::function<void()> moveAway;
+    std::function<void()> moveBack;
+    std::function<void()> putOtherKind;
+    std::function<bool()> isOtherKindUntouched;
   };
   const Path folderAway = data.string() + ".away";
-  const Path goneFolder = data.string() + ".gone";
-  const auto moveFolderAway = [&] { std::filesystem::rename(data, folderAway); };
-  const auto moveFolderBack = [&] {
-    std::filesystem::remove(data);
-    std::filesystem::rename(folderAway, data);
+  const std::vector<Place> places{
+      {"the file", file,
+       [&] {
+         std::filesystem::rename(file, away);
+         for (const char* log : {"-wal", "-shm"}) {
+           std::filesystem::remove(file.string() + log);
+         }
+       },
+       [&] {
+         std::filesystem::remove(file);
+         std::filesystem::rename(away, file);
+       },
+       [&] { std::filesystem::create_directory(file); },
+       [&] { return std::filesystem::is_empty(file); }},
+      {"the folder", data, [&] { std::filesystem::rename(data, folderAway); },
+       [&] {
+         std::filesystem::remove(data);
+         std::filesystem::rename(folderAway, data);
+       },
+       [&] { EXPECT_TRUE(writeFile(data, "kept")); }, [&] { return readFile(data) == "kept"; }},
   };
-  const std::vector<Fault> faults{
-      {"a folder", file, "セーブデータがファイルでない理由",
-       [&] {
-         moveAway();
-         std::filesystem::create_directory(file);
-       },
-       [&] { return std::filesystem::is_empty(file); }, moveBack},
-      {"a link to nothing", file, "セーブデータがない理由",
-       [&] {
-         moveAway();
-         std::filesystem::create_symlink(gone, file);
-       },
-       [&] { return !std::filesystem::exists(gone); }, moveBack},
-      {"another user's", file, "セーブデータを開く権限がない理由",
-       [&] {
-         kept = readFile(file).value();
-         notTheOwner.emplace(dir.path(), file);
-       },
-       // Read with root's rights again.
-       [&] {
-         notTheOwner.reset();
-         return readFile(file) == kept;
-       },
-       [] {}},
-      {"a server folder that is a link to nothing", data, "セーブデータがない理由",
-       [&] {
-         moveFolderAway();
-         std::filesystem::create_symlink(goneFolder, data);
-       },
-       [&] { return !std::filesystem::exists(goneFolder); }, moveFolderBack},
-      {"a server folder that is a file", data, "セーブデータがファイルでない理由",
-       [&] {
-         moveFolderAway();
-         EXPECT_TRUE(writeFile(data, "kept"));
-       },
-       [&] { return readFile(data) == "kept"; }, moveFolderBack},
-      {"another user's server folder", data, "セーブデータを開く権限がない理由",
-       [&] {
-         kept = readFile(file).value();
-         notTheOwner.emplace(dir.path(), data);
-       },
-       [&] {
-         notTheOwner.reset();
-         return readFile(file) == kept;
-       },
-       [] {}},
-  };
+  std::vector<Fault> faults;
+  for (const Place& place : places) {
+    const Path gone = place.path.string() + ".gone";
+    faults.push_back({place.name + ": another kind in its place", place.path,
+                      "セーブデータがファイルでない理由",
+                      [=] {
+                        place.moveAway();
+                        place.putOtherKind();
+                      },
+                      place.isOtherKindUntouched, place.moveBack});
+    faults.push_back({place.name + ": a link to nothing", place.path, "セーブデータがない理由",
+                      [=] {
+                        place.moveAway();
+                        std::filesystem::create_symlink(gone, place.path);
+                      },
+                      [=] { return !std::filesystem::exists(gone); }, place.moveBack});
+    faults.push_back({place.name + ": another user's", place.path,
+                      "セーブデータを開く権限がない理由",
+                      [&, path = place.path] {
+                        kept = readFile(file).value();
+                        notTheOwner.emplace(dir.path(), path);
+                      },
+                      // Read with root's rights again.
+                      [&] {
+                        notTheOwner.reset();
+                        return readFile(file) == kept;
+                      },
+                      [] {}});
+  }
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.name);
     own.player().wallet().earn({.money = 10});
